@@ -1,0 +1,21 @@
+// Every bound that protects the host from a hostile document. Honest documents stay far below.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace zq::limits {
+
+// Open XML elements. Tables and shape groups are walked recursively, so this bounds the stack too.
+inline constexpr size_t kMaxElementDepth = 1000;
+
+// Styles in one chain of w:basedOn links.
+inline constexpr size_t kMaxStyleChain = 256;
+
+// Columns to which cell spans may widen a table's grid.
+inline constexpr uint32_t kMaxGridColumns = 4096;
+
+// The most that deflate can expand its input.
+inline constexpr uint64_t kMaxInflateRatio = 1032;
+
+}  // namespace zq::limits

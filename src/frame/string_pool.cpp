@@ -1,0 +1,22 @@
+#include "frame/string_pool.h"
+
+#include "frame/bytes.h"
+#include "frame/numbers.h"
+
+namespace zq {
+
+uint32_t StringPool::Intern(std::u16string_view text) {
+  if (text.empty()) return 0;
+  if (const auto known = m_ids.find(text); known != m_ids.end()) return known->second;
+
+  const auto id = Narrow<uint32_t>(m_strings.size() + 1);
+  m_strings.emplace_back(m_ids.emplace(text, id).first->first);
+  m_byteTotal += StringBytes(text);
+  return id;
+}
+
+std::u16string_view StringPool::Text(uint32_t id) const {
+  return id == 0 || id > m_strings.size() ? std::u16string_view() : m_strings[id - 1];
+}
+
+}  // namespace zq

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "frame/strings.h"
+
+namespace zq {
+
+// Unique strings with ids that count from 1 in the order of their first use. The empty string has
+// id 0 and is never stored. Views of the strings stay valid as long as the pool.
+class StringPool {
+ public:
+  StringPool() = default;
+  StringPool(StringPool&&) = default;
+  StringPool& operator=(StringPool&&) = default;
+
+  uint32_t Intern(std::u16string_view text);
+
+  // Empty for 0 and for an id beyond the pool.
+  std::u16string_view Text(uint32_t id) const;
+
+  const std::vector<std::u16string_view>& Strings() const { return m_strings; }
+  size_t Count() const { return m_strings.size(); }
+
+  // Of all strings, each with its terminating NUL.
+  size_t ByteTotal() const { return m_byteTotal; }
+
+ private:
+  TextMap<uint32_t> m_ids;
+  std::vector<std::u16string_view> m_strings;  // the keys of m_ids
+  size_t m_byteTotal = 0;
+};
+
+}  // namespace zq

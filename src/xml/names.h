@@ -1,0 +1,86 @@
+// XML names as numbers. The code spells an element as the markup does: w::tbl, wp::anchor.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "xml/name_lists.h"
+
+namespace zq {
+
+// In the order of their URIs.
+enum class Namespace : int16_t {
+  None = -2,
+  Foreign = -1,
+  DcTypes,
+  Dc,
+  DcTerms,
+  Drawing,
+  Picture,
+  WordDrawing,
+  Compatibility,
+  VariantTypes,
+  ExtendedProperties,
+  Math,
+  Relationships,
+  SharedTypes,
+  ContentTypes,
+  DigitalSignature,
+  CoreProperties,
+  PackageRelationships,
+  SchemaLibrary,
+  Word,
+  Xmlns,
+  SchemaInstance,
+  Xml,
+  VmlExcel,
+  VmlOffice,
+  VmlPowerPoint,
+  VmlWord,
+  Vml
+};
+
+#define ZQ_ENUMERATOR(name) name,
+enum class Element : int16_t { Unknown = -1, ZQ_ELEMENT_NAMES(ZQ_ENUMERATOR) };
+enum class Attribute : int16_t { Unknown = -1, ZQ_ATTRIBUTE_NAMES(ZQ_ENUMERATOR) };
+#undef ZQ_ENUMERATOR
+
+// A namespace in the upper half and a name in the lower.
+enum class ElementId : uint32_t {};
+
+constexpr ElementId MakeElementId(Namespace space, Element name) {
+  return ElementId{uint32_t{static_cast<uint16_t>(space)} << 16 | static_cast<uint16_t>(name)};
+}
+constexpr Namespace NamespaceOf(ElementId id) {
+  return static_cast<Namespace>(static_cast<int16_t>(static_cast<uint32_t>(id) >> 16));
+}
+constexpr Element ElementOf(ElementId id) { return static_cast<Element>(static_cast<int16_t>(id)); }
+
+template <Namespace kSpace>
+struct ElementsOf {
+#define ZQ_ELEMENT_ID(name) static constexpr ElementId name = MakeElementId(kSpace, Element::name);
+  ZQ_ELEMENT_NAMES(ZQ_ELEMENT_ID)
+#undef ZQ_ELEMENT_ID
+};
+
+struct a : ElementsOf<Namespace::Drawing> {};
+struct cp : ElementsOf<Namespace::CoreProperties> {};
+struct ct : ElementsOf<Namespace::ContentTypes> {};
+struct dc : ElementsOf<Namespace::Dc> {};
+struct ep : ElementsOf<Namespace::ExtendedProperties> {};
+struct mc : ElementsOf<Namespace::Compatibility> {};
+struct o : ElementsOf<Namespace::VmlOffice> {};
+struct picture : ElementsOf<Namespace::Picture> {};  // pic::pic would name a constructor
+struct pr : ElementsOf<Namespace::PackageRelationships> {};
+struct v : ElementsOf<Namespace::Vml> {};
+struct w : ElementsOf<Namespace::Word> {};
+struct w10 : ElementsOf<Namespace::VmlWord> {};
+struct wp : ElementsOf<Namespace::WordDrawing> {};
+
+// The texts of known names, in ASCII. A namespace may have no prefix.
+std::string_view NameOf(Element name);
+std::string_view NameOf(Attribute name);
+std::string_view UriOf(Namespace space);
+std::string_view PrefixOf(Namespace space);
+
+}  // namespace zq

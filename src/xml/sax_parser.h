@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "xml/attr_iter.h"
+#include "xml/element_handler.h"
+#include "xml/names.h"
+#include "xml/xml_events.h"
+
+namespace zq {
+
+// Hands each element to the handler that its parent installed. An element whose handler installs
+// nothing is skipped with its subtree; so is one of a foreign namespace. Of alternate content only
+// the fallback is seen, as if it stood in the parent.
+class SaxParser {
+ public:
+  // Gives the root element to `root`. One part at a time: a nested call is an internal error.
+  void ParsePart(const XmlEvents& events, ElementHandler root);
+
+  // The element in hand, for its handler and its end handler.
+  ElementId Current() const;
+  Element ParentElementSkippingMc() const;
+
+  // Not 0, different for every element of a part, and the same in every pass over it.
+  uint32_t ElementIndex() const;
+
+  // Only while the element's own handler runs.
+  AttrIter& Attributes();
+
+  // What a handler may install for the element in hand. `end` runs at its end tag.
+  void PushElementHandler(ElementHandler child);
+  void SetElementHandlers(ElementHandler child, ElementHandler end);
+  void IgnoreChildElements(ElementHandler end);
+
+  // Skips the children of the element in hand and gives its text to `characters`, in any number of
+  // pieces, none of them empty.
+  void ReadCharacters(CharactersHandler characters, ElementHandler end = {});
+
+  // A copy of the element in hand and its subtree, which can be parsed later as a part of its own.
+  XmlEvents RecordElement() const;
+};
+
+}  // namespace zq
