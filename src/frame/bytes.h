@@ -10,12 +10,9 @@
 
 #include "frame/error.h"
 #include "frame/packed.h"
+#include "platform/raw_bytes.h"
 
 namespace zq {
-
-using ByteSpan = std::span<const uint8_t>;
-using MutableByteSpan = std::span<uint8_t>;
-using ByteVector = std::vector<uint8_t>;
 
 template <WireRecord T>
 ByteSpan BytesOf(const T& record) {

@@ -15,6 +15,9 @@ inline constexpr size_t kMaxStyleChain = 256;
 // Columns to which cell spans may widen a table's grid.
 inline constexpr uint32_t kMaxGridColumns = 4096;
 
+// Pixels of an embedded object's preview, which is held unpacked while it is converted.
+inline constexpr uint64_t kMaxPreviewPixels = uint64_t{1} << 25;
+
 // The most that deflate can expand its input.
 inline constexpr uint64_t kMaxInflateRatio = 1032;
 
