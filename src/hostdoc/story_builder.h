@@ -2,45 +2,21 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
+#include <vector>
 
-#include "hostdoc/chunk_records.h"
-#include "hostdoc/formats.h"
-#include "hostdoc/story_record.h"
+#include "hostdoc/story_content.h"
 
 namespace zq {
 
-// What a run says about the mark it carries.
-struct MarkRef {
-  uint32_t id = 0;  // 0: none
-  MarkType type = MarkType::None;
+// Holds positions in a story, and has to follow when text is deleted.
+class DeletionObserver {
+ public:
+  // The ranges are sorted, disjoint and not empty, in the positions from before the deletion.
+  virtual void OnRangesDeleted(std::span<const TextRange> ranges) = 0;
 
-  bool operator==(const MarkRef&) const = default;
-};
-
-// Runs that agree in all of this are one run.
-struct RunAttributes {
-  uint32_t font = 0;  // from InternFont
-  int16_t verticalOffset = 0;
-  uint16_t style = 0;
-  Color color = kAutoColor;
-  Color background = kNoShading;
-  MarkRef mark;
-
-  bool operator==(const RunAttributes&) const = default;
-};
-
-struct CharRun {
-  Position start = 0;
-  uint32_t length = 0;
-  RunAttributes attributes;
-};
-
-struct MarkSpec {
-  MarkRef mark;
-  uint32_t value = 0;
-  std::u16string_view text;  // stored with a NUL after it; empty: no data at all
+ protected:
+  ~DeletionObserver() = default;
 };
 
 // One story while it is being imported. Text is appended first; runs and paragraphs then close over
@@ -48,37 +24,76 @@ struct MarkSpec {
 class CStoryBuilder {
  public:
   void ReserveInitial();
-  void Clear();
+  void Clear();  // the observer stays
 
-  Position Length() const;
-  void Append(char16_t unit);
-  void Append(std::u16string_view text);
+  const StoryContent& Content() const { return m_story; }
+  StoryContent TakeContent();  // leaves the builder cleared
+
+  Position Length() const { return m_story.Length(); }
+  void Append(char16_t unit) { m_story.text.push_back(unit); }
+  void Append(std::u16string_view text) { m_story.text.append(text); }
 
   // The last position that a paragraph covers, and the length when a run was last closed.
-  Position ParagraphEnd() const;
-  Position RunEnd() const;
+  Position ParagraphEnd() const {
+    return m_story.paragraphs.empty() ? 0 : m_story.paragraphs.back().range.last;
+  }
+  Position RunEnd() const { return m_story.runs.End(); }
 
+  // Does nothing unless text has arrived since the last paragraph.
   void AddParagraph(uint16_t style, const HostParaFormat& format);
+  // Appends the terminating character, and its paragraph unless there is no other.
   bool AddFinalParagraph();
 
-  uint32_t InternFont(const FontRecord& font);
-  void AddCharRun(const RunAttributes& attributes);
+  uint32_t InternFont(const FontRecord& font) { return m_story.fonts.Intern(font); }
+  void AddCharRun(const RunAttributes& attributes) { m_story.runs.Close(Length(), attributes); }
+  size_t RunCount() const { return m_story.runs.All().size(); }
   const CharRun* LastRun() const;  // null without runs
-  void SetLastRunMark(MarkRef mark);
-  void MergeLastRuns();
-  void DropEmptyRuns();
+  void SetLastRunMark(MarkRef mark) { m_story.runs.SetLastMark(mark); }
+  void MergeLastRuns() { m_story.runs.MergeLastRuns(); }
+  void DropEmptyRuns() { m_story.runs.DropEmptyRuns(); }
 
   // Whether there is a run, a font, a paragraph and a paragraph format, as every chunk needs.
   bool IsComplete() const;
 
+  // An id that has its entry keeps it.
   void AddMark(const MarkSpec& spec);
+  std::vector<StoredMark> CopyMarks(uint32_t id) const;
   void RemoveMark(uint32_t id);
+  // The id of the bookmark that was removed; 0 when there is none.
   uint32_t RemoveNamedMark(std::u16string_view name);
 
-  void WhiteOnDarkShading(TextRange range);
-  void DeleteRange(TextRange range);
-  void MoveRange(TextRange range, Position destination);
+  // Both in the order of their positions; an object's is that of its kObjectChar.
+  void AddObject(DrawObject object);
+  void AddFrameAnchor(const FrameAnchor& anchor);
+  std::span<const FrameAnchor> FrameAnchors() const { return m_story.frameAnchors; }
+  void CutFrameAnchors(size_t count);  // keeps the first `count`
+
+  uint32_t InternCellFormat(const CellFormat& format) { return m_story.cellFormats.Intern(format); }
+  // One row or one group of joined rows, its cells row by row; without cells nothing is stored. The
+  // entries of the tables nested in these cells come next.
+  void AddTableEntry(uint32_t columns, std::span<const CellEntry> cells);
+
+  // Each edit costs one pass over the story from the first position it touches, so many edits far
+  // from the end belong in one call. Ranges consist of whole paragraphs; empty ones are ignored.
+  // Table entries are left alone.
+  void WhiteOnDarkShading(TextRange range) { m_story.runs.WhiteOnDarkShading(range); }
+
+  void SetDeletionObserver(DeletionObserver* observer) { m_observer = observer; }
+  void DeleteRanges(std::span<const TextRange> ranges);  // sorted and disjoint
+  void DeleteRange(TextRange range) { DeleteRanges({&range, 1}); }
+
+  // Lines up `ranges` from `destination` on, in the order given. They are disjoint and none starts
+  // before `destination`; the text that lay between them follows in its old order.
+  void MoveRanges(std::span<const TextRange> ranges, Position destination);
+  void MoveRange(TextRange range, Position destination) { MoveRanges({&range, 1}, destination); }
+
+  // Cuts a finished story that is longer than `length`, or too much for one chunk, at the end of a
+  // paragraph outside tables, and finishes it again.
   void Truncate(Position length);
+
+ private:
+  StoryContent m_story;
+  DeletionObserver* m_observer = nullptr;
 };
 
 }  // namespace zq

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "frame/bytes.h"
+#include "hostdoc/chunk_records.h"
+
+namespace zq {
+
+// Other is a picture whose format the host has no file extension for.
+enum class ImageFormat : uint8_t { Other, Bmp, Gif, Jpeg, Pict, Png, Tiff, Emf, Wmf };
+
+enum class DrawFlag : uint16_t {
+  NoMove = 0x8,
+  NoResize = 0x10,
+  UnknownFormat = 0x20,
+  HasPlaceableHeader = 0x400,  // the image part starts with one
+};
+
+// A picture or an embedded object, inline or anchored.
+struct DrawObject {
+  void Reset() { *this = DrawObject(); }
+
+  HostObjectKind m_objectKind = HostObjectKind::Picture;
+  Flags<DrawFlag> m_flags;
+  Position m_position = 0;  // of its kObjectChar, or of its frame's anchor
+  int32_t m_width = 0;      // twips
+  int32_t m_height = 0;
+  uint16_t m_scaleX = 100;  // percent
+  uint16_t m_scaleY = 100;
+  uint32_t m_nameId = 0;  // in the import's string pool; 0: none
+
+  // A picture is either linked or embedded. Its bytes are not read until its record is written.
+  std::u16string m_linkName;
+  std::u16string m_partPath;
+  ImageFormat m_format = ImageFormat::Other;
+  uint32_t m_dataSize = 0;  // of the image part
+
+  // The embedded object that the picture is the preview of, from 1. Measuring clears it and, when
+  // the storage can be had, turns the picture into that object.
+  uint32_t m_oleIndex = 0;
+  ByteVector m_data;  // the object's storage
+};
+
+}  // namespace zq

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "hostdoc/chunk_records.h"
+#include "hostdoc/draw_object.h"
+#include "hostdoc/formats.h"
+#include "hostdoc/intern_table.h"
+#include "hostdoc/run_list.h"
+#include "hostdoc/story_marks.h"
+#include "hostdoc/story_record.h"
+
+namespace zq {
+
+// The most characters, the terminating one included, that a chunk can number.
+inline constexpr Position kMaxChunkLength = std::numeric_limits<uint16_t>::max();
+
+// Ends a range that takes in all that follows, even what stands after the last character.
+inline constexpr Position kBeyondStory = std::numeric_limits<Position>::max();
+
+struct ParagraphRec {
+  TextRange range;
+  uint32_t format = 0;
+  uint16_t style = 0;
+};
+
+struct CellEntry {
+  TextRange range;  // may be empty; {0, 0} for a filler that has no place in the text
+  int32_t x = 0;    // twips
+  int32_t width = 0;
+  uint32_t format = 0;  // from InternCellFormat
+  Flags<MergeState> merge;
+};
+
+// One row, or rows that are joined by vertical merges: it is never divided between chunks.
+struct TableEntry {
+  uint32_t rows = 0;
+  uint32_t columns = 0;
+  size_t firstCell = 0;
+  TextRange range;  // of all its cells
+};
+
+// What a story consists of. The lists are in the order of the text, a table before those nested in
+// it. Formats and marks that have fallen out of use stay; emission leaves them out.
+struct StoryContent {
+  Position Length() const { return static_cast<Position>(text.size()); }
+
+  std::span<const CellEntry> CellsOf(const TableEntry& table) const {
+    return std::span(cells).subspan(table.firstCell, size_t{table.rows} * table.columns);
+  }
+
+  // The paragraph that holds `position`, and all after it.
+  std::span<const ParagraphRec> ParagraphsFrom(Position position) const;
+
+  // The last position that a chunk starting at `first` can hold, so that its terminating character
+  // still has a number and its runs can be counted.
+  Position ChunkReach(Position first) const;
+
+  std::u16string text;
+  std::vector<ParagraphRec> paragraphs;
+  RunList runs;
+  std::vector<DrawObject> objects;
+  std::vector<FrameAnchor> frameAnchors;
+  std::vector<TableEntry> tables;
+  std::vector<CellEntry> cells;
+
+  InternTable<HostParaFormat> paraFormats;
+  InternTable<FontRecord> fonts;
+  InternTable<CellFormat> cellFormats;
+  MarkBuffer marksA;  // the entries without a type
+  MarkBuffer marksB;
+};
+
+// The format of the paragraph that holds only the terminating character, after one of `format`.
+HostParaFormat FinalParagraphFormat(HostParaFormat format);
+
+}  // namespace zq
