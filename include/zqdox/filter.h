@@ -17,6 +17,15 @@
 #include <uchar.h>
 #endif
 
+/* Define ZQ_NO_HELPERS to do without the helpers at the end, and the system headers they need. */
+#if defined(ZQ_NO_HELPERS)
+#elif defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+#else
+#include <stdlib.h>
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -80,7 +89,43 @@ typedef struct ZQ_FilterInfo {
   uint8_t reserved[32];
 } ZQ_FilterInfo;
 
+/* The two messages that an import sends to the host window for each text box, with a record in
+ * `lparam`. A host that answers the first with 0 does not measure, and is not sent the second. */
+enum {
+  ZQ_MEASURE_TEXT = 0x800, /* ZQ_MeasureRequest: lay this text out */
+  ZQ_GET_MIN_MAX = 0x24    /* ZQ_MinMaxInfo: set `minTrackSize` to the pixels that it takes */
+};
+
+typedef struct ZQ_MeasureRequest {
+  uint16_t version;
+  uint64_t allOnes;
+  uint8_t reserved0[8];
+  const void* document; /* the bytes of the text box's own document block */
+  uint8_t reserved1[8];
+  uint16_t mode; /* always 10 */
+  uint8_t reserved2[36];
+} ZQ_MeasureRequest;
+
 #pragma pack(pop)
+
+typedef struct ZQ_Point {
+  int32_t x;
+  int32_t y;
+} ZQ_Point;
+
+/* Laid out as MINMAXINFO is on Windows. */
+typedef struct ZQ_MinMaxInfo {
+  ZQ_Point reserved;
+  ZQ_Point maxSize;
+  ZQ_Point maxPosition;
+  ZQ_Point minTrackSize;
+  ZQ_Point maxTrackSize;
+} ZQ_MinMaxInfo;
+
+/* The head of a host window on Linux. `send` is given the window itself first. */
+typedef struct ZQ_Window {
+  intptr_t (*send)(void* window, unsigned message, uintptr_t wparam, intptr_t lparam);
+} ZQ_Window;
 
 /* Reads a DOCX package from the first of these that is given: the memory handle `input`, `file`
  * from its position to its end, or the readable memory at `address`. The input stays the caller's.
@@ -99,6 +144,39 @@ uint16_t ZQ_Export(void* document, void* file, void** package, const ZQ_HostInfo
 
 /* Fills the first `record->cbSize` bytes of the record, which the caller sets beforehand. */
 void GetFilterInfo(ZQ_FilterInfo* record);
+
+/* Handles, for a host that is to build on both systems.
+ *
+ * ZQ_AllocHandle          a memory handle of `size` bytes that are not zeroed; null on failure
+ * ZQ_LockHandle           its bytes, which stay in place until ZQ_UnlockHandle
+ * ZQ_HandleSize           how many they are
+ * ZQ_FreeHandle           releases it; null is ignored
+ * ZQ_FileFromDescriptor   the file handle of a C runtime descriptor, which keeps the ownership */
+#if defined(ZQ_NO_HELPERS)
+#elif defined(_WIN32)
+
+static inline void* ZQ_AllocHandle(size_t size) { return GlobalAlloc(GMEM_MOVEABLE, size); }
+static inline void* ZQ_LockHandle(void* handle) { return GlobalLock(handle); }
+static inline void ZQ_UnlockHandle(void* handle) { GlobalUnlock(handle); }
+static inline size_t ZQ_HandleSize(void* handle) { return GlobalSize(handle); }
+static inline void ZQ_FreeHandle(void* handle) { GlobalFree(handle); }
+static inline void* ZQ_FileFromDescriptor(int fd) { return (void*)_get_osfhandle(fd); }
+
+#else
+
+static inline void* ZQ_AllocHandle(size_t size) {
+  if (size > PTRDIFF_MAX - sizeof(uint64_t)) return NULL;
+  uint64_t* block = (uint64_t*)malloc(sizeof(uint64_t) + size);
+  if (block) *block = size;
+  return block;
+}
+static inline void* ZQ_LockHandle(void* handle) { return (uint64_t*)handle + 1; }
+static inline void ZQ_UnlockHandle(void* handle) { (void)handle; }
+static inline size_t ZQ_HandleSize(void* handle) { return *(uint64_t*)handle; }
+static inline void ZQ_FreeHandle(void* handle) { free(handle); }
+static inline void* ZQ_FileFromDescriptor(int fd) { return (void*)(intptr_t)fd; }
+
+#endif
 
 #ifdef __cplusplus
 }

@@ -15,7 +15,8 @@ class GlobalBlock {
   GlobalBlock& operator=(GlobalBlock&& other) noexcept;
   ~GlobalBlock() { Free(); }
 
-  // Holds a handle that stays the host's: it is unlocked in the end but never freed.
+  // Holds a handle that stays the host's: it is unlocked in the end but never freed. What is no
+  // memory handle gives an empty block.
   static GlobalBlock Borrow(void* handle);
 
   // Frees what was held and allocates `size` bytes, not zeroed; none for 0.

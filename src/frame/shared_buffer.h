@@ -41,6 +41,9 @@ class SharedBuffer {
  private:
   struct Header;
 
+  // New storage of its own that begins with the first `kept` bytes of the old.
+  void Reallocate(uint32_t capacity, uint32_t kept);
+
   Header* m_header = nullptr;
   uint8_t* m_data = nullptr;
   uint32_t m_size = 0;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/code_pages.h"
+
 namespace zq {
 
 constexpr bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
@@ -56,8 +58,6 @@ std::optional<std::u16string> FromUtf8(std::string_view text);
 
 // Each byte becomes the unit of the same value.
 std::u16string WidenBytes(std::string_view text);
-
-char16_t Windows1252ToUnicode(uint8_t byte);
 
 char16_t ToUpperWide(char16_t unit);
 

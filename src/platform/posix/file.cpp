@@ -1,0 +1,51 @@
+#include "platform/file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace zq {
+namespace {
+
+int DescriptorOf(void* file) {
+  const auto value = reinterpret_cast<intptr_t>(file);
+  return std::in_range<int>(value) ? static_cast<int>(value) : -1;
+}
+
+// The system may transfer a part only, or be interrupted by one of the host's signals.
+template <class Byte, class Transfer>
+bool TransferAll(void* file, std::span<Byte> bytes, Transfer transfer) {
+  while (!bytes.empty()) {
+    const ssize_t count = transfer(DescriptorOf(file), bytes.data(), bytes.size());
+    if (count > 0) {
+      bytes = bytes.subspan(static_cast<size_t>(count));
+    } else if (count == 0 || errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<uint64_t> FileBytesLeft(void* file) {
+  struct stat status = {};
+  const off_t position = lseek(DescriptorOf(file), 0, SEEK_CUR);
+  if (position < 0 || fstat(DescriptorOf(file), &status) != 0) return std::nullopt;
+  return position < status.st_size ? status.st_size - position : 0;
+}
+
+bool ReadFromFile(void* file, std::span<uint8_t> bytes) { return TransferAll(file, bytes, read); }
+
+bool WriteToFile(void* file, std::span<const uint8_t> bytes) {
+  return TransferAll(file, bytes, write);
+}
+
+bool CutFileAtPosition(void* file) {
+  const off_t position = lseek(DescriptorOf(file), 0, SEEK_CUR);
+  return position >= 0 && ftruncate(DescriptorOf(file), position) == 0;
+}
+
+}  // namespace zq

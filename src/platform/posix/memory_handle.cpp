@@ -1,0 +1,26 @@
+#include "platform/memory_handle.h"
+
+#include <cstdint>
+
+#include "platform/pointers.h"
+#include "zqdox/filter.h"
+
+namespace zq {
+
+void* AllocateMemoryHandle(size_t size) { return ZQ_AllocHandle(size); }
+
+void FreeMemoryHandle(void* handle) { ZQ_FreeHandle(handle); }
+
+bool IsValidMemoryHandle(void* handle) {
+  return reinterpret_cast<uintptr_t>(handle) % alignof(uint64_t) == 0 &&
+         !IsBadReadRange(handle, sizeof(uint64_t)) &&
+         !IsBadReadRange(ZQ_LockHandle(handle), ZQ_HandleSize(handle));
+}
+
+size_t MemoryHandleSize(void* handle) { return ZQ_HandleSize(handle); }
+
+void* LockMemoryHandle(void* handle) { return ZQ_LockHandle(handle); }
+
+void UnlockMemoryHandle(void* handle) { ZQ_UnlockHandle(handle); }
+
+}  // namespace zq

@@ -1,0 +1,108 @@
+#include "platform/pointers.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <array>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace zq {
+namespace {
+
+struct Region {
+  uintptr_t begin = 0;
+  uintptr_t end = 0;
+  bool readable = false;
+  bool writable = false;
+  bool anonymous = false;
+};
+
+// The regions of the process in ascending order. The kernel makes the list up as it is read.
+class MemoryMap {
+ public:
+  // The next region that ends beyond `address`, provided that it holds the address.
+  std::optional<Region> AdvanceTo(uintptr_t address) {
+    std::optional<Region> region = Next();
+    while (region && region->end <= address) region = Next();
+    return region && region->begin <= address ? region : std::nullopt;
+  }
+
+ private:
+  std::optional<Region> Next() {
+    Region region;
+    std::array<char, 4> access{};
+    uintmax_t inode = 0;
+    if (!m_file || std::fscanf(m_file.get(), "%" SCNxPTR "-%" SCNxPTR " %4c %*s %*s %ju%*[^\n]",
+                               &region.begin, &region.end, access.data(), &inode) != 4) {
+      return std::nullopt;
+    }
+    region.readable = access[0] == 'r';
+    region.writable = access[1] == 'w';
+    region.anonymous = inode == 0;
+    return region;
+  }
+
+  std::unique_ptr<FILE, int (*)(FILE*)> m_file{std::fopen("/proc/self/maps", "re"), std::fclose};
+};
+
+enum class Access { Read, Write };
+
+// Maps the pages in as an access would, without making one. That is a single cheap system call,
+// but older kernels lack it and some mappings refuse it: only its success proves anything.
+bool CanPopulate(uintptr_t begin, uintptr_t end, Access access) {
+  const uintptr_t page = begin - begin % static_cast<uintptr_t>(getpagesize());
+  const int advice = access == Access::Write ? MADV_POPULATE_WRITE : MADV_POPULATE_READ;
+  return madvise(reinterpret_cast<void*>(page), end - page, advice) == 0;
+}
+
+bool IsMappedFor(uintptr_t begin, uintptr_t end, Access access) {
+  MemoryMap map;
+  while (begin < end) {
+    const std::optional<Region> region = map.AdvanceTo(begin);
+    if (!region || !region->readable || (access == Access::Write && !region->writable)) {
+      return false;
+    }
+    begin = region->end;
+  }
+  return true;
+}
+
+bool IsBadRange(const void* start, size_t size, Access access) {
+  if (size == 0) return false;
+  const auto begin = reinterpret_cast<uintptr_t>(start);
+  const uintptr_t end = begin + size;
+  if (start == nullptr || end < begin) return true;
+  return !CanPopulate(begin, end, access) && !IsMappedFor(begin, end, access);
+}
+
+}  // namespace
+
+bool IsBadReadRange(const void* start, size_t size) {
+  return IsBadRange(start, size, Access::Read);
+}
+
+bool IsBadWriteRange(const void* start, size_t size) {
+  return IsBadRange(start, size, Access::Write);
+}
+
+size_t ReadableBytesFrom(const void* start) {
+  const auto begin = reinterpret_cast<uintptr_t>(start);
+  MemoryMap map;
+  const std::optional<Region> first = map.AdvanceTo(begin);
+  if (!first || !first->readable) return 0;
+
+  // The kernel may list one stretch of data or heap as several regions.
+  uintptr_t end = first->end;
+  while (first->writable) {
+    const std::optional<Region> next = map.AdvanceTo(end);
+    if (!next || !next->readable || !next->writable || !next->anonymous) break;
+    end = next->end;
+  }
+  return end - begin;
+}
+
+}  // namespace zq

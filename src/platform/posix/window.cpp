@@ -1,0 +1,18 @@
+#include "platform/window.h"
+
+#include "platform/pointers.h"
+
+namespace zq {
+
+bool IsHostWindow(void* window) {
+  return reinterpret_cast<uintptr_t>(window) % alignof(ZQ_Window) == 0 &&
+         !IsBadReadRange(window, sizeof(ZQ_Window)) &&
+         static_cast<ZQ_Window*>(window)->send != nullptr;
+}
+
+intptr_t SendToWindow(void* window, unsigned message, void* record) {
+  return static_cast<ZQ_Window*>(window)->send(window, message, 0,
+                                               reinterpret_cast<intptr_t>(record));
+}
+
+}  // namespace zq
