@@ -83,4 +83,12 @@ std::string_view NameOf(Attribute name);
 std::string_view UriOf(Namespace space);
 std::string_view PrefixOf(Namespace space);
 
+// The way back, from UTF-8 or UTF-16: Unknown or Foreign for a text that is not in the table.
+template <class Char>
+Element FindElementName(std::basic_string_view<Char> localName);
+template <class Char>
+Attribute FindAttributeName(std::basic_string_view<Char> localName);
+template <class Char>
+Namespace FindNamespace(std::basic_string_view<Char> uri);
+
 }  // namespace zq

@@ -27,7 +27,7 @@ constexpr std::u16string_view ValueText(Enum value) {
 
 // clang-format off
 #define ZQ_VALUE_ENUMERATOR(name, text) name,
-#define ZQ_VALUE_TEXT(name, text) u##text,
+#define ZQ_VALUE_TEXT(name, text) u"" text,
 
 // Defines `Enum` from a list of X(enumerator, "text"). For use in namespace zq.
 #define ZQ_VALUE_LIST(Enum, count, LIST)                                                  \

@@ -1,0 +1,77 @@
+#include "package/link_resolver.h"
+
+#include "frame/strings.h"
+
+namespace zq {
+
+std::u16string LinkResolver::SetDocumentBasePath(std::u16string_view linkFolder,
+                                                 std::u16string_view documentPath,
+                                                 std::u16string_view hyperlinkBase,
+                                                 std::u16string_view fallbackPath) {
+  constexpr Flags<LinkOption> kFolder = {LinkOption::Base, LinkOption::Folder};
+  m_linkFolder = Parse(linkFolder, kFolder);
+  m_base = Parse(documentPath, kFolder);
+  if (!m_base.parts.Recognised()) m_base = Parse(hyperlinkBase, kFolder);
+  if (!m_base.parts.Recognised()) m_base = Parse(fallbackPath, LinkOption::Base);
+  return ShownPath(m_base.text, m_base.parts);
+}
+
+std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view link,
+                                               Flags<LinkOption> options) const {
+  Link resolved = Parse(link, options);
+  if (!resolved.parts.Recognised()) return {};
+
+  if (resolved.parts.kind == LinkKind::Relative) {
+    if (m_base.parts.Recognised()) resolved = JoinToBase(resolved);
+  } else if (m_linkFolder.parts.Recognised() && !resolved.parts.flags.Has(LinkFlag::Opaque)) {
+    resolved = MoveToLinkFolder(resolved);
+  }
+
+  if (resolved.parts.fileForm != LinkKind::None) return ShownPath(resolved.text, resolved.parts);
+  if (options.Has(LinkOption::Decode)) ParseAndDecodeLink(resolved.text);
+  if (resolved.parts.kind != LinkKind::Url) ReplaceChar(resolved.text, u'/', u'\\');
+  return std::move(resolved.text);
+}
+
+LinkResolver::Link LinkResolver::Parse(std::u16string_view text, Flags<LinkOption> options) {
+  Link link{std::u16string(text), {}};
+  link.parts = ParseLinkTarget(link.text, options);
+  return link;
+}
+
+LinkResolver::Link LinkResolver::JoinToBase(const Link& reference) const {
+  const LinkParts& parts = reference.parts;
+  std::u16string text;
+  if (m_base.parts.schemeLength != 0) text.append(m_base.parts.Scheme(m_base.text)).append(u":");
+
+  const Link& server = parts.authorityStart != 0 ? reference : m_base;
+  if (server.parts.authorityStart != 0) {
+    text.append(u"//").append(server.parts.Authority(server.text));
+  }
+
+  const bool fromRoot = parts.authorityStart != 0 || parts.pathStart != 0;
+  std::u16string path = u"/";
+  if (!fromRoot) path += m_base.parts.Path(m_base.text);
+  path += parts.Path(reference.text);
+  if (!fromRoot) NormalizePartName(path);
+
+  Link joined;
+  joined.parts.kind = m_base.parts.kind;
+  joined.parts.fileForm = m_base.parts.fileForm;
+  joined.parts.pathStart = text.size() + 1;
+  joined.text = text.append(path).append(reference.text, parts.mainLength);
+  return joined;
+}
+
+LinkResolver::Link LinkResolver::MoveToLinkFolder(const Link& link) const {
+  Link moved = m_linkFolder;
+  if (link.parts.pathStart == 0 || link.parts.pathLength == 0 || link.text.ends_with(u'/')) {
+    return moved;
+  }
+  // A folder that is only a server has no closing '/' yet.
+  if (!moved.text.ends_with(u'/')) moved.text += u'/';
+  moved.text.append(link.text, link.text.rfind(u'/', link.parts.mainLength - 1) + 1);
+  return moved;
+}
+
+}  // namespace zq

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "package/links.h"
+
+namespace zq {
+
+// Turns the links of a document into what the host should open: relative ones are joined to the
+// document's base, and absolute ones move into the host's link folder if it names one.
+class LinkResolver {
+ public:
+  // The base is the first of the last three that is absolute; `fallbackPath` names a file, the
+  // others folders. Returns the document path to record, empty when there is no base.
+  std::u16string SetDocumentBasePath(std::u16string_view linkFolder,
+                                     std::u16string_view documentPath,
+                                     std::u16string_view hyperlinkBase,
+                                     std::u16string_view fallbackPath);
+
+  // Empty when `link` is no link. Hyperlinks pass LinkOption::Decode, linked files FileOnly.
+  std::u16string ResolveLinkTarget(std::u16string_view link, Flags<LinkOption> options) const;
+
+ private:
+  struct Link {
+    std::u16string text;
+    LinkParts parts;
+  };
+
+  static Link Parse(std::u16string_view text, Flags<LinkOption> options);
+  Link JoinToBase(const Link& reference) const;
+  Link MoveToLinkFolder(const Link& link) const;
+
+  Link m_linkFolder;
+  Link m_base;
+};
+
+}  // namespace zq

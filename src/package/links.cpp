@@ -1,0 +1,273 @@
+#include "package/links.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "frame/strings.h"
+#include "xml/name_search.h"
+
+namespace zq {
+namespace {
+
+constexpr size_t kNotFound = std::u16string_view::npos;
+constexpr size_t kEscapeLength = 3;
+
+// In the order of LinkScheme.
+constexpr std::array<std::u16string_view, 3> kSchemes = {u"file", u"http", u"https"};
+static_assert(IsSortedByName(kSchemes, LessNoCase{}));
+
+bool IsSlash(char16_t unit) { return unit == u'/' || unit == u'\\'; }
+
+bool IsSchemeUnit(char16_t unit) {
+  return IsAsciiLetter(unit) || IsDigit(unit) || unit == u'+' || unit == u'-' || unit == u'.';
+}
+
+std::optional<uint32_t> EscapeAt(std::u16string_view text, size_t at) {
+  if (at + kEscapeLength > text.size() || text[at] != u'%') return std::nullopt;
+  return ParseHexDigits(text.substr(at + 1), kEscapeLength - 1);
+}
+
+// Takes a link apart and puts the tidied text together again. The steps work on its main part.
+class LinkParser {
+ public:
+  LinkParser(std::u16string& text, Flags<LinkOption> options) : m_text(text), m_options(options) {}
+
+  LinkParts Parse() {
+    if (m_text.empty()) return m_parts;
+    m_parts.flags.Set(LinkFlag::FileOnly, m_options.Has(LinkOption::FileOnly));
+    m_fragment = CutAfter(u'#');
+    ParseMainPart();
+    if (m_parts.Recognised()) ApplyOptions();
+    AppendQueryAndFragment();
+    NoteCharacters();
+    return m_parts;
+  }
+
+ private:
+  // Removes the first `mark` and returns what followed it.
+  std::u16string CutAfter(char16_t mark) {
+    const size_t at = m_text.find(mark);
+    if (at == kNotFound) return {};
+    std::u16string rest = m_text.substr(at + 1);
+    m_text.resize(at);
+    return rest;
+  }
+
+  void ParseMainPart() {
+    if (m_text.size() >= 2 && IsAsciiLetter(m_text[0]) && m_text[1] == u':') {
+      ParseDrivePath();
+    } else if (m_text.starts_with(u"\\\\")) {
+      ParseUncPath();
+    } else {
+      ParseReference();
+    }
+    if (m_parts.Recognised()) ReplaceChar(m_text, u'\\', u'/');
+  }
+
+  void ParseDrivePath() {
+    m_parts.kind = LinkKind::DrivePath;
+    m_parts.schemeLength = 1;
+    SetPathStart(RootDriveAt(0));
+  }
+
+  // Gives "C:" its slash, and returns the index after that.
+  size_t RootDriveAt(size_t letter) {
+    const size_t slash = letter + 2;
+    if (slash == m_text.size() || !IsSlash(m_text[slash])) m_text.insert(slash, 1, u'/');
+    return slash + 1;
+  }
+
+  void ParseUncPath() {
+    constexpr size_t kServer = 2;
+    if (m_text.size() == kServer || m_text[kServer] == u'\\' || m_text[kServer] == u'?') return;
+    m_parts.kind = LinkKind::UncPath;
+    SplitAuthority(kServer, u'\\');
+  }
+
+  // A URL or a relative reference.
+  void ParseReference() {
+    const size_t start = ParseScheme();
+    const bool isUrl = start != 0;
+    const bool isAbsolute = isUrl && m_text[start] == u'/';
+    if (!isAbsolute && m_options.Has(LinkOption::Base)) return;
+    m_parts.kind = isUrl ? LinkKind::Url : LinkKind::Relative;
+    m_parts.flags.Set(LinkFlag::Opaque, isUrl && !isAbsolute);
+    if (!isUrl) ReplaceChar(m_text, u'\\', u'/');
+
+    m_query = CutAfter(u'?');
+    if (m_text.compare(start, 2, u"//") == 0) {
+      SplitAuthority(start + 2, u'/');
+      if (isUrl) ParseUserAndPort();
+    } else if (m_text[start] == u'/') {
+      SetPathStart(start + 1);
+    } else if (!isUrl) {
+      SetPathStart(0);
+    }
+    if (m_parts.IsFileUrl()) ParseFileForm();
+  }
+
+  // Returns the index after the scheme's ':', 0 without a scheme.
+  size_t ParseScheme() {
+    const size_t colon =
+        std::find_if_not(m_text.begin(), m_text.end(), IsSchemeUnit) - m_text.begin();
+    if (!IsAsciiLetter(m_text[0]) || m_text[colon] != u':') return 0;
+    m_parts.schemeLength = colon;
+    if (const auto index = FindNameIndexNoCase(m_parts.Scheme(m_text), kSchemes)) {
+      m_parts.scheme = static_cast<LinkScheme>(*index);
+    }
+    return colon + 1;
+  }
+
+  void SplitAuthority(size_t start, char16_t separator) {
+    const size_t end = m_text.find(separator, start);
+    m_parts.authorityStart = start;
+    m_parts.authorityLength = std::min(end, m_text.size()) - start;
+    if (end != kNotFound) SetPathStart(end + 1);
+  }
+
+  void SetPathStart(size_t start) {
+    m_parts.pathStart = start;
+    m_parts.pathLength = m_text.size() - start;
+  }
+
+  void ParseUserAndPort() {
+    std::u16string_view host = m_parts.Authority(m_text);
+    if (const size_t at = host.find(u'@'); at != kNotFound) {
+      m_parts.userEnd = m_parts.authorityStart + at + 1;
+      host.remove_prefix(at + 1);
+    }
+    if (const size_t colon = host.find(u':'); colon != kNotFound) {
+      m_parts.portLength = host.size() - colon;
+      m_parts.port = std::max(ParseInt32(host.substr(colon + 1)), 0);
+    }
+  }
+
+  void ParseFileForm() {
+    const std::u16string_view path = m_parts.Path(m_text);
+    if (path.size() < 2) return;
+    if (IsSlash(path[0]) && path[1] == path[0]) {
+      m_parts.fileForm = LinkKind::UncPath;
+    } else if (IsAsciiLetter(path[0]) && (path[1] == u':' || path[1] == u'|')) {
+      m_parts.fileForm = LinkKind::DrivePath;
+      m_text[m_parts.pathStart + 1] = u':';
+      RootDriveAt(m_parts.pathStart);
+      SetPathStart(m_parts.pathStart);
+    }
+  }
+
+  void ApplyOptions() {
+    if (m_options.Has({LinkOption::Base, LinkOption::Folder, LinkOption::FileOnly})) {
+      m_query.clear();
+      m_fragment.clear();
+    }
+    if (!m_options.Has(LinkOption::Base) || m_parts.pathLength == 0 || m_text.ends_with(u'/')) {
+      return;
+    }
+    if (m_options.Has(LinkOption::Folder)) {
+      m_text += u'/';
+    } else {
+      m_text.resize(m_text.rfind(u'/') + 1);
+    }
+    SetPathStart(m_parts.pathStart);
+  }
+
+  void AppendQueryAndFragment() {
+    m_parts.mainLength = m_text.size();
+    m_parts.queryStart = AppendAfter(u'?', m_query);
+    m_parts.queryLength = m_query.size();
+    m_parts.fragmentStart = AppendAfter(u'#', m_fragment);
+  }
+
+  // Returns where `piece` starts, 0 when it is empty.
+  size_t AppendAfter(char16_t mark, std::u16string_view piece) {
+    if (piece.empty()) return 0;
+    m_text.append(1, mark).append(piece);
+    return m_text.size() - piece.size();
+  }
+
+  void NoteCharacters() {
+    for (size_t at = 0; at < m_text.size(); ++at) {
+      if (m_text[at] <= u' ') {
+        m_parts.flags.Set(LinkFlag::BlankOrControl);
+      } else if (m_text[at] > u'~') {
+        m_parts.flags.Set(LinkFlag::NonAscii);
+      } else if (m_text[at] == u'%') {
+        m_parts.flags.Set(EscapeAt(m_text, at) ? LinkFlag::Escape : LinkFlag::BadEscape);
+      }
+    }
+  }
+
+  std::u16string& m_text;
+  Flags<LinkOption> m_options;
+  std::u16string m_query;
+  std::u16string m_fragment;
+  LinkParts m_parts;
+};
+
+// The length of `folder`, which ends in '/', without its last segment. 0 when that is the first
+// segment; nothing when it is a ".." that had to stay.
+std::optional<size_t> ParentLength(std::u16string_view folder) {
+  if (folder == u"/" || folder.ends_with(u"/../")) return std::nullopt;
+  folder.remove_suffix(1);
+  return folder.rfind(u'/') + 1;
+}
+
+}  // namespace
+
+void NormalizePartName(std::u16string& name) {
+  std::u16string result;
+  result.reserve(name.size());
+  bool climbedOut = false;
+  for (std::u16string_view rest = name; !rest.empty();) {
+    const std::u16string_view segment = rest.substr(0, std::min(rest.find(u'/'), rest.size()) + 1);
+    rest.remove_prefix(segment.size());
+    if (!result.empty() && (segment == u"./" || segment == u".")) continue;
+    if (!result.empty() && (segment == u".." || (segment == u"../" && !climbedOut))) {
+      const std::optional<size_t> parent = ParentLength(result);
+      if (parent > 0u) {
+        result.resize(*parent);
+        continue;
+      }
+      climbedOut = parent.has_value();
+    }
+    result += segment;
+  }
+  name = std::move(result);
+}
+
+void PercentDecode(std::u16string& text) {
+  std::u16string decoded;
+  decoded.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    std::string run;
+    for (; const auto byte = EscapeAt(text, at); at += kEscapeLength) {
+      run += static_cast<char>(*byte);
+    }
+    if (run.empty()) {
+      decoded += text[at++];
+    } else {
+      decoded += FromUtf8(run).value_or(WidenBytes(run));
+    }
+  }
+  text = std::move(decoded);
+}
+
+LinkParts ParseLinkTarget(std::u16string& text, Flags<LinkOption> options) {
+  return LinkParser(text, options).Parse();
+}
+
+void ParseAndDecodeLink(std::u16string& text) {
+  if (ParseLinkTarget(text).flags.Has(LinkFlag::Escape)) PercentDecode(text);
+}
+
+std::u16string ShownPath(std::u16string_view text, const LinkParts& parts) {
+  if (!parts.Recognised()) return {};
+  const bool isWrapped = parts.fileForm != LinkKind::None;
+  std::u16string shown(text.substr(isWrapped ? parts.pathStart : 0));
+  if (isWrapped) PercentDecode(shown);
+  if (isWrapped || parts.IsLocalPath()) ReplaceChar(shown, u'/', u'\\');
+  return shown;
+}
+
+}  // namespace zq
