@@ -12,6 +12,12 @@ inline constexpr size_t kMaxElementDepth = 1000;
 // Styles in one chain of w:basedOn links.
 inline constexpr size_t kMaxStyleChain = 256;
 
+// Properties in one list of a style or a list level, which is replayed at every use.
+inline constexpr size_t kMaxRecordedTokens = 512;
+
+// Tab stops of one paragraph, which copies those of its style. The host shows 14.
+inline constexpr size_t kMaxTabStops = 128;
+
 // Columns to which cell spans may widen a table's grid.
 inline constexpr uint32_t kMaxGridColumns = 4096;
 

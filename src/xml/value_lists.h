@@ -49,7 +49,7 @@ constexpr std::u16string_view ValueText(Enum value) {
   X(MsoWrapDistanceLeft, "mso-wrap-distance-left") \
   X(MsoWrapDistanceRight, "mso-wrap-distance-right") \
   X(MsoWrapDistanceTop, "mso-wrap-distance-top") X(MsoWrapStyle, "mso-wrap-style") \
-  X(Position, "position") X(Top, "top") X(Visibility, "visibility") X(Width, "width") \
+  X(Positioning, "position") X(Top, "top") X(Visibility, "visibility") X(Width, "width") \
   X(ZIndex, "z-index")
 ZQ_VALUE_LIST(VmlStyleName, 20, ZQ_VML_STYLE_NAME);
 
