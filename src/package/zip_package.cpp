@@ -1,0 +1,173 @@
+#include "package/zip_package.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "frame/error.h"
+#include "frame/limits.h"
+#include "frame/strings.h"
+
+namespace zq {
+namespace {
+
+// Null when the record does not fit.
+template <WireRecord T>
+const T* RecordAt(ByteSpan bytes, size_t offset) {
+  if (offset > bytes.size() || sizeof(T) > bytes.size() - offset) return nullptr;
+  return &ByteReader(bytes.subspan(offset)).Read<T>();
+}
+
+bool HasSignature(ByteSpan bytes, size_t offset, ZipSignature expected) {
+  const auto* signature = RecordAt<Packed<ZipSignature>>(bytes, offset);
+  return signature != nullptr && *signature == expected;
+}
+
+// Searches backwards for the end record whose directory holds together.
+class DirectoryFinder {
+ public:
+  explicit DirectoryFinder(ByteSpan input) : m_input(input), m_budget(input.size()) {}
+
+  std::optional<std::vector<const ZipCentralHeader*>> Find() {
+    if (m_input.size() < sizeof(ZipEndRecord)) return std::nullopt;
+    for (size_t offset = m_input.size() - sizeof(ZipEndRecord); offset > 0; --offset) {
+      if (IsValidEndRecord(offset) && ReadCentralDirectory(offset)) return std::move(m_headers);
+    }
+    return std::nullopt;
+  }
+
+ private:
+  bool IsValidEndRecord(size_t offset) const {
+    const ZipEndRecord& end = *RecordAt<ZipEndRecord>(m_input, offset);
+    return end.signature == ZipSignature::EndRecord && end.disk == 0 && end.directoryDisk == 0 &&
+           end.entries > 0 && end.directorySize < offset && end.directoryOffset < offset &&
+           uint64_t{end.directoryOffset} + end.directorySize <= offset;
+  }
+
+  bool ReadCentralDirectory(size_t endOffset) {
+    const ZipEndRecord& end = *RecordAt<ZipEndRecord>(m_input, endOffset);
+    const size_t start = end.directoryOffset;
+    const ByteSpan upToLimit = m_input.first(start + end.directorySize);
+
+    m_headers.clear();
+    for (size_t offset = start; m_headers.size() < end.entries;) {
+      if (!HasSignature(m_input, offset, ZipSignature::CentralHeader)) {
+        return HasSignature(m_input, offset, ZipSignature::DigitalSignature);
+      }
+      const auto* header = RecordAt<ZipCentralHeader>(upToLimit, offset);
+      if (header == nullptr || m_budget == 0) return false;
+      --m_budget;
+
+      offset += sizeof *header + header->info.nameLength + header->info.extraLength +
+                header->commentLength;
+      const size_t local = header->localHeaderOffset;
+      const bool inDirectory = local >= start && local <= upToLimit.size();
+      if (offset > upToLimit.size() || local >= endOffset || inDirectory ||
+          !HasSignature(m_input, local, ZipSignature::LocalHeader)) {
+        return false;
+      }
+      m_headers.push_back(header);
+    }
+    return true;
+  }
+
+  ByteSpan m_input;
+  // Headers that may still be visited, one for each byte of input: thousands of false end records
+  // can all point to the same long directory.
+  size_t m_budget;
+  std::vector<const ZipCentralHeader*> m_headers;
+};
+
+// The entry's packed bytes at the start of `rest`; nothing when they cannot be unpacked.
+std::optional<ByteSpan> PackedData(const ZipEntryInfo& info, ByteSpan rest) {
+  const ZipVersion version = info.versionNeeded;
+  if (info.method == ZipMethod::Stored) {
+    const bool supported = version == ZipVersion::Stored || version == ZipVersion::Deflated;
+    if (supported && info.size <= rest.size()) return rest.first(info.size);
+  } else if (info.method == ZipMethod::Deflated && version == ZipVersion::Deflated) {
+    const bool plausible = info.size <= info.compressedSize * limits::kMaxInflateRatio;
+    if (plausible && info.compressedSize <= rest.size()) return rest.first(info.compressedSize);
+  }
+  return std::nullopt;
+}
+
+// In a single call zlib needs no window, which keeps the set-up cheap.
+bool Inflate(ByteSpan packed, MutableByteSpan data) {
+  uint8_t nowhere = 0;  // zlib refuses a null pointer even for no bytes
+  z_stream stream{};
+  stream.next_in = const_cast<uint8_t*>(packed.data());
+  stream.avail_in = static_cast<uInt>(packed.size());
+  stream.next_out = data.empty() ? &nowhere : data.data();
+  stream.avail_out = static_cast<uInt>(data.size());
+
+  int status = inflateInit2(&stream, kRawDeflateWindowBits);
+  if (status == Z_OK) {
+    status = inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+  }
+  Require(status != Z_MEM_ERROR, FilterError::OutOfMemory);
+  return status == Z_STREAM_END && stream.avail_out == 0;
+}
+
+}  // namespace
+
+std::optional<Part> Part::ReadFromHeaders(const ZipCentralHeader& central, ByteSpan input) {
+  const auto* local = RecordAt<ZipLocalHeader>(input, central.localHeaderOffset);
+  if (local == nullptr) return std::nullopt;
+  const ByteSpan rest = input.subspan(central.localHeaderOffset + sizeof *local);
+  if (local->info.nameLength > rest.size()) return std::nullopt;
+
+  Part part;
+  part.m_name = {reinterpret_cast<const char*>(rest.data()), local->info.nameLength};
+  part.m_method = central.info.method;
+  part.m_size = central.info.size;
+  part.m_crc = local->info.flags.Has(ZipFlag::DataDescriptor) ? central.info.crc : local->info.crc;
+  const size_t dataOffset = part.m_name.size() + local->info.extraLength;
+  if (dataOffset <= rest.size()) part.m_packed = PackedData(central.info, rest.subspan(dataOffset));
+  return part;
+}
+
+std::optional<size_t> Part::DataSize() const {
+  return m_packed ? std::optional<size_t>(m_size) : std::nullopt;
+}
+
+bool Part::GetData(MutableByteSpan data) const {
+  if (!m_packed) return false;
+  Require(data.size() == m_size, FilterError::Internal);
+  if (m_method == ZipMethod::Stored) {
+    std::copy(m_packed->begin(), m_packed->end(), data.begin());
+  } else if (!Inflate(*m_packed, data)) {
+    return false;
+  }
+  return crc32_z(0, data.data(), data.size()) == m_crc;
+}
+
+std::optional<ByteVector> Part::GetData() const {
+  ByteVector data(DataSize().value_or(0));
+  if (!GetData(data)) return std::nullopt;
+  return data;
+}
+
+bool ZipPackage::Open(ByteSpan bytes) {
+  m_parts.clear();
+  const auto headers = DirectoryFinder(bytes).Find();
+  if (!headers) return false;
+
+  m_parts.reserve(headers->size());
+  for (const ZipCentralHeader* header : *headers) {
+    // Of several entries with one name, the first counts.
+    if (const auto part = Part::ReadFromHeaders(*header, bytes)) {
+      m_parts.try_emplace(part->GetName(), *part);
+    }
+  }
+  return true;
+}
+
+const Part* ZipPackage::FindPart(std::u16string_view name) const {
+  if (name.starts_with(u'/')) name.remove_prefix(1);
+  const auto found = m_parts.find(ToUtf8(name));
+  return found == m_parts.end() ? nullptr : &found->second;
+}
+
+}  // namespace zq

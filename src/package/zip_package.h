@@ -1,0 +1,55 @@
+// Reading a ZIP container that lies in memory. Nothing is copied: entries are views into it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+
+#include "frame/bytes.h"
+#include "package/zip_records.h"
+
+namespace zq {
+
+// One entry. Damaged data is reported by the result; lack of memory fails the call.
+class Part {
+ public:
+  // Nothing when the local header or its name does not lie within `input`.
+  static std::optional<Part> ReadFromHeaders(const ZipCentralHeader& central, ByteSpan input);
+
+  // UTF-8, as stored.
+  std::string_view GetName() const { return m_name; }
+
+  // The size of the unpacked data, which is safe to allocate. Nothing when the headers already
+  // show that the entry is unreadable.
+  std::optional<size_t> DataSize() const;
+
+  // Unpacks into `data`, which has DataSize() bytes, and checks the CRC.
+  [[nodiscard]] bool GetData(MutableByteSpan data) const;
+  std::optional<ByteVector> GetData() const;
+
+ private:
+  Part() = default;
+
+  std::string_view m_name;
+  std::optional<ByteSpan> m_packed;  // nothing for an unreadable entry
+  ZipMethod m_method = ZipMethod::Stored;
+  uint32_t m_size = 0;
+  uint32_t m_crc = 0;
+};
+
+class ZipPackage {
+ public:
+  // False when `bytes` is no ZIP file. They must outlive the package and its parts.
+  [[nodiscard]] bool Open(ByteSpan bytes);
+
+  // The name is compared exactly, but for one leading '/'. Null when there is no such entry.
+  const Part* FindPart(std::u16string_view name) const;
+
+  const std::unordered_map<std::string_view, Part>& Parts() const { return m_parts; }
+
+ private:
+  std::unordered_map<std::string_view, Part> m_parts;
+};
+
+}  // namespace zq

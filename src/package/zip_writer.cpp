@@ -1,0 +1,143 @@
+#include "package/zip_writer.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "frame/error.h"
+#include "frame/numbers.h"
+#include "frame/strings.h"
+
+namespace zq {
+
+// One zlib state for all parts, as it is costly to set up. Their deflate streams follow each other
+// in a list of blocks, so nothing is over-allocated or moved while they grow.
+class ZipWriter::Deflater {
+ public:
+  Deflater() {
+    const int status = deflateInit2(&m_stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED,
+                                    kRawDeflateWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY);
+    Require(status != Z_MEM_ERROR, FilterError::OutOfMemory);
+    Require(status == Z_OK, FilterError::Internal);
+  }
+  Deflater(const Deflater&) = delete;
+  Deflater& operator=(const Deflater&) = delete;
+  ~Deflater() { deflateEnd(&m_stream); }
+
+  Entry Deflate(const Source& source) {
+    Require(deflateReset(&m_stream) == Z_OK, FilterError::Internal);
+    Entry entry;
+    entry.start = OutputSize();
+    source([&](ByteSpan piece) {
+      if (piece.empty()) return;
+      entry.info.size = Narrow<uint32_t>(uint64_t{entry.info.size} + piece.size());
+      entry.info.crc = static_cast<uint32_t>(crc32_z(entry.info.crc, piece.data(), piece.size()));
+      m_stream.next_in = const_cast<uint8_t*>(piece.data());
+      m_stream.avail_in = static_cast<uInt>(piece.size());
+      while (m_stream.avail_in > 0) Step(Z_NO_FLUSH);
+    });
+    while (Step(Z_FINISH) != Z_STREAM_END) continue;
+    entry.info.compressedSize = Narrow<uint32_t>(OutputSize() - entry.start);
+    return entry;
+  }
+
+  void CopyOutput(const Entry& entry, ByteWriter& out) const {
+    const size_t end = entry.start + entry.info.compressedSize;
+    for (size_t position = entry.start; position < end;) {
+      const size_t offset = position % kBlockSize;
+      const size_t size = std::min(kBlockSize - offset, end - position);
+      out.WriteBytes(ByteSpan(*m_blocks[position / kBlockSize]).subspan(offset, size));
+      position += size;
+    }
+  }
+
+ private:
+  static constexpr int kMemoryLevel = 8;
+  static constexpr size_t kBlockSize = 32 * 1024;
+  using Block = std::array<uint8_t, kBlockSize>;
+
+  size_t OutputSize() const { return m_blocks.size() * kBlockSize - m_stream.avail_out; }
+
+  int Step(int flush) {
+    if (m_stream.avail_out == 0) {
+      m_blocks.push_back(std::make_unique_for_overwrite<Block>());
+      m_stream.next_out = m_blocks.back()->data();
+      m_stream.avail_out = kBlockSize;
+    }
+    const int status = deflate(&m_stream, flush);
+    Require(status == Z_OK || status == Z_STREAM_END, FilterError::Internal);
+    return status;
+  }
+
+  z_stream m_stream{};
+  std::vector<std::unique_ptr<Block>> m_blocks;
+};
+
+ZipWriter::ZipWriter() : m_deflater(std::make_unique<Deflater>()) {}
+ZipWriter::~ZipWriter() = default;
+
+void ZipWriter::AddPart(std::u16string_view name, const Source& source) {
+  std::string storedName = ToUtf8(name);
+  Require(!storedName.empty() && !m_entries.contains(storedName), FilterError::Internal);
+  Require(m_entries.size() < std::numeric_limits<uint16_t>::max(), FilterError::Internal);
+
+  Entry entry = m_deflater->Deflate(source);
+  entry.info.nameLength = Narrow<uint16_t>(storedName.size());
+  m_entries.emplace(std::move(storedName), entry);
+}
+
+void ZipWriter::AddPart(std::u16string_view name, ByteSpan data) {
+  AddPart(name, [data](const ByteSink& sink) { sink(data); });
+}
+
+uint32_t ZipWriter::SizeToWrite() const {
+  Require(!m_entries.empty(), FilterError::Internal);
+  uint64_t size = sizeof(ZipEndRecord);
+  for (const auto& [name, entry] : m_entries) {
+    size += sizeof(ZipLocalHeader) + sizeof(ZipCentralHeader) + 2 * name.size();
+    size += entry.info.compressedSize;
+  }
+  return Narrow<uint32_t>(size);
+}
+
+void ZipWriter::WriteTo(MutableByteSpan image) const {
+  ByteWriter out(image);
+  const auto position = [&] { return Narrow<uint32_t>(image.size() - out.Room()); };
+
+  std::vector<uint32_t> localOffsets;
+  localOffsets.reserve(m_entries.size());
+  for (const auto& [name, entry] : m_entries) {
+    localOffsets.push_back(position());
+    out.Write(ZipLocalHeader{.info = entry.info});
+    out.WriteBytes(BytesOf<char>(name));
+    m_deflater->CopyOutput(entry, out);
+  }
+
+  ZipEndRecord end;
+  end.directoryOffset = position();
+  auto localOffset = localOffsets.begin();
+  for (const auto& [name, entry] : m_entries) {
+    ZipCentralHeader header;
+    header.info = entry.info;
+    header.localHeaderOffset = *localOffset++;
+    out.Write(header);
+    out.WriteBytes(BytesOf<char>(name));
+  }
+  end.directorySize = position() - end.directoryOffset;
+  end.entries = end.entriesOnDisk = Narrow<uint16_t>(m_entries.size());
+  out.Write(end);
+}
+
+uint32_t ZipWriter::SaveToGlobal(GlobalBlock& block) const {
+  const uint32_t size = SizeToWrite();
+  block.Allocate(size);
+  WriteTo(block.Lock());
+  block.Unlock();
+  return size;
+}
+
+}  // namespace zq

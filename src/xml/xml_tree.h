@@ -1,0 +1,76 @@
+// The storage behind the XML writer. A tree is little larger than the XML it stands for.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/packed.h"
+#include "xml/names.h"
+
+namespace zq {
+
+// Elements and their values in an arena. Nothing moves or is freed before the tree is.
+class XmlTree {
+ public:
+  // A block of the arena in the upper half and an offset in the lower.
+  using Ref = uint32_t;
+  static constexpr Ref kNone = UINT32_MAX;
+
+  // Children are linked from the last to the first, which is all that adding and dropping need.
+  struct Node {
+    Packed<ElementId> id;
+    U32 previousSibling = kNone;
+    U32 lastChild = kNone;  // never a dropped one
+    U32 firstValue = kNone;
+    bool dropped = false;
+  };
+
+  // An attribute, or under the name kText the element's text. Its escaped UTF-8 follows it.
+  struct Value {
+    Packed<Namespace> space;
+    Packed<Attribute> name;
+    U32 next = kNone;
+    U32 size;
+
+    std::string_view Bytes() const { return {reinterpret_cast<const char*>(this + 1), size}; }
+  };
+  static constexpr Attribute kText = Attribute::Unknown;
+
+  // The parent of the root is kNone.
+  Ref AddNode(Ref parent, ElementId id);
+  void DropNode(Ref parent, Ref node);
+
+  // Escapes and encodes `text`. A value of the same name is replaced.
+  void SetValue(Ref node, Namespace space, Attribute name, std::string_view text);
+  void SetValue(Ref node, Namespace space, Attribute name, std::u16string_view text);
+
+  const Node& NodeAt(Ref ref) const { return At<Node>(ref); }
+  const Value& ValueAt(Ref ref) const { return At<Value>(ref); }
+
+ private:
+  static constexpr int kOffsetBits = 16;
+  static constexpr size_t kMaxBlockSize = size_t{1} << kOffsetBits;
+
+  uint8_t* AddressOf(Ref ref) const {
+    return m_blocks[ref >> kOffsetBits].get() + ref % kMaxBlockSize;
+  }
+  template <WireRecord T>
+  T& At(Ref ref) const {
+    return *reinterpret_cast<T*>(AddressOf(ref));
+  }
+
+  Ref Allocate(size_t size);
+  Ref AddBlock(size_t size);
+  void StoreValue(Ref node, Namespace space, Attribute name, std::string_view escaped);
+
+  std::vector<std::unique_ptr<uint8_t[]>> m_blocks;
+  Ref m_free = kNone;  // where the block being filled goes on
+  size_t m_room = 0;
+  size_t m_blockSize = 512;  // doubles, so that the many small parts stay small
+  std::string m_scratch;
+};
+
+}  // namespace zq

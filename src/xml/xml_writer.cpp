@@ -1,0 +1,71 @@
+#include "xml/xml_writer.h"
+
+#include <array>
+#include <charconv>
+#include <limits>
+
+#include "frame/error.h"
+#include "xml/xml_serializer.h"
+
+namespace zq {
+
+XmlTree& XmlElementNode::Tree() const {
+  Require(m_tree != nullptr, FilterError::Internal);
+  return *m_tree;
+}
+
+XmlElementNode XmlElementNode::AddChildElement(ElementId id) const {
+  return {Tree(), m_element, Tree().AddNode(m_element, id)};
+}
+
+XmlElementNode XmlElementNode::AddValChild(ElementId id, const XmlValue& value) const {
+  return AddChildElement(id).Set(Attribute::val, value);
+}
+
+XmlElementNode XmlElementNode::Set(Attribute name, const XmlValue& value) const {
+  const bool qualified = NamespaceOf(Tree().NodeAt(m_element).id) == Namespace::Word;
+  return Set(qualified ? Namespace::Word : Namespace::None, name, value);
+}
+
+XmlElementNode XmlElementNode::Set(Namespace space, Attribute name, const XmlValue& value) const {
+  if (const auto* number = std::get_if<int64_t>(&value.Get())) {
+    std::array<char, std::numeric_limits<int64_t>::digits10 + 2> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), *number).ptr;
+    Tree().SetValue(m_element, space, name, std::string_view(digits.data(), end));
+  } else if (const auto* ascii = std::get_if<std::string_view>(&value.Get())) {
+    Tree().SetValue(m_element, space, name, *ascii);
+  } else {
+    Tree().SetValue(m_element, space, name, std::get<std::u16string_view>(value.Get()));
+  }
+  return *this;
+}
+
+XmlElementNode XmlElementNode::SetText(const XmlValue& text) const {
+  return Set(Namespace::None, XmlTree::kText, text);
+}
+
+XmlElementNode XmlElementNode::LastChild() const {
+  const XmlTree::Ref child = Tree().NodeAt(m_element).lastChild;
+  return child == XmlTree::kNone ? XmlElementNode() : XmlElementNode(Tree(), m_element, child);
+}
+
+XmlElementNode XmlElementNode::DropIfEmpty() const {
+  if (LastChild() || m_parent == XmlTree::kNone) return *this;
+  Tree().DropNode(m_parent, m_element);
+  return {};
+}
+
+XmlElementNode XmlPartDocument::CreateRootElement(ElementId id,
+                                                  std::initializer_list<Namespace> declared) {
+  Require(m_root == XmlTree::kNone, FilterError::Internal);
+  m_declared = declared;
+  m_root = m_tree.AddNode(XmlTree::kNone, id);
+  return {m_tree, XmlTree::kNone, m_root};
+}
+
+void XmlPartDocument::SaveToStream(const ByteSink& stream) const {
+  Require(m_root != XmlTree::kNone, FilterError::Internal);
+  SerializeXml(m_tree, m_root, m_declared, stream);
+}
+
+}  // namespace zq

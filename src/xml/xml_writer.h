@@ -1,0 +1,109 @@
+// Builds an XML part as a tree and saves it as indented UTF-8.
+//
+//   const XmlElementNode pPr = p.AddChildElement(w::pPr);
+//   pPr.AddValChild(w::pStyle, styleId);
+//   pPr.AddChildElement(w::ind).Set(Attribute::left, 720).Set(Attribute::hanging, 360);
+//   pPr.DropIfEmpty();
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "frame/byte_sink.h"
+#include "xml/names.h"
+#include "xml/value_lists.h"
+#include "xml/xml_tree.h"
+
+namespace zq {
+
+// What an attribute or a text may be given as. It only views a text: use it as a parameter.
+class XmlValue {
+ public:
+  using Content = std::variant<std::string_view, std::u16string_view, int64_t>;
+
+  // ASCII; any other byte stands for the character of the same value.
+  XmlValue(const std::convertible_to<std::string_view> auto& text)
+      : m_content(std::string_view(text)) {}
+  XmlValue(const std::convertible_to<std::u16string_view> auto& text)
+      : m_content(std::u16string_view(text)) {}
+
+  // In decimal; a bool is 1 or 0.
+  XmlValue(std::integral auto number) : m_content(static_cast<int64_t>(number)) {}
+
+  template <class Enum>
+    requires requires { ValueList<Enum>::kTexts; }
+  XmlValue(Enum value) : m_content(ValueText(value)) {}
+
+  const Content& Get() const { return m_content; }
+
+ private:
+  Content m_content;
+};
+
+// A handle to an element, passed by value and valid as long as its document. Using a null handle
+// is an internal error. Children, attributes and text may be added in any order and at any time.
+class XmlElementNode {
+ public:
+  XmlElementNode() = default;
+
+  explicit operator bool() const { return m_tree != nullptr; }
+  bool operator==(const XmlElementNode&) const = default;
+
+  // Both return the child. The second gives it a `val` attribute: <w:sz w:val="24"/>.
+  XmlElementNode AddChildElement(ElementId id) const;
+  XmlElementNode AddValChild(ElementId id, const XmlValue& value) const;
+
+  // Sets or replaces an attribute and returns this element. Unless a namespace is given, the
+  // attributes of a w: element are in that namespace and those of other elements in none.
+  XmlElementNode Set(Attribute name, const XmlValue& value) const;
+  XmlElementNode Set(Namespace space, Attribute name, const XmlValue& value) const;
+
+  // Sets or replaces the text and returns this element.
+  XmlElementNode SetText(const XmlValue& text) const;
+
+  // Null for an element without children.
+  XmlElementNode LastChild() const;
+
+  // Removes an element without children, whatever its attributes and text, and returns null.
+  // Returns any other element, and the root, as it is.
+  XmlElementNode DropIfEmpty() const;
+
+ private:
+  friend class XmlPartDocument;
+
+  XmlElementNode(XmlTree& tree, XmlTree::Ref parent, XmlTree::Ref element)
+      : m_tree(&tree), m_parent(parent), m_element(element) {}
+
+  XmlTree& Tree() const;
+
+  XmlTree* m_tree = nullptr;
+  XmlTree::Ref m_parent = XmlTree::kNone;
+  XmlTree::Ref m_element = XmlTree::kNone;
+};
+
+// One XML part. What is saved is always well-formed: characters that XML forbids are dropped, and
+// a lone surrogate becomes U+FFFD.
+class XmlPartDocument {
+ public:
+  XmlPartDocument() = default;
+  XmlPartDocument(const XmlPartDocument&) = delete;
+  XmlPartDocument& operator=(const XmlPartDocument&) = delete;
+
+  // Only once. The root declares its own namespace and those of `declared` that have a prefix; any
+  // other is declared by each outermost element that uses it.
+  XmlElementNode CreateRootElement(ElementId id, std::initializer_list<Namespace> declared = {});
+
+  // Gives the saved bytes to `stream`, piece by piece.
+  void SaveToStream(const ByteSink& stream) const;
+
+ private:
+  XmlTree m_tree;
+  XmlTree::Ref m_root = XmlTree::kNone;
+  std::vector<Namespace> m_declared;
+};
+
+}  // namespace zq
