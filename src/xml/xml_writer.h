@@ -35,7 +35,7 @@ class XmlValue {
   XmlValue(std::integral auto number) : m_content(static_cast<int64_t>(number)) {}
 
   template <class Enum>
-    requires requires { ValueList<Enum>::kTexts; }
+  requires requires { ValueList<Enum>::kTexts; }
   XmlValue(Enum value) : m_content(ValueText(value)) {}
 
   const Content& Get() const { return m_content; }
