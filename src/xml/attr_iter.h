@@ -7,6 +7,7 @@
 
 #include "frame/packed.h"
 #include "xml/names.h"
+#include "xml/tape.h"
 #include "xml/value_lists.h"
 
 namespace zq {
@@ -31,7 +32,7 @@ enum class TableLook : uint32_t {
 std::optional<bool> ParseOnOff(std::u16string_view text);
 
 // The cursor over the attributes of the element in hand. It only moves forward, and it passes over
-// declarations, markup-compatibility attributes and foreign namespaces.
+// declarations, markup-compatibility attributes, foreign namespaces and unknown names.
 //
 //   for (const XmlAttribute& attribute : m_sax.Attributes()) switch (attribute.id) ...
 class AttrIter {
@@ -48,10 +49,23 @@ class AttrIter {
     bool m_valid = false;
   };
 
+  void Init(TapeRecord element) {
+    m_next = element.FirstInside();
+    m_end = element.Next();
+  }
+
   Iterator begin() { return Iterator(*this); }
   static std::default_sentinel_t end() { return {}; }
 
-  bool NextAttribute();
+  bool NextAttribute() {
+    if (m_next == m_end) return false;
+    const RecordHead head = m_next.Head();
+    if (head.kind != RecordKind::Attribute) return false;
+    m_current = {Attribute{head.name}, Namespace{head.space}, m_next.Content()};
+    m_next = m_next.Next();
+    return true;
+  }
+
   std::optional<std::u16string_view> FindAttribute(Attribute id);
 
   // The readers of "val".
@@ -62,6 +76,8 @@ class AttrIter {
   Flags<TableLook> ReadTblLook();
 
  private:
+  TapeRecord m_next;
+  TapeRecord m_end;
   XmlAttribute m_current;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "xml/attr_iter.h"
 #include "xml/element_handler.h"
@@ -18,26 +19,61 @@ class SaxParser {
   void ParsePart(const XmlEvents& events, ElementHandler root);
 
   // The element in hand, for its handler and its end handler.
-  ElementId Current() const;
+  ElementId Current() const { return m_current.id; }
   Element ParentElementSkippingMc() const;
 
   // Not 0, different for every element of a part, and the same in every pass over it.
   uint32_t ElementIndex() const;
 
   // Only while the element's own handler runs.
-  AttrIter& Attributes();
+  AttrIter& Attributes() { return m_attr; }
 
   // What a handler may install for the element in hand. `end` runs at its end tag.
-  void PushElementHandler(ElementHandler child);
-  void SetElementHandlers(ElementHandler child, ElementHandler end);
-  void IgnoreChildElements(ElementHandler end);
+  void PushElementHandler(ElementHandler child) { SetElementHandlers(child, {}); }
+  void SetElementHandlers(ElementHandler child, ElementHandler end) {
+    m_current.child = child;
+    m_current.end = end;
+  }
+  void IgnoreChildElements(ElementHandler end) { SetElementHandlers({}, end); }
+
+  // The children go to the handler that was given the element in hand.
+  void KeepHandlerWithEnd(ElementHandler end) { SetElementHandlers(m_ancestors.back().child, end); }
+  void KeepHandlerWithRestore() { KeepHandlerWithEnd({}); }
 
   // Skips the children of the element in hand and gives its text to `characters`, in any number of
   // pieces, none of them empty.
-  void ReadCharacters(CharactersHandler characters, ElementHandler end = {});
+  void ReadCharacters(CharactersHandler characters, ElementHandler end = {}) {
+    IgnoreChildElements(end);
+    m_characters = characters;
+  }
 
   // A copy of the element in hand and its subtree, which can be parsed later as a part of its own.
-  XmlEvents RecordElement() const;
+  XmlEvents RecordElement() const { return XmlEvents(m_current.element); }
+
+ private:
+  struct ElementFrame {
+    TapeRecord element;
+    ElementId id = MakeElementId(Namespace::None, Element::Unknown);
+    ElementHandler child;
+    ElementHandler end;
+  };
+
+  void Dispatch();
+  TapeRecord StartElement(TapeRecord element);
+  void EndElement();
+  void GiveCharacters();
+  void OnMcElement();
+  void OnEndAlternateContent() { m_alternate = Alternate::Outside; }
+
+  enum class Alternate : uint8_t { Outside, Open, FallbackTaken };
+
+  // The first stands for the part itself and holds the root handler. Empty between parts.
+  std::vector<ElementFrame> m_ancestors;
+  ElementFrame m_current;
+  TapeRecord m_root;
+  AttrIter m_attr;
+  CharactersHandler m_characters;
+  Alternate m_alternate = Alternate::Outside;
 };
 
 }  // namespace zq

@@ -1,0 +1,130 @@
+#include "platform/xml_reader.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <new>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "platform/code_pages.h"
+
+namespace zq {
+namespace {
+
+struct Encoding {
+  std::string_view name;
+  CodePage codePage = 0;
+};
+
+// The single-byte encodings beyond ISO-8859-1 and ASCII, which Expat knows itself.
+constexpr Encoding kEncodings[] = {
+    {"windows-874", 874},   {"windows-1250", 1250}, {"windows-1251", 1251}, {"windows-1252", 1252},
+    {"windows-1253", 1253}, {"windows-1254", 1254}, {"windows-1255", 1255}, {"windows-1256", 1256},
+    {"windows-1257", 1257}, {"windows-1258", 1258}, {"cp1252", 1252},       {"koi8-r", 20866},
+    {"iso-8859-2", 28592},  {"iso-8859-5", 28595},  {"iso-8859-7", 28597},  {"iso-8859-9", 28599},
+    {"iso-8859-15", 28605}};
+
+bool DescribeEncoding(std::string name, XML_Encoding& description) {
+  for (char& letter : name) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+  }
+  const auto* encoding = std::ranges::find(kEncodings, name, &Encoding::name);
+  if (encoding == std::end(kEncodings)) return false;
+
+  std::string bytes(std::size(description.map), '\0');
+  std::iota(bytes.begin(), bytes.end(), uint8_t{0});
+  const std::optional<std::u16string> units = MultiByteToWide(bytes, encoding->codePage);
+  if (!units || units->size() != bytes.size()) return false;
+  std::ranges::copy(*units, description.map);
+  return true;
+}
+
+// Expat runs without its namespace mode, which builds a string of URI and name for every name.
+class ExpatReader {
+ public:
+  explicit ExpatReader(XmlSink& sink) : m_sink(sink) {
+    if (!m_parser) throw std::bad_alloc();
+    XML_SetUserData(m_parser.get(), this);
+    XML_SetElementHandler(m_parser.get(), OnStartElement, OnEndElement);
+    XML_SetCharacterDataHandler(m_parser.get(), OnCharacters);
+    XML_SetStartDoctypeDeclHandler(m_parser.get(), OnDoctype);
+    XML_SetUnknownEncodingHandler(m_parser.get(), OnUnknownEncoding, this);
+  }
+
+  // In one piece: fed in several, Expat counts lines and scans an unfinished token again each time.
+  bool Read(size_t size, const XmlSource& source) {
+    if (!std::in_range<int>(size)) throw std::bad_alloc();
+    const int length = static_cast<int>(size);
+    void* buffer = XML_GetBuffer(m_parser.get(), std::max(length, 1));
+    if (!buffer) throw std::bad_alloc();
+    source({static_cast<uint8_t*>(buffer), size});
+
+    const XML_Status status = XML_ParseBuffer(m_parser.get(), length, XML_TRUE);
+    if (m_failure) std::rethrow_exception(m_failure);
+    if (XML_GetErrorCode(m_parser.get()) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
+    return status == XML_STATUS_OK;
+  }
+
+ private:
+  // A stopped parser may still report the end of an empty element.
+  template <class Action>
+  static void Guarded(void* self, Action action) {
+    ExpatReader& reader = *static_cast<ExpatReader*>(self);
+    if (reader.m_failure) return;
+    try {
+      action(reader);
+    } catch (...) {
+      reader.m_failure = std::current_exception();
+      XML_StopParser(reader.m_parser.get(), XML_FALSE);
+    }
+  }
+
+  static void OnStartElement(void* self, const char* name, const char** attributes) {
+    Guarded(self, [&](ExpatReader& reader) {
+      reader.m_attributes.clear();
+      for (const char** pair = attributes; *pair; pair += 2) {
+        RawAttribute<char>& attribute = reader.m_attributes.emplace_back();
+        attribute.name = pair[0];
+        attribute.value = pair[1];
+      }
+      reader.m_sink.StartElement(name, reader.m_attributes);
+    });
+  }
+
+  static void OnEndElement(void* self, const char* /*name*/) {
+    Guarded(self, [](ExpatReader& reader) { reader.m_sink.EndElement(); });
+  }
+
+  static void OnCharacters(void* self, const char* text, int length) {
+    Guarded(self,
+            [&](ExpatReader& reader) { reader.m_sink.Characters(std::string_view(text, length)); });
+  }
+
+  static void OnDoctype(void* self, const char*, const char*, const char*, int) {
+    XML_StopParser(static_cast<ExpatReader*>(self)->m_parser.get(), XML_FALSE);
+  }
+
+  static int OnUnknownEncoding(void* self, const char* name, XML_Encoding* description) {
+    bool known = false;
+    Guarded(self, [&](ExpatReader&) { known = DescribeEncoding(name, *description); });
+    return known ? XML_STATUS_OK : XML_STATUS_ERROR;
+  }
+
+  XmlSink& m_sink;
+  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_parser{XML_ParserCreate(nullptr),
+                                                                        XML_ParserFree};
+  std::vector<RawAttribute<char>> m_attributes;
+  std::exception_ptr m_failure;
+};
+
+}  // namespace
+
+bool ReadXml(size_t size, const XmlSource& source, XmlSink& sink) {
+  return ExpatReader(sink).Read(size, source);
+}
+
+}  // namespace zq

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/error.h"
+#include "xml/names.h"
+
+namespace zq {
+
+// What each prefix stands for at the element being read. The empty prefix is the default namespace.
+class NamespaceScope {
+ public:
+  NamespaceScope() { m_short[0] = Namespace::None; }
+  NamespaceScope(const NamespaceScope&) = delete;
+  NamespaceScope& operator=(const NamespaceScope&) = delete;
+
+  // Holds until the element at `depth` is left.
+  template <class Char>
+  void Declare(std::basic_string_view<Char> prefix, Namespace space, size_t depth) {
+    Binding& binding = IsShort(prefix) ? m_short[ShortIndex(prefix)] : m_long[LongKey(prefix)];
+    m_hidden.push_back({&binding, binding, depth});
+    binding = space;
+  }
+
+  void Leave(size_t depth) {
+    for (; !m_hidden.empty() && m_hidden.back().depth == depth; m_hidden.pop_back()) {
+      *m_hidden.back().binding = m_hidden.back().value;
+    }
+  }
+
+  // A prefix that was not declared makes the part ill-formed.
+  template <class Char>
+  Namespace Resolve(std::basic_string_view<Char> prefix) const {
+    const Binding binding = IsShort(prefix) ? m_short[ShortIndex(prefix)] : FindLong(prefix);
+    Require(binding.has_value(), FilterError::BadContent);
+    return *binding;
+  }
+
+ private:
+  using Binding = std::optional<Namespace>;
+
+  struct HiddenBinding {
+    Binding* binding = nullptr;
+    Binding value;
+    size_t depth = 0;
+  };
+
+  static constexpr size_t kAsciiEnd = 0x80;
+
+  // Nearly every name has a prefix of one letter or none, and those are found without a search.
+  template <class Char>
+  static bool IsShort(std::basic_string_view<Char> prefix) {
+    return prefix.size() <= 1 && ShortIndex(prefix) < kAsciiEnd;
+  }
+
+  template <class Char>
+  static size_t ShortIndex(std::basic_string_view<Char> prefix) {
+    return prefix.empty() ? 0 : static_cast<size_t>(prefix.front());
+  }
+
+  template <class Char>
+  static std::u16string LongKey(std::basic_string_view<Char> prefix) {
+    return {prefix.begin(), prefix.end()};
+  }
+
+  template <class Char>
+  Binding FindLong(std::basic_string_view<Char> prefix) const {
+    const auto found = m_long.find(LongKey(prefix));
+    return found != m_long.end() ? found->second : std::nullopt;
+  }
+
+  std::array<Binding, kAsciiEnd> m_short{};
+  std::map<std::u16string, Binding> m_long = {{u"xml", Namespace::Xml},
+                                              {u"xmlns", Namespace::Xmlns}};
+  std::vector<HiddenBinding> m_hidden;
+};
+
+}  // namespace zq

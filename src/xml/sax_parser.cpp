@@ -1,0 +1,98 @@
+#include "xml/sax_parser.h"
+
+#include <utility>
+
+namespace zq {
+
+void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
+  Require(m_ancestors.empty(), FilterError::Internal);
+  if (events.Empty() || !root) return;
+
+  // A handler may drop the events it was called for.
+  const XmlEvents part = events;
+  m_root = part.Root();
+  m_characters = {};
+  m_alternate = Alternate::Outside;
+  m_ancestors.emplace_back().child = root;
+  try {
+    Dispatch();
+  } catch (...) {
+    m_ancestors.clear();
+    throw;
+  }
+  m_ancestors.clear();
+}
+
+Element SaxParser::ParentElementSkippingMc() const {
+  for (auto frame = m_ancestors.rbegin(); frame != m_ancestors.rend(); ++frame) {
+    if (NamespaceOf(frame->id) != Namespace::Compatibility) return ElementOf(frame->id);
+  }
+  return Element::Unknown;
+}
+
+uint32_t SaxParser::ElementIndex() const {
+  return static_cast<uint32_t>(m_current.element.Start() - m_root.Start()) + 1;
+}
+
+void SaxParser::Dispatch() {
+  TapeRecord at = StartElement(m_root);
+  while (m_ancestors.size() > 1) {
+    if (at == m_ancestors.back().element.Next()) {
+      m_current = m_ancestors.back();
+      m_ancestors.pop_back();
+      EndElement();
+    } else {
+      at = at.Head().kind == RecordKind::Element ? StartElement(at) : at.Next();
+    }
+  }
+}
+
+// Returns where to go on: inside the element if its children are wanted, else behind it.
+TapeRecord SaxParser::StartElement(TapeRecord element) {
+  const RecordHead head = element.Head();
+  m_current = {element, MakeElementId(Namespace{head.space}, Element{head.name}), {}, {}};
+  m_attr.Init(element);
+  if (NamespaceOf(m_current.id) == Namespace::Compatibility) {
+    OnMcElement();
+  } else {
+    m_ancestors.back().child();
+  }
+
+  if (m_characters) GiveCharacters();
+  if (m_current.child) {
+    m_ancestors.push_back(m_current);
+    return element.FirstInside();
+  }
+  EndElement();
+  return element.Next();
+}
+
+void SaxParser::EndElement() {
+  m_attr = {};
+  if (m_current.end) m_current.end();
+}
+
+// The text of descendants counts too.
+void SaxParser::GiveCharacters() {
+  const CharactersHandler characters = std::exchange(m_characters, {});
+  const TapeRecord end = m_current.element.Next();
+  for (TapeRecord at = m_current.element.FirstInside(); at != end;) {
+    const RecordKind kind = at.Head().kind;
+    if (kind == RecordKind::Text) characters(at.Content());
+    at = kind == RecordKind::Element ? at.FirstInside() : at.Next();
+  }
+}
+
+// Only the first fallback of the outermost alternate content is entered.
+void SaxParser::OnMcElement() {
+  if (Current() == mc::AlternateContent && m_alternate == Alternate::Outside) {
+    m_alternate = Alternate::Open;
+    KeepHandlerWithEnd(Handler<&SaxParser::OnEndAlternateContent>(this));
+  } else if (Current() == mc::Fallback && m_alternate == Alternate::Open &&
+             m_ancestors.back().id == mc::AlternateContent) {
+    m_alternate = Alternate::FallbackTaken;
+    KeepHandlerWithRestore();
+  }
+}
+
+}  // namespace zq

@@ -1,0 +1,86 @@
+#include "xml/tape.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "frame/numbers.h"
+
+namespace zq {
+namespace {
+
+constexpr uint8_t kAsciiEnd = 0x80;
+constexpr size_t kBlockSize = 8;
+
+// Widens a block at once if all of it is ASCII. The copies let the compiler use vector registers.
+bool WidenAsciiBlock(const char* in, char16_t* out) {
+  constexpr uint64_t kHighBits = 0x8080'8080'8080'8080;
+  std::array<uint8_t, kBlockSize> bytes{};
+  std::memcpy(bytes.data(), in, kBlockSize);
+  if ((std::bit_cast<uint64_t>(bytes) & kHighBits) != 0) return false;
+  std::array<char16_t, kBlockSize> units{};
+  std::copy(bytes.begin(), bytes.end(), units.begin());
+  std::memcpy(out, units.data(), sizeof units);
+  return true;
+}
+
+// Converts a sequence of two to four bytes, and moves both pointers past it.
+void WidenSequence(const char*& in, char16_t*& out) {
+  constexpr int kTrailBits = 6;
+  constexpr int kSurrogateBits = 10;
+  constexpr char32_t kFirstSupplementary = 0x10000;
+  constexpr char32_t kHighSurrogates = 0xD800;
+  constexpr char32_t kLowSurrogates = 0xDC00;
+  const auto lowBits = [](char32_t value, int count) { return value & ((1U << count) - 1); };
+
+  const auto lead = static_cast<uint8_t>(*in++);
+  const int length = std::countl_one(lead);
+  char32_t code = lowBits(lead, 8 - length);
+  for (int i = 1; i < length; ++i) code = code << kTrailBits | lowBits(*in++, kTrailBits);
+
+  if (code >= kFirstSupplementary) {
+    code -= kFirstSupplementary;
+    *out++ = static_cast<char16_t>(kHighSurrogates + (code >> kSurrogateBits));
+    code = kLowSurrogates + lowBits(code, kSurrogateBits);
+  }
+  *out++ = static_cast<char16_t>(code);
+}
+
+}  // namespace
+
+void TapeWriter::Append(std::string_view validUtf8) {
+  const char* in = validUtf8.data();
+  const char* const end = in + validUtf8.size();
+  char16_t* out = Room(validUtf8.size());
+  while (in < end) {
+    if (static_cast<uint8_t>(*in) >= kAsciiEnd) {
+      WidenSequence(in, out);
+    } else if (static_cast<size_t>(end - in) >= kBlockSize && WidenAsciiBlock(in, out)) {
+      in += kBlockSize;
+      out += kBlockSize;
+    } else {
+      *out++ = static_cast<char16_t>(*in++);
+    }
+  }
+  m_size = out - m_units.get();
+}
+
+void TapeWriter::Append(std::u16string_view text) {
+  m_size += text.copy(Room(text.size()), text.size());
+}
+
+std::unique_ptr<char16_t[]> TapeWriter::Finish() && {
+  return m_size != 0 ? std::move(m_units) : nullptr;
+}
+
+// The capacity stays within 32 bits, and with it every length.
+void TapeWriter::Grow(size_t units) {
+  const size_t capacity =
+      Narrow<uint32_t>(std::max(m_size + units, 2 * m_capacity), FilterError::OutOfMemory);
+  auto grown = std::make_unique_for_overwrite<char16_t[]>(capacity);
+  std::copy_n(m_units.get(), m_size, grown.get());
+  m_units = std::move(grown);
+  m_capacity = capacity;
+}
+
+}  // namespace zq

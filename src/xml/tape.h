@@ -1,0 +1,87 @@
+// How a part is kept once it has been read: records in document order in one array of UTF-16 units.
+// A record is a head and then its content. An attribute and a text contain their characters; an
+// element contains the records of its attributes and then those of its children.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+namespace zq {
+
+enum class RecordKind : uint8_t { Element, Attribute, Text };
+
+struct RecordHead {
+  RecordKind kind = RecordKind::Text;
+  int8_t space = 0;     // a Namespace
+  int16_t name = 0;     // an Element or an Attribute
+  uint32_t length = 0;  // of the content, in units
+};
+
+inline constexpr size_t kRecordHeadUnits = sizeof(RecordHead) / sizeof(char16_t);
+
+// A place on a tape. Records hold no positions, so a copy of an element is a tape of its own.
+class TapeRecord {
+ public:
+  TapeRecord() = default;
+  explicit TapeRecord(const char16_t* start) : m_start(start) {}
+
+  RecordHead Head() const {
+    RecordHead head;
+    std::memcpy(static_cast<void*>(&head), m_start, sizeof head);
+    return head;
+  }
+
+  std::u16string_view Content() const { return {m_start + kRecordHeadUnits, Head().length}; }
+  TapeRecord FirstInside() const { return TapeRecord(m_start + kRecordHeadUnits); }
+  TapeRecord Next() const { return TapeRecord(m_start + kRecordHeadUnits + Head().length); }
+  const char16_t* Start() const { return m_start; }
+
+  bool operator==(const TapeRecord&) const = default;
+
+ private:
+  const char16_t* m_start = nullptr;
+};
+
+// Appends records to a tape. Places are offsets, because the tape moves if it has to grow.
+class TapeWriter {
+ public:
+  // Room that stays unused is never touched, so a generous guess costs only addresses.
+  explicit TapeWriter(size_t expectedUnits) { Grow(expectedUnits); }
+
+  // Returns the place of the record; all that follows is its content until it is closed.
+  size_t Open(RecordHead head) {
+    std::memcpy(Room(kRecordHeadUnits), &head, sizeof head);
+    m_size += kRecordHeadUnits;
+    return m_size - kRecordHeadUnits;
+  }
+
+  // The last record may be given more content and be closed again.
+  void Close(size_t place) {
+    const auto length = static_cast<uint32_t>(m_size - place - kRecordHeadUnits);
+    std::memcpy(&m_units[place + offsetof(RecordHead, length) / sizeof(char16_t)], &length,
+                sizeof length);
+  }
+
+  void Append(std::string_view validUtf8);
+  void Append(std::u16string_view text);
+
+  // Null when nothing was written.
+  std::unique_ptr<char16_t[]> Finish() &&;
+
+ private:
+  char16_t* Room(size_t units) {
+    if (units > m_capacity - m_size) Grow(units);
+    return m_units.get() + m_size;
+  }
+
+  void Grow(size_t units);
+
+  std::unique_ptr<char16_t[]> m_units;
+  size_t m_size = 0;
+  size_t m_capacity = 0;
+};
+
+}  // namespace zq
