@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "frame/bytes.h"
+#include "frame/numbers.h"
+#include "package/content_type_index.h"
 #include "package/package_types.h"
-#include "xml/value_lists.h"
+#include "package/relationship_index.h"
+#include "package/zip_package.h"
 #include "xml/xml_events.h"
 
 namespace zq {
@@ -23,12 +28,6 @@ enum class PartSlot {
   Numbering
 };
 
-struct RelationshipRow {
-  RelationshipType type{};
-  std::u16string target;
-  std::optional<TargetMode> mode = TargetMode::Internal;  // nothing for an unknown text
-};
-
 // A DOCX package being read: its well-known parts, their content types, and the relationships of
 // the part whose story is being imported.
 class PackageReader {
@@ -36,6 +35,8 @@ class PackageReader {
   // Reads the content types and finds the main parts; the main document's relationships are current
   // afterwards. `bytes` must outlive the reader.
   explicit PackageReader(ByteSpan bytes);
+  PackageReader(const PackageReader&) = delete;
+  PackageReader& operator=(const PackageReader&) = delete;
 
   // Empty when the package names no such part.
   const std::u16string& PartNameOf(PartSlot slot) const;
@@ -44,12 +45,35 @@ class PackageReader {
   std::optional<XmlEvents> ReadXmlPart(std::u16string_view name) const;
   std::optional<XmlEvents> ReadXmlPart(PartSlot slot) const;
 
+  // For a part that the import can do without: nothing also when its bytes cannot be had. XML that
+  // is ill-formed still fails the call.
+  std::optional<XmlEvents> ReadXmlPartIfReadable(PartSlot slot) const;
+
+  // For pictures and objects. Null when the package lacks the part; else it lasts with the reader.
+  const Part* FindPart(std::u16string_view name) const { return m_package.FindPart(name); }
+
   std::optional<ContentType> ContentTypeOf(std::u16string_view name) const;
 
-  // Makes the relationships of this part the current ones.
+  // Makes the relationships of this part the current ones. Those of a part are parsed once, and
+  // their rows stay valid as long as the reader.
   void ReadPartRels(std::u16string_view name);
   const RelationshipRow* FindPartRelById(std::u16string_view id) const;
   std::u16string ResolvePartTarget(std::u16string_view target) const;
+
+ private:
+  ContentTypeIndex ReadContentTypes() const;
+  const RelationshipIndex& ReadPackageRels();
+  const RelationshipIndex& RelationshipsIn(const Part* part);
+  void DiscoverMainParts(const RelationshipIndex& packageRels);
+  std::u16string FindMainDocument(const RelationshipIndex& packageRels) const;
+
+  ZipPackage m_package;
+  ContentTypeIndex m_contentTypes;
+  std::array<std::u16string, ToIndex(PartSlot::Numbering) + 1> m_slots;
+  std::u16string m_relsExtension = u".rels";
+  std::unordered_map<const Part*, RelationshipIndex> m_parsedRels;
+  const RelationshipIndex* m_partRels = nullptr;
+  std::u16string m_partFolder;  // begins and ends with '/'
 };
 
 }  // namespace zq

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/strings.h"
+#include "package/package_types.h"
+#include "xml/sax_parser.h"
+#include "xml/value_lists.h"
+
+namespace zq {
+
+struct RelationshipRow {
+  // Some producers write "NULL" for a target that is gone; it is stored as empty.
+  void SetTarget(std::u16string_view text);
+
+  RelationshipType type{};
+  std::u16string target;
+  std::optional<TargetMode> mode = TargetMode::Internal;  // nothing for an unknown text
+};
+
+// The rows of one relationships part that have an id and a known type.
+class RelationshipIndex {
+ public:
+  explicit RelationshipIndex(const XmlEvents& events);
+
+  // The first row with this id; null when there is none.
+  const RelationshipRow* FindById(std::u16string_view id) const;
+
+  // Of the first row of this type that names a part; empty when there is none.
+  std::u16string_view FirstInternalTarget(RelationshipType type) const;
+
+ private:
+  void OnRelationshipsRoot();
+  void OnRelationship();
+
+  SaxParser m_sax;
+  std::vector<RelationshipRow> m_rows;
+  TextMap<size_t> m_rowOfId;
+};
+
+}  // namespace zq
