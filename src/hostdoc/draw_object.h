@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/bytes.h"
-#include "hostdoc/chunk_records.h"
+#include "frame/packed.h"
+#include "hostdoc/vocabulary.h"
 
 namespace zq {
 
@@ -22,7 +22,6 @@ enum class DrawFlag : uint16_t {
 struct DrawObject {
   void Reset() { *this = DrawObject(); }
 
-  HostObjectKind m_objectKind = HostObjectKind::Picture;
   Flags<DrawFlag> m_flags;
   Position m_position = 0;  // of its kObjectChar, or of its frame's anchor
   int32_t m_width = 0;      // twips
@@ -37,10 +36,7 @@ struct DrawObject {
   ImageFormat m_format = ImageFormat::Other;
   uint32_t m_dataSize = 0;  // of the image part
 
-  // The embedded object that the picture is the preview of, from 1. Measuring clears it and, when
-  // the storage can be had, turns the picture into that object.
-  uint32_t m_oleIndex = 0;
-  ByteVector m_data;  // the object's storage
+  uint32_t m_oleIndex = 0;  // of the embedded object that the picture shows, from 1; 0: none
 };
 
 }  // namespace zq

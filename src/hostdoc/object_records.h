@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "frame/bytes.h"
 #include "frame/string_pool.h"
-#include "hostdoc/chunk_records.h"
+#include "hostdoc/chunk_writer.h"
 #include "hostdoc/draw_object.h"
 #include "platform/code_pages.h"
 #include "platform/screen.h"
@@ -28,28 +29,30 @@ class ObjectSource {
   ~ObjectSource() = default;
 };
 
-// Writes the records of pictures and embedded objects, exactly one for each. An object is measured
-// before it is written; both may be repeated. One writer serves a whole import, because it numbers
-// the embedded objects.
+// Makes the records of pictures and embedded objects, exactly one for each. One writer serves a
+// whole import, because it numbers the embedded objects.
 class ObjectRecordWriter {
  public:
   ObjectRecordWriter(ObjectSource& source, CodePage codePage, ScreenDpi dpi)
       : m_source(source), m_codePage(codePage), m_dpi(dpi) {}
 
-  // Inline objects. Sizes include the headers.
-  size_t MeasureObjectRecords(std::span<DrawObject> objects);
-  void WriteObjectRecords(ByteWriter& out, std::span<const DrawObject> objects);
+  // The records have no names yet.
+  std::vector<ChunkDraft::InlineObject> WriteObjectRecords(std::span<const DrawObject> objects);
 
-  // `header` holds the placement; kind, scales, the object's flags and the size are added to it.
-  size_t MeasureAnchoredRecord(DrawObject& object);
-  void WriteAnchoredRecord(ByteWriter& out, const DrawObject& object, HostObjectHeader header);
+  // `header` holds the placement; the kind, the scales and the object's flags are added to it.
+  ChunkDraft::AnchoredObject WriteAnchoredRecord(const DrawObject& object, HostObjectHeader header);
 
  private:
-  struct RecordData;
+  struct Body {
+    HostObjectKind kind = HostObjectKind::Picture;
+    Flags<ObjectFlag> flags;
+    ByteVector data;
+  };
 
-  void Settle(DrawObject& object);
-  RecordData LayOut(const DrawObject& object, ImageFormat format) const;
-  RecordData Load(const DrawObject& object);
+  Body MakeBody(const DrawObject& object);
+  ByteVector OleData(const DrawObject& object, ByteSpan storage);
+  ByteVector LinkedPictureData(const DrawObject& object) const;
+  ByteVector EmbeddedPictureData(const DrawObject& object);
 
   ObjectSource& m_source;
   CodePage m_codePage = kWindows1252;
@@ -57,10 +60,8 @@ class ObjectRecordWriter {
   uint32_t m_oleItems = 0;
 };
 
-// Replaces each name id, one of `names`, by that of the same text in `chunkStrings`.
-void MapObjectNames(std::span<DrawObject> objects, const StringPool& names,
-                    StringPool& chunkStrings);
-
-void WriteObjectTails(ByteWriter& out, std::span<const DrawObject> objects);
+// Gives the chunk's inline records, those of `objects`, their names, which are ids in `names`.
+void MapObjectNames(std::span<const DrawObject> objects, const StringPool& names,
+                    ChunkDraft& chunk);
 
 }  // namespace zq
