@@ -1,0 +1,30 @@
+// How characters look, in the form in which the writers compare and write it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "hostdoc/formats.h"
+#include "hostdoc/vocabulary.h"
+
+namespace zq {
+
+// A host's font record, read once for all the runs that use it.
+struct TextFont {
+  std::u16string face;
+  uint32_t index = 0;  // in the font table, from 1; 0 without a face
+  int16_t height = 0;
+  uint16_t weight = 0;
+  bool italic = false;
+  bool strike = false;
+  Flags<HostUnderline> underline;
+};
+
+struct CharFormat {
+  const TextFont* font = nullptr;
+  Color color = kAutoColor;
+  Color background = kNoShading;
+  int16_t verticalOffset = 0;  // twips
+};
+
+}  // namespace zq

@@ -1,0 +1,30 @@
+// From the host's paragraph formats to the content of a w:pPr.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "hostdoc/formats.h"
+#include "xml/xml_writer.h"
+
+namespace zq {
+
+// What a w:numPr holds. A `numId` of 0 stands for no list.
+struct ListReference {
+  uint32_t numId = 0;
+  uint32_t level = 0;
+};
+
+constexpr bool IsNumbered(const ListBlock& list) { return list.type > ListType::None; }
+
+struct ParagraphFormat {
+  HostParaFormat host;
+  ListReference list;
+};
+
+// Writes what differs from `inherited`, or everything when that is null. `textWidth` places a tab
+// stop at the right edge of the text; a style has no such width and loses that stop.
+void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
+                       const HostParaFormat* inherited, std::optional<int32_t> textWidth);
+
+}  // namespace zq

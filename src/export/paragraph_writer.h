@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "export/paragraph_properties.h"
+#include "export/run_writer.h"
+#include "export/style_sheet.h"
+#include "xml/xml_writer.h"
+
+namespace zq {
+
+struct ParagraphNodes {
+  XmlElementNode p;
+  XmlElementNode pPr;
+};
+
+// Begins the w:p elements of one story, and knows the style and format of its current paragraph.
+// A `textWidth` is that of the page, cell or text box around the paragraph, in twips.
+class ParagraphWriter {
+ public:
+  ParagraphWriter(const StyleSheet& styles, RunWriter& runs) : m_styles(styles), m_runs(runs) {}
+
+  void SelectParagraph(uint16_t styleNumber, const ParagraphFormat& format);
+
+  // The current paragraph itself, as far as its style and properties.
+  ParagraphNodes BeginParagraph(XmlElementNode target, int32_t textWidth) const;
+
+  // An extra paragraph with the current one's properties and mark size, but not its style.
+  ParagraphNodes OpenParagraph(XmlElementNode target, int32_t textWidth) const;
+
+  // An empty paragraph in the default style. The current paragraph stays what it is.
+  void WriteDefaultParagraph(XmlElementNode target) const;
+
+ private:
+  void WriteProperties(XmlElementNode pPr, int32_t textWidth) const;
+
+  const StyleSheet& m_styles;
+  RunWriter& m_runs;
+  const fltexp::FE_STYLE* m_style = nullptr;  // null in a document without styles
+  ParagraphFormat m_format;
+};
+
+// An empty w:p with an empty w:pPr.
+ParagraphNodes AddParagraph(XmlElementNode target);
+
+}  // namespace zq

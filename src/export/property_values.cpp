@@ -1,0 +1,51 @@
+#include "export/property_values.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "frame/strings.h"
+
+namespace zq {
+namespace {
+
+constexpr int32_t kEighthsPerPoint = 8;
+constexpr int64_t kMaxBorderSize = 255;
+constexpr int32_t kMaxBorderSpace = 31;
+constexpr size_t kPartNumberDigits = 4;
+
+}  // namespace
+
+std::string HexByte(uint8_t value) {
+  constexpr std::string_view kDigits = "0123456789ABCDEF";
+  return {kDigits[value / kDigits.size()], kDigits[value % kDigits.size()]};
+}
+
+std::string ColorText(Color color) {
+  if (IsColorMarker(color)) return "auto";
+  return HexByte(Red(color)) + HexByte(Green(color)) + HexByte(Blue(color));
+}
+
+std::u16string PartNumberText(uint32_t number) { return IntToWide(number, 10, kPartNumberDigits); }
+
+uint32_t TwipsToEighthPoints(int32_t twips) {
+  if (twips <= 0) return 0;
+  const int64_t eighths = (int64_t{twips} * kEighthsPerPoint + kTwipsPerPoint / 2) / kTwipsPerPoint;
+  return static_cast<uint32_t>(std::clamp<int64_t>(eighths, 1, kMaxBorderSize));
+}
+
+uint32_t BorderSpacePoints(uint16_t twips) {
+  return std::min((twips + kTwipsPerPoint / 2) / kTwipsPerPoint, kMaxBorderSpace);
+}
+
+int32_t HalfPoints(int16_t height) { return std::abs(int32_t{height}) / kTwipsPerHalfPoint; }
+
+void WriteShading(XmlElementNode parent, Color color) {
+  parent.AddValChild(w::shd, ShadingPattern::Clear).Set(Attribute::fill, ColorText(color));
+}
+
+void WriteMarkFontSize(XmlElementNode pPr, int16_t height) {
+  pPr.AddChildElement(w::rPr).AddValChild(w::sz, HalfPoints(height));
+}
+
+}  // namespace zq
