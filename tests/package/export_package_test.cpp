@@ -1,0 +1,129 @@
+#include "package/export_package.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "support/docx.h"
+#include "support/printers.h"
+
+namespace zq {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class ExportPackageTest : public testing::Test {
+ protected:
+  ExportPackageTest() {
+    m_package.AddRelationship(m_main.Name(), RelationshipType::OfficeDocument);
+  }
+
+  UnpackedDocx Saved() {
+    m_package.Save();
+    GlobalBlock block;
+    const uint32_t size = m_package.SaveToGlobal(block);
+    return UnpackedDocx(block.Lock().first(size));
+  }
+
+  FilterError SaveError() {
+    return ErrorOf([&] { m_package.Save(); });
+  }
+
+  ExportPackage m_package;
+  ExportPart& m_main = m_package.AddPart(PartName(u"/word/document.xml"), ContentType::Document);
+  XmlElementNode m_root = m_main.GetXmlDocument().CreateRootElement(w::document);
+};
+
+TEST_F(ExportPackageTest, WritesContentTypesAndPackageRelationships) {
+  m_package.CreateSubPart(kCorePropertiesPartName, ContentType::CoreProperties)
+      .document.CreateRootElement(cp::coreProperties);
+  const UnpackedDocx docx = Saved();
+
+  EXPECT_THAT(docx.PartNames(), ElementsAre("/[Content_Types].xml", "/_rels/.rels",
+                                            "/docProps/core.xml", "/word/document.xml"));
+  EXPECT_EQ(docx.Xml("/_rels/.rels"),
+            "<Relationships><Relationship Id='rId1' Type='http://schemas.openxmlformats.org/"
+            "officeDocument/2006/relationships/officeDocument' Target='word/document.xml'/>"
+            "<Relationship Id='rId2' Type='http://schemas.openxmlformats.org/package/2006/"
+            "relationships/metadata/core-properties' Target='docProps/core.xml'/></Relationships>");
+  EXPECT_THAT(
+      docx.Elements("Default", "/[Content_Types].xml"),
+      testing::AllOf(testing::SizeIs(12),
+                     testing::Contains("<Default Extension='bmp' ContentType='image/x-bmp'/>")));
+  EXPECT_THAT(docx.Elements("Override", "/[Content_Types].xml"),
+              ElementsAre("<Override PartName='/word/document.xml' ContentType='application/"
+                          "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml'/>",
+                          "<Override PartName='/docProps/core.xml' ContentType='application/"
+                          "vnd.openxmlformats-package.core-properties+xml'/>"));
+}
+
+TEST_F(ExportPackageTest, EachPartHasItsOwnRelationships) {
+  const SubPart header = m_package.CreateSubPart(u"/word/header1.xml", ContentType::Header);
+  m_root.AddChildElement(w::headerReference)
+      .Set(Namespace::Relationships, Attribute::id, FormatRelId(header.relationshipId));
+  header.document.CreateRootElement(w::hdr);
+
+  const ByteVector png = {1, 2, 3};
+  ExportPart& image = m_package.AddPart(PartName(u"/word/media/a b.png"), ContentType::Png);
+  image.SetBuffer(SharedBuffer(png));
+  const uint32_t id = NextRelationshipId();
+  EXPECT_EQ(header.part.AddRelationship(image.Name(), RelationshipType::Image, id), id);
+  header.part.AddRelationship(PartName(u"C:\\x.png", TargetMode::External),
+                              RelationshipType::Image);
+  EXPECT_TRUE(header.part.HasRelationshipId(id));
+  EXPECT_FALSE(m_main.HasRelationshipId(id));
+
+  const UnpackedDocx docx = Saved();
+  EXPECT_EQ(docx.ContentOf("w:document"), "<w:headerReference r:id='rId1'/>");
+  EXPECT_EQ(docx.Target("rId1"), "header1.xml");
+  EXPECT_THAT(docx.Elements("Relationship", "/word/_rels/header1.xml.rels"),
+              ElementsAre(EndsWith("/image' Target='media/a%20b.png'/>"),
+                          EndsWith(" Target='file:///C:\\x.png' TargetMode='External'/>")));
+  EXPECT_EQ(docx.Bytes("/word/media/a b.png"), png);
+  EXPECT_EQ(docx.Elements("Override", "/[Content_Types].xml").size(), 2U);
+}
+
+TEST_F(ExportPackageTest, APictureWithoutDataFailsTheSave) {
+  m_package.AddPart(PartName(u"/word/media/a.png"), ContentType::Png);
+  EXPECT_EQ(SaveError(), FilterError::Internal);
+  GlobalBlock block;
+  EXPECT_EQ(ErrorOf([&] { m_package.SaveToGlobal(block); }), FilterError::Internal);
+}
+
+TEST_F(ExportPackageTest, ARepeatedPartNameFailsTheSave) {
+  m_package.CreateSubPart(m_main.Name().Name(), ContentType::Styles)
+      .document.CreateRootElement(w::styles);
+  EXPECT_EQ(SaveError(), FilterError::Internal);
+}
+
+TEST_F(ExportPackageTest, ATargetOutsideTheSourcesFolderFailsTheSave) {
+  m_main.AddRelationship(PartName(u"/other/word/a.png"), RelationshipType::Image);
+  EXPECT_EQ(SaveError(), FilterError::Internal);
+}
+
+TEST(PartName, CompletesExternalTargets) {
+  const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+      {u"D:/a b.png", u"file:///D:/a%20b.png"},
+      {u"example.org/a.png", u"http://example.org/a.png"},
+      {u"ftp://example.org", u"ftp://example.org"},
+      {u"\\\\server\\a.png", u"\\\\server\\a.png"},
+      {u"me@example.org", u"me@example.org"},
+  };
+  for (const auto& [given, written] : cases) {
+    EXPECT_EQ(RelTargetText(PartName(u"/"), PartName(given, TargetMode::External)), written);
+  }
+}
+
+TEST(RelationshipIds, ArePaddedToFiveDigitsAndChecked) {
+  CFRIdOwner owner(2);
+  owner.SetId(0, 1);
+  owner.SetId(1, 4294967295);
+  EXPECT_EQ(owner.IdText(0), "rId00001");
+  EXPECT_EQ(owner.IdText(1), "rId4294967295");
+  EXPECT_THROW(owner.IdText(2), CFRIdOwner::ErrBadIDIndex);
+  EXPECT_THROW(CFRIdOwner(0), CFRIdOwner::ErrBadIDCount);
+}
+
+}  // namespace
+}  // namespace zq

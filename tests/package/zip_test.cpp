@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+
+#include "frame/strings.h"
+#include "package/zip_package.h"
+#include "package/zip_writer.h"
+#include "support/printers.h"
+
+namespace zq {
+namespace {
+
+using namespace std::literals;
+
+ByteVector ImageOf(const ZipWriter& zip) {
+  ByteVector image(zip.SizeToWrite());
+  zip.WriteTo(image);
+  return image;
+}
+
+ByteVector ZipOf(std::initializer_list<std::pair<std::u16string_view, std::string_view>> parts) {
+  ZipWriter zip;
+  for (const auto& [name, text] : parts) zip.AddPart(name, BytesOf(text));
+  return ImageOf(zip);
+}
+
+// The entry's text, or what went wrong.
+std::string Read(ByteSpan image, std::u16string_view name = u"a") {
+  ZipPackage zip;
+  if (!zip.Open(image)) return "no zip";
+  const Part* part = zip.FindPart(name);
+  if (part == nullptr) return "missing";
+  if (!part->DataSize()) return "refused";
+  const std::optional<ByteVector> data = part->GetData();
+  return data ? std::string(data->begin(), data->end()) : "damaged";
+}
+
+// An archive of the entry "a" with the text "hello", assembled by hand so that it can be spoilt.
+struct Archive {
+  Archive() {
+    local.info.crc = 0x3610A686;
+    local.info.compressedSize = static_cast<uint32_t>(data.size());
+    local.info.size = 5;
+    local.info.nameLength = 1;
+    central.info = local.info;
+    end.entries = end.entriesOnDisk = 1;
+    end.directorySize = 47;
+    end.directoryOffset = 38;
+  }
+
+  ByteVector Image() const {
+    ByteVector image;
+    for (const ByteSpan piece : {BytesOf(local), BytesOf("a"sv), ByteSpan(data), BytesOf(central),
+                                 BytesOf("a"sv), BytesOf<char>(beforeEnd), BytesOf(end)}) {
+      image.insert(image.end(), piece.begin(), piece.end());
+    }
+    return image;
+  }
+
+  void Store(ZipVersion version) {
+    central.info.method = ZipMethod::Stored;
+    central.info.versionNeeded = version;
+    std::ranges::copy("hello"sv, data.begin());
+  }
+
+  ZipLocalHeader local;
+  ByteVector data = {0xCB, 0x48, 0xCD, 0xC9, 0xC9, 0x07, 0x00};
+  ZipCentralHeader central;
+  std::string beforeEnd;
+  ZipEndRecord end;
+};
+
+TEST(ZipReading, JudgesEveryFieldThatMatters) {
+  const struct {
+    const char* name;
+    void (*change)(Archive&);
+    const char* expected;
+  } cases[] = {
+      {"sound", [](Archive&) {}, "hello"},
+      {"stored 1.0", [](Archive& a) { a.Store(ZipVersion::Stored); }, "hello"},
+      {"stored 2.0", [](Archive& a) { a.Store(ZipVersion::Deflated); }, "hello"},
+      {"data descriptor",
+       [](Archive& a) {
+         a.local.info.flags = ZipFlag::DataDescriptor;
+         a.local.info.crc = a.local.info.size = a.local.info.compressedSize = 0;
+       },
+       "hello"},
+      {"signed directory",
+       [](Archive& a) {
+         a.end.entries = 2;
+         a.beforeEnd = "PK\5\5\0\0"s;
+       },
+       "hello"},
+      {"too many entries", [](Archive& a) { a.end.entries = 2; }, "no zip"},
+      {"no entries", [](Archive& a) { a.end.entries = 0; }, "no zip"},
+      {"second disk", [](Archive& a) { a.end.disk = 1; }, "no zip"},
+      {"short directory", [](Archive& a) { a.end.directorySize = 46; }, "no zip"},
+      {"long directory", [](Archive& a) { a.end.directorySize = 48; }, "no zip"},
+      {"no local header", [](Archive& a) { a.central.localHeaderOffset = 1; }, "no zip"},
+      {"local header in the directory",
+       [](Archive& a) {
+         a.central.externalAttributes = 0x04034B50;
+         a.central.localHeaderOffset = 38 + 38;
+       },
+       "no zip"},
+      {"name outside", [](Archive& a) { a.local.info.nameLength = 999; }, "missing"},
+      {"extra field outside", [](Archive& a) { a.local.info.extraLength = 999; }, "refused"},
+      {"data outside", [](Archive& a) { a.central.info.compressedSize = 999; }, "refused"},
+      {"stored data outside",
+       [](Archive& a) {
+         a.Store(ZipVersion::Stored);
+         a.central.info.size = 999;
+       },
+       "refused"},
+      {"impossible size", [](Archive& a) { a.central.info.size = 7 * 1032 + 1; }, "refused"},
+      {"version 4.5", [](Archive& a) { a.central.info.versionNeeded = ZipVersion{45}; }, "refused"},
+      {"other method", [](Archive& a) { a.central.info.method = ZipMethod{12}; }, "refused"},
+      {"size too large", [](Archive& a) { a.central.info.size = 7 * 1032; }, "damaged"},
+      {"size too small", [](Archive& a) { a.central.info.size = 4; }, "damaged"},
+      {"cut stream", [](Archive& a) { a.central.info.compressedSize = 6; }, "damaged"},
+      {"flipped bit", [](Archive& a) { a.data[2] ^= 1; }, "damaged"},
+      {"wrong checksum", [](Archive& a) { a.local.info.crc = 1; }, "damaged"},
+  };
+  for (const auto& [name, change, expected] : cases) {
+    Archive archive;
+    change(archive);
+    EXPECT_EQ(Read(archive.Image()), expected) << name;
+  }
+}
+
+TEST(ZipReading, NoDamageGivesWrongData) {
+  const ByteVector sound = Archive().Image();
+  for (size_t i = 0; i < sound.size(); ++i) {
+    EXPECT_EQ(Read(ByteVector(sound.begin(), sound.begin() + i)), "no zip");
+    for (const uint8_t bits : ByteVector{0x01, 0x40, 0xFF}) {
+      ByteVector image = sound;
+      image[i] ^= bits;
+      EXPECT_THAT(Read(image), testing::AnyOf("hello", "no zip", "missing", "refused", "damaged"));
+    }
+  }
+}
+
+TEST(ZipReading, MatchesNamesExactlyAndKeepsTheFirstOfTwo) {
+  ByteVector image = ZipOf({{u"w/\u00E9", "accent"}, {u"x", "first"}, {u"y", "second"}});
+  EXPECT_EQ(Read(image, u"/w/\u00E9"), "accent");
+  EXPECT_EQ(Read(image, u"W/\u00E9"), "missing");
+  EXPECT_EQ(Read(image, u"//x"), "missing");
+
+  const ByteVector nameY = {1, 0, 0, 0, 'y'};
+  std::ranges::search(image, nameY).back() = 'x';
+  EXPECT_EQ(Read(image, u"x"), "first");
+  EXPECT_EQ(Read(image, u"y"), "missing");
+}
+
+TEST(ZipReading, StepsOverACommentWithFalseEndRecords) {
+  Archive archive;
+  ByteVector image = archive.Image();
+  archive.end.entries = 2;
+  const ByteSpan falseEnd = BytesOf(archive.end);
+  for (int i = 0; i < 4000; ++i) image.insert(image.end(), falseEnd.begin(), falseEnd.end());
+  EXPECT_EQ(Read(image), "hello");
+}
+
+// Walking the directory for each record would visit billions of headers.
+TEST(ZipReading, GivesUpOnFalseEndRecordsThatShareALongDirectory) {
+  constexpr uint16_t kHeaders = 60000;
+  ZipEndRecord end;
+  end.entries = kHeaders + 1;
+  end.directoryOffset = sizeof(ZipLocalHeader);
+  end.directorySize = kHeaders * sizeof(ZipCentralHeader);
+
+  ByteVector image(end.directoryOffset + end.directorySize + kHeaders * sizeof end);
+  ByteWriter out(image);
+  out.Write(ZipLocalHeader());
+  for (int i = 0; i < kHeaders; ++i) out.Write(ZipCentralHeader());
+  for (int i = 0; i < kHeaders; ++i) out.Write(end);
+  EXPECT_EQ(Read(image), "no zip");
+}
+
+TEST(ZipWriting, WritesTheBareFormat) {
+  const std::string info =
+      "\x14\0\0\0\x08\0\0\0\0\0\x86\xA6\x10\x36\x07\0\0\0\x05\0\0\0\x01\0\0\0"s;
+  const std::string expected = "PK\3\4" + info + "a\xCB\x48\xCD\xC9\xC9\x07\0PK\1\2\x14\0"s + info +
+                               "\0\0\0\0\0\0\x20\0\0\0\0\0\0\0a"s +
+                               "PK\5\6\0\0\0\0\1\0\1\0\x2F\0\0\0\x26\0\0\0\0\0"s;
+  const ByteVector image = ZipOf({{u"a", "hello"}});
+  EXPECT_EQ(std::string(image.begin(), image.end()), expected);
+}
+
+TEST(ZipWriting, OrdersPartsByTheBytesOfTheirNames) {
+  const ByteVector image = ZipOf({{u"\u00E9!", ""}, {u"word", ""}, {u"[C", ""}, {u"_rels", ""}});
+  const std::string text(image.begin(), image.end());
+  EXPECT_TRUE(std::ranges::is_sorted(
+      std::array{text.find("[C"), text.find("_rels"), text.find("word"), text.find("\u00E9!")}));
+}
+
+TEST(ZipWriting, PartsOfAnyKindReadBack) {
+  std::string noise(300000, '\0');
+  std::ranges::generate(
+      noise, [random = std::minstd_rand()]() mutable { return static_cast<char>(random() >> 8); });
+  const std::string blank(5000000, ' ');
+  const ByteVector image = ZipOf({{u"c", "small"}, {u"b", noise}, {u"a", ""}, {u"d", blank}});
+  EXPECT_EQ(Read(image, u"a"), "");
+  EXPECT_TRUE(Read(image, u"b") == noise);
+  EXPECT_EQ(Read(image, u"c"), "small");
+  EXPECT_TRUE(Read(image, u"d") == blank);
+}
+
+TEST(ZipWriting, RefusesWhatTheFormatCannotHold) {
+  ZipWriter zip;
+  const auto add = [&](std::u16string_view name, std::string_view text = {}) {
+    return ErrorOf([&] { zip.AddPart(name, BytesOf(text)); });
+  };
+  EXPECT_EQ(add(u"a", "first"), FilterError::Ok);
+  EXPECT_EQ(add(u"a", "second"), FilterError::Internal);
+  EXPECT_EQ(add(u""), FilterError::Internal);
+  EXPECT_EQ(add(std::u16string(65536, u'n')), FilterError::Internal);
+  for (int count = 1; count < 65535; ++count) zip.AddPart(IntToWide(count), ByteSpan());
+  EXPECT_EQ(add(u"one too many"), FilterError::Internal);
+  EXPECT_EQ(Read(ImageOf(zip)), "first");
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,153 @@
+#include "xml/xml_writer.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+#include "support/printers.h"
+
+namespace zq {
+namespace {
+
+using namespace std::literals;
+using testing::HasSubstr;
+
+std::string Saved(const XmlPartDocument& document) {
+  std::string xml;
+  document.SaveToStream([&](ByteSpan piece) { xml.append(piece.begin(), piece.end()); });
+  return xml;
+}
+
+std::string Declaration(Namespace space) {
+  return " xmlns:" + std::string(PrefixOf(space)) + "=\"" + std::string(UriOf(space)) + '"';
+}
+
+class XmlWriter : public testing::Test {
+ protected:
+  // What follows the root's start tag.
+  std::string Content() const {
+    const std::string xml = Saved(m_document);
+    return xml.substr(xml.find('>', xml.find("<w:body")) + 1);
+  }
+
+  XmlPartDocument m_document;
+  XmlElementNode m_body = m_document.CreateRootElement(w::body);
+};
+
+TEST_F(XmlWriter, IndentsWithTabsAndTakesContentInAnyOrder) {
+  const XmlElementNode first = m_body.AddChildElement(w::p);
+  m_body.AddChildElement(w::p);
+  first.AddChildElement(w::t).SetText("old").SetText(u"new").Set(Namespace::Xml, Attribute::space,
+                                                                 "preserve");
+  EXPECT_EQ(Saved(m_document),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+            "<w:body xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">\n"
+            "\t<w:p>\n\t\t<w:t xml:space=\"preserve\">new</w:t>\n\t</w:p>\n\t<w:p/>\n</w:body>");
+}
+
+TEST_F(XmlWriter, WritesEveryKindOfValueAndReplacesAttributes) {
+  m_body.AddValChild(w::ind, 1)
+      .Set(Attribute::left, -1)
+      .Set(Attribute::right, 4294967295U)
+      .Set(Attribute::w, INT64_MIN)
+      .Set(Attribute::on, true)
+      .Set(Attribute::val, HorizontalAlignment::Center)
+      .Set(Attribute::name, u"x"s)
+      .Set(Namespace::None, Attribute::name, ""s);
+  EXPECT_THAT(Content(), HasSubstr(R"(<w:ind w:val="center" w:left="-1" w:right="4294967295" )"
+                                   R"(w:w="-9223372036854775808" w:on="1" w:name="x" name=""/>)"));
+}
+
+TEST_F(XmlWriter, OutputIsWellFormedWhateverTheText) {
+  const struct {
+    std::u16string text;
+    std::string inAttribute;
+    std::string inText;
+  } cases[] = {
+      {u"<&>\"'", "&lt;&amp;&gt;&quot;'", "&lt;&amp;&gt;\"'"},
+      {u"\t\n\r", "&#9;&#10;&#13;", "\t\n&#13;"},
+      {u"a\0\x01\x0B\x1F\xFFFE\xFFFFz"s, "az", "az"},
+      {u"\x7F\u00E9\u07FF\u0800\U0010FFFF", "\x7F\u00E9\u07FF\u0800\U0010FFFF",
+       "\x7F\u00E9\u07FF\u0800\U0010FFFF"},
+      {u"\xDC00-\xD800-\xD800", "\uFFFD-\uFFFD-\uFFFD", "\uFFFD-\uFFFD-\uFFFD"},
+  };
+  const XmlElementNode element = m_body.AddChildElement(w::t);
+  for (const auto& [text, inAttribute, inText] : cases) {
+    element.Set(Attribute::val, text).SetText(text);
+    EXPECT_EQ(Content(), "\n\t<w:t w:val=\"" + inAttribute + "\">" + inText + "</w:t>\n</w:body>");
+  }
+  element.SetText("caf\xE9");
+  EXPECT_THAT(Content(), HasSubstr(">caf\u00E9<"));
+}
+
+TEST_F(XmlWriter, DroppedElementsLeaveNoTrace) {
+  const XmlElementNode middle = m_body.AddChildElement(w::rPr).SetText("text");
+  const XmlElementNode kept = m_body.AddChildElement(w::p);
+  const XmlElementNode pPr = m_body.AddValChild(w::pPr, 1);
+  const XmlElementNode early = pPr.AddChildElement(w::tabs);
+  const XmlElementNode late = pPr.AddChildElement(w::rPr);
+
+  EXPECT_FALSE(middle.DropIfEmpty());
+  EXPECT_FALSE(early.DropIfEmpty());
+  EXPECT_EQ(pPr.DropIfEmpty(), pPr);
+  EXPECT_FALSE(late.DropIfEmpty());
+  EXPECT_FALSE(pPr.DropIfEmpty());
+  EXPECT_EQ(m_body.LastChild(), kept);
+  EXPECT_EQ(Content(), "\n\t<w:p/>\n</w:body>");
+
+  EXPECT_FALSE(kept.DropIfEmpty());
+  EXPECT_EQ(m_body.DropIfEmpty(), m_body);
+}
+
+TEST_F(XmlWriter, DeclaresANamespaceOnEachOutermostElementThatUsesIt) {
+  m_body.AddChildElement(a::graphic)
+      .AddChildElement(a::blip)
+      .Set(Namespace::Relationships, Attribute::embed, "id");
+  m_body.AddChildElement(a::off).Set(Attribute::x, 0);
+  const std::string drawing = Declaration(Namespace::Drawing);
+  EXPECT_EQ(Content(),
+            "\n\t<a:graphic" + drawing + ">\n\t\t<a:blip" + Declaration(Namespace::Relationships) +
+                " r:embed=\"id\"/>\n\t</a:graphic>\n\t<a:off" + drawing + " x=\"0\"/>\n</w:body>");
+}
+
+TEST_F(XmlWriter, RootDeclaresTheListedPrefixesOnce) {
+  XmlPartDocument document;
+  document
+      .CreateRootElement(ep::Properties, {Namespace::VariantTypes, Namespace::Math, Namespace::Vml,
+                                          Namespace::VariantTypes})
+      .AddChildElement(ep::Application)
+      .AddChildElement(v::shape);
+  EXPECT_THAT(Saved(document),
+              HasSubstr("<Properties xmlns=\"" + std::string(UriOf(Namespace::ExtendedProperties)) +
+                        '"' + Declaration(Namespace::VariantTypes) + Declaration(Namespace::Vml) +
+                        ">\n\t<Application>\n\t\t<v:shape/>"));
+}
+
+TEST_F(XmlWriter, WritesAnyDepthWithBoundedIndentation) {
+  constexpr int kDepth = 20000;
+  XmlElementNode element = m_body;
+  for (int i = 0; i < kDepth; ++i) element = element.AddChildElement(w::tc);
+  const std::string xml = Content();
+  EXPECT_EQ(std::ranges::count(xml, '\n'), 2 * kDepth);
+  EXPECT_NE(xml.find('\n' + std::string(254, '\t') + "<w:tc/>"), std::string::npos);
+}
+
+TEST_F(XmlWriter, KeepsTextsOfEverySize) {
+  std::string expected;
+  for (size_t size = 1; size < 200000; size += size / 16 + 1) {
+    const std::string text(size, static_cast<char>('a' + size % 26));
+    m_body.AddChildElement(w::t).SetText(text);
+    expected += "\n\t<w:t>" + text + "</w:t>";
+  }
+  EXPECT_TRUE(Content() == expected + "\n</w:body>");
+}
+
+TEST_F(XmlWriter, MisuseIsAnInternalError) {
+  EXPECT_EQ(ErrorOf([] { XmlElementNode().AddChildElement(w::p); }), FilterError::Internal);
+  EXPECT_EQ(ErrorOf([] { Saved(XmlPartDocument()); }), FilterError::Internal);
+  EXPECT_EQ(ErrorOf([&] { m_document.CreateRootElement(w::p); }), FilterError::Internal);
+}
+
+}  // namespace
+}  // namespace zq
