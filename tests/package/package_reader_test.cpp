@@ -1,0 +1,141 @@
+#include "package/package_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "package/zip_writer.h"
+#include "support/printers.h"
+
+namespace zq {
+namespace {
+
+using Parts = std::map<std::u16string, std::string>;
+
+constexpr const char16_t* kTypesName = u"[Content_Types].xml";
+const std::string kWordType = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
+
+ByteVector Zipped(const Parts& parts) {
+  ZipWriter writer;
+  for (const auto& [name, text] : parts) writer.AddPart(name, BytesOf(std::string_view(text)));
+  ByteVector image(writer.SizeToWrite());
+  writer.WriteTo(image);
+  return image;
+}
+
+std::string Types(const std::string& rows) {
+  return "<Types xmlns='http://schemas.openxmlformats.org/package/2006/content-types'>" + rows +
+         "</Types>";
+}
+
+std::string Default(const std::string& extension, const std::string& type) {
+  return "<Default Extension='" + extension + "' ContentType='" + type + "'/>";
+}
+
+std::string Override(const std::string& name, const std::string& type) {
+  return "<Override PartName='" + name + "' ContentType='" + type + "'/>";
+}
+
+std::string Rels(const std::string& rows) {
+  return "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>" +
+         rows + "</Relationships>";
+}
+
+std::string Rel(const std::string& id, const std::string& type, const std::string& target,
+                const std::string& mode = "Internal") {
+  return "<Relationship Id='" + id + "' Target='" + target + "' TargetMode='" + mode +
+         "' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + type +
+         "'/>";
+}
+
+// Adds what `parts` lacks to be a package whose main document is "word/d.xml".
+ByteVector Package(Parts parts) {
+  parts.emplace(kTypesName, Types(""));
+  parts.emplace(u"_rels/.rels", Rels(Rel("1", "officeDocument", "word/d.xml")));
+  return Zipped(parts);
+}
+
+TEST(PackageReader, FindsPartsByRelationshipAndElseByContentType) {
+  const ByteVector bytes = Package(
+      {{kTypesName, Types(Override("/late.xml", kWordType + "styles+xml") +
+                          Override("/n.xml", kWordType + "numbering+xml"))},
+       {u"word/_rels/d.xml.rels",
+        Rels(Rel("1", "styles", "out.xml", "External") + Rel("2", "styles", "odd.xml", "internal") +
+             Rel("3", "styles", "NULL") + Rel("4", "styles", "../s.xml"))}});
+  const PackageReader reader(bytes);
+  EXPECT_EQ(reader.PartNameOf(PartSlot::Document), u"word/d.xml");
+  EXPECT_EQ(reader.PartNameOf(PartSlot::Styles), u"/s.xml");
+  EXPECT_EQ(reader.PartNameOf(PartSlot::Numbering), u"/n.xml");
+  EXPECT_EQ(reader.PartNameOf(PartSlot::Theme), u"");
+  EXPECT_FALSE(reader.ReadXmlPart(PartSlot::Styles));
+}
+
+TEST(PackageReader, AnOverrideNamesTheMainDocumentFirst) {
+  const ByteVector bytes =
+      Package({{kTypesName, Types(Override("/t.xml", kWordType + "template.main+xml") +
+                                  Override("/m.xml", kWordType + "document.main+xml"))}});
+  EXPECT_EQ(PackageReader(bytes).PartNameOf(PartSlot::Document), u"/m.xml");
+}
+
+TEST(PackageReader, RelationshipPartsMayHaveAnotherExtension) {
+  const ByteVector bytes =
+      Zipped({{kTypesName,
+               Types(Default("r", "application/vnd.openxmlformats-package.relationships+xml"))},
+              {u"_rels/.r", Rels(Rel("1", "officeDocument", "d.xml"))},
+              {u"_rels/d.xml.r", Rels(Rel("1", "theme", "t.xml"))}});
+  EXPECT_EQ(PackageReader(bytes).PartNameOf(PartSlot::Theme), u"/t.xml");
+}
+
+TEST(PackageReader, ContentTypesComeFromOverridesAndThenExtensions) {
+  const ByteVector bytes = Package(
+      {{kTypesName, Types(Default("bin", "image/x-ms-bmp") + Default("bin", "image/gif") +
+                          Override("/a.bin", "image/png") + Override("/b.bin", "image/novel"))}});
+  const PackageReader reader(bytes);
+  EXPECT_EQ(reader.ContentTypeOf(u"/a.bin"), ContentType::Png);
+  EXPECT_EQ(reader.ContentTypeOf(u"/b.bin"), ContentType::Bmp);
+  EXPECT_EQ(reader.ContentTypeOf(u"/a.x/bin"), std::nullopt);
+}
+
+TEST(PackageReader, IdsAndTargetsBelongToThePartReadLast) {
+  const ByteVector bytes =
+      Package({{u"word/_rels/d.xml.rels",
+                Rels(Rel("a", "novel", "0") + Rel("a", "header", "1") + Rel("a", "header", "2"))},
+               {u"sub/_rels/h.xml.rels", Rels(Rel("b", "image", "i.png"))}});
+  PackageReader reader(bytes);
+  reader.ReadPartRels(u"/sub/h.xml");
+  EXPECT_EQ(reader.FindPartRelById(u"a"), nullptr);
+  EXPECT_EQ(reader.ResolvePartTarget(reader.FindPartRelById(u"b")->target), u"/sub/i.png");
+  reader.ReadPartRels(u"/word/d.xml");
+  EXPECT_EQ(reader.FindPartRelById(u"a")->target, u"1");
+}
+
+TEST(PackageReader, RefusesWhatIsNoDocument) {
+  const auto errorOf = [](const ByteVector& bytes) {
+    return ErrorOf([&] { PackageReader reader(bytes); });
+  };
+  ByteVector compound = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+  compound.resize(1024);
+  EXPECT_EQ(errorOf({}), FilterError::BadInput);
+  EXPECT_EQ(errorOf(compound), FilterError::BadInput);
+  EXPECT_EQ(errorOf(Zipped({{u"word/document.xml", "<a/>"}})), FilterError::BadInput);
+  EXPECT_EQ(errorOf(Zipped({{kTypesName, Types("")}})), FilterError::BadInput);
+  EXPECT_EQ(errorOf(Package({{kTypesName, "<Types"}})), FilterError::BadContent);
+}
+
+TEST(PackageReader, OnlyDamagedBytesCanBeTolerated) {
+  const std::string_view name = "s.xml";
+  ByteVector bytes = Package({{kTypesName, Types(Override("/s.xml", kWordType + "styles+xml"))},
+                              {u"s.xml", "<styles>cut short"}});
+  EXPECT_EQ(ErrorOf([&] { PackageReader(bytes).ReadXmlPartIfReadable(PartSlot::Styles); }),
+            FilterError::BadContent);
+
+  // The data follows the name in the local header.
+  *(std::search(bytes.begin(), bytes.end(), name.begin(), name.end()) + name.size() + 2) ^= 0xFF;
+  const PackageReader reader(bytes);
+  EXPECT_EQ(ErrorOf([&] { reader.ReadXmlPart(PartSlot::Styles); }), FilterError::ReadFailed);
+  EXPECT_FALSE(reader.ReadXmlPartIfReadable(PartSlot::Styles));
+}
+
+}  // namespace
+}  // namespace zq

@@ -1,0 +1,197 @@
+#include "xml/sax_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "frame/limits.h"
+#include "support/printers.h"
+
+namespace zq {
+namespace {
+
+XmlEvents Read(std::string_view xml) { return XmlEvents(BytesOf(xml)); }
+
+XmlEvents Body(const std::string& content) {
+  return Read(
+      "<w:body xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
+      "xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006' "
+      "xmlns:w14='urn:other'>" +
+      content + "</w:body>");
+}
+
+std::string Repeated(std::string_view text, size_t count) {
+  std::string result;
+  while (count-- > 0) result += text;
+  return result;
+}
+
+// Writes down what its handlers are given. It reads the text of t, and installs nothing for del.
+class Tracer {
+ public:
+  std::string Trace(const XmlEvents& events) {
+    m_trace.clear();
+    sax.ParsePart(events, Handler<&Tracer::OnElement>(this));
+    return m_trace;
+  }
+
+  SaxParser sax;
+  std::function<void()> hook = [] {};
+
+ private:
+  void OnElement() {
+    hook();
+    const Element name = ElementOf(sax.Current());
+    if (const auto prefix = PrefixOf(NamespaceOf(sax.Current())); prefix != "w") {
+      m_trace.append(prefix).append(":");
+    }
+    m_trace.append(name == Element::Unknown ? "?" : NameOf(name)).append("(");
+    for (const XmlAttribute& attribute : sax.Attributes()) {
+      m_trace.append(PrefixOf(attribute.space)).append(":").append(NameOf(attribute.id));
+      m_trace += "=" + ToUtf8(attribute.value) + " ";
+    }
+    if (name == Element::t) {
+      sax.ReadCharacters(TextHandler<&Tracer::OnText>(this), Handler<&Tracer::OnEnd>(this));
+    } else if (name != Element::del) {
+      sax.KeepHandlerWithEnd(Handler<&Tracer::OnEnd>(this));
+    }
+  }
+  void OnText(std::u16string_view text) { m_trace += ToUtf8(text); }
+  void OnEnd() { m_trace += ")"; }
+
+  std::string m_trace;
+};
+
+struct Case {
+  std::string content;
+  std::string trace;
+};
+
+void ExpectTraces(std::initializer_list<Case> cases) {
+  for (const auto& [content, trace] : cases) {
+    EXPECT_EQ(Tracer().Trace(Body(content)), "body(" + trace + ")") << content;
+  }
+}
+
+TEST(SaxParser, DispatchesOnlyWhatWasAskedFor) {
+  ExpectTraces({
+      {"<w:p>loose<w:r><w:t>a&amp;\n<![CDATA[<]]></w:t><w:t/></w:r></w:p>", "p(r(t(a&\n<)t()))"},
+      {"<w:del><w:r/></w:del><w:p/>", "del(p()"},
+      {"<w14:x><w:p/></w14:x><w:r/>", "r()"},
+      {"<w:novel><w:p/></w:novel><p/>", "?(p()):p()"},
+      {"<w:t>a<w:b w:val='1'>b</w:b>c<w14:x>d</w14:x></w:t>e", "t(abcd)"},
+      {"<w:t>0123456789é€𝄞 0123456€</w:t>", "t(0123456789é€𝄞 0123456€)"},
+  });
+}
+
+TEST(SaxParser, ResolvesPrefixesByScope) {
+  const std::string vml = "'urn:schemas-microsoft-com:vml'";
+  ExpectTraces({
+      {"<w:shape xmlns:w=" + vml + "><w:f/></w:shape><w:p/>", "v:shape(v:f())p()"},
+      {"<w14:shape xmlns:w14=" + vml + "/><w14:shape/>", "v:shape()"},
+      {"<shape xmlns=" + vml + "><f xmlns=''/><f/></shape>", "v:shape(:f()v:f())"},
+      {"<é:f xmlns:é=" + vml + "/>", "v:f()"},
+      {"<w:p x:id='1' xmlns:x=" + vml + " val='2'/>", "p(v:id=1 w:val=2 )"},
+      {"<w:p mc:Ignorable='w14' w14:val='1' xmlns:r='urn:r' w:novel='2' xml:space='3'/>",
+       "p(xml:space=3 )"},
+  });
+}
+
+TEST(SaxParser, TakesTheFirstFallbackOfTheOutermostAlternateContent) {
+  const auto alternate = [](const std::string& fallback, const std::string& more = "") {
+    return "<mc:AlternateContent><mc:Choice Requires='w'><w:drawing/></mc:Choice><mc:Fallback>" +
+           fallback + "</mc:Fallback>" + more + "</mc:AlternateContent>";
+  };
+  ExpectTraces({
+      {alternate("<w:p/>") + alternate("<w:r/>"), "p()r()"},
+      {alternate("<w:p/>", "<mc:Fallback><w:r/></mc:Fallback>"), "p()"},
+      {alternate("<w:p>" + alternate("<w:r/>") + "</w:p><w:b/>"), "p()b()"},
+      {"<mc:Fallback><w:p/></mc:Fallback>", ""},
+  });
+
+  Tracer tracer;
+  std::vector<Element> parents;
+  tracer.hook = [&] { parents.push_back(tracer.sax.ParentElementSkippingMc()); };
+  tracer.Trace(Body("<w:r>" + alternate("<w:pict/>") + "</w:r>"));
+  EXPECT_EQ(parents, (std::vector{Element::Unknown, Element::body, Element::r}));
+}
+
+TEST(SaxParser, AFailedPartLeavesNothingBehind) {
+  const XmlEvents events =
+      Body("<mc:AlternateContent><mc:Fallback><w:p/></mc:Fallback></mc:AlternateContent>");
+  Tracer tracer;
+  tracer.hook = [&] {
+    if (tracer.sax.Current() == w::p) tracer.sax.ParsePart(events, {});
+  };
+  EXPECT_EQ(ErrorOf([&] { tracer.Trace(events); }), FilterError::Internal);
+  tracer.hook = [] {};
+  EXPECT_EQ(tracer.Trace(events), "body(p())");
+}
+
+TEST(SaxParser, ARecordingOutlivesItsPartAndNeedsNoDeclarations) {
+  Tracer tracer;
+  XmlEvents recorded;
+  tracer.hook = [&] {
+    if (tracer.sax.Current() == w::txbxContent) recorded = tracer.sax.RecordElement();
+  };
+  tracer.Trace(
+      Body("<w:pict xmlns:v='urn:schemas-microsoft-com:vml'>"
+           "<w:txbxContent><v:f/><w:t>in</w:t></w:txbxContent><w:t>out</w:t></w:pict>"));
+  EXPECT_EQ(Tracer().Trace(recorded), "txbxContent(v:f()t(in))");
+}
+
+TEST(XmlEvents, ReadsTheEncodingsOfRealParts) {
+  const auto declared = [](const std::string& encoding, const std::string& text) {
+    return Read("<?xml version='1.0' encoding='" + encoding + "'?><t>" + text + "</t>");
+  };
+  Tracer tracer;
+  EXPECT_EQ(tracer.Trace(Read("\xEF\xBB\xBF<t>é</t>")), ":t(é)");
+  EXPECT_EQ(tracer.Trace(XmlEvents(BytesOf(std::u16string_view(u"\uFEFF<t>é𝄞</t>")))), ":t(é𝄞)");
+  EXPECT_EQ(tracer.Trace(declared("ISO-8859-1", "\xE9")), ":t(é)");
+  EXPECT_EQ(tracer.Trace(declared("Windows-1252", "\x80\xE9")), ":t(€é)");
+  EXPECT_EQ(tracer.Trace(declared("windows-1251", "\xC6")), ":t(Ж)");
+}
+
+TEST(XmlEvents, RefusesWhatIsIllFormedOrDangerous) {
+  const auto nested = [](size_t depth) { return Repeated("<a>", depth) + Repeated("</a>", depth); };
+  for (const std::string& xml : std::vector<std::string>{
+           "", "<a>", "<a/><b/>", "<a>\xFF</a>", "<x:a/>", "<a x:b=''/>",
+           "<a><b xmlns:x='u'/><x:c/></a>", "<!DOCTYPE a><a/>",
+           "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///x'>]><a>&e;</a>",
+           "<?xml version='1.0' encoding='none'?><a/>", nested(limits::kMaxElementDepth + 1),
+           "<a xmlns='u'>" + nested(limits::kMaxElementDepth) + "</a>"}) {
+    EXPECT_EQ(ErrorOf([&] { Read(xml); }), FilterError::BadContent) << xml.substr(0, 80);
+  }
+  EXPECT_FALSE(Read(nested(limits::kMaxElementDepth)).Empty());
+  EXPECT_EQ(Tracer().Trace(Read("<a xmlns='u'>text</a>")), "");
+}
+
+TEST(XmlEvents, MarkupDenserThanExpectedIsKeptWhole) {
+  EXPECT_EQ(Tracer().Trace(Read("<p>" + Repeated("x<b/>", 500) + "<t>end</t></p>")),
+            ":p(" + Repeated(":b()", 500) + ":t(end))");
+}
+
+template <class Reader>
+auto ReadFrom(const std::string& attributes, Reader reader) {
+  const XmlEvents events = Read("<a " + attributes + "/>");
+  AttrIter cursor;
+  cursor.Init(events.Root());
+  return std::invoke(reader, cursor);
+}
+
+TEST(AttrIter, ReadsTypedValues) {
+  EXPECT_EQ(ReadFrom("id='1' val=' -7x'", &AttrIter::ReadValInt), -7);
+  EXPECT_EQ(ReadFrom("id='1'", &AttrIter::ReadValInt), std::nullopt);
+  EXPECT_TRUE(ReadFrom("", &AttrIter::ReadValOnOff));
+  EXPECT_TRUE(ReadFrom("val='maybe'", &AttrIter::ReadValOnOff));
+  EXPECT_FALSE(ReadFrom("val='off'", &AttrIter::ReadValOnOff));
+  EXPECT_EQ(ReadFrom("val='ff80017'", &AttrIter::ReadValColor), 0x0180FFU);
+  EXPECT_EQ(ReadFrom("val='F00'", &AttrIter::ReadValColor), std::nullopt);
+  EXPECT_EQ(ReadFrom("firstRow='1' lastRow='0' noVBand='1'", &AttrIter::ReadTblLook).ToBits(),
+            0x420U);
+  EXPECT_EQ(ReadFrom("lastRow='1' val='04A0'", &AttrIter::ReadTblLook).ToBits(), 0x4A0U);
+}
+
+}  // namespace
+}  // namespace zq
