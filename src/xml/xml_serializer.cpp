@@ -167,7 +167,7 @@ class Serializer {
   }
 
   void WriteName(Namespace space, std::string_view name) {
-    const std::string_view prefix = space == Namespace::None ? "" : PrefixOf(space);
+    const std::string_view prefix = PrefixOf(space);
     if (!prefix.empty()) m_out << prefix << ':';
     m_out << name;
   }
