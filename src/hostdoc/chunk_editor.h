@@ -20,7 +20,7 @@ class ChunkEditor {
   explicit ChunkEditor(const HostChunk& chunk);
 
   // Inserts a kObjectChar for the object and gives its position: `position`, or that of the
-  // terminating character if that is less. The anchors of anchored objects stay as they are.
+  // terminating character if that is less. Objects that are anchored after it move along.
   Position InsertChunkParagraph(Position position, const HostInlineHeader& header, ByteVector data,
                                 uint16_t nameId);
 

@@ -1,11 +1,8 @@
 // Writes a chunk from its lists of whole records.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "frame/bytes.h"
@@ -67,8 +64,5 @@ struct ChunkDraft {
 
 // A text or a list too long for its 16-bit field fails with Internal.
 SharedBuffer WriteChunk(const ChunkDraft& draft);
-
-// Each string with its NUL.
-void WriteStringList(std::span<const std::u16string_view> strings, ByteWriter& out);
 
 }  // namespace zq

@@ -42,7 +42,6 @@ static_assert(sizeof(HostPageFrame) == 36);
 
 inline constexpr uint32_t kDefaultPageWidth = 12240;
 inline constexpr uint32_t kDefaultPageHeight = 15840;
-inline constexpr Sides<I16> kDefaultMargins{1800, 1440, 1800, 1440};
 
 // Any negative margin or distance is one that was not given.
 inline constexpr int16_t kNotGiven = -1;
@@ -55,6 +54,9 @@ struct HostPageSetup {
   Sides<I16> margins = kMarginsNotGiven;
   U32 background = kNoBackground;
 };
+
+inline constexpr HostPageSetup kDefaultPageSetup{
+    kDefaultPageWidth, kDefaultPageHeight, {1800, 1440, 1800, 1440}, kNoBackground};
 
 // Followed by the title, the document's path, the style records and the strings.
 struct DocInfoHeader {

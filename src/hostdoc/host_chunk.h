@@ -41,7 +41,11 @@ struct HostMark {
   std::u16string Text() const;
 };
 
-HostObjectHeader InlineToAnchoredObjectHeader(const HostInlineHeader& header, uint16_t nameId);
+constexpr HostObjectKind KindOrPicture(HostObjectKind stored) {
+  return stored == HostObjectKind{} ? HostObjectKind::Picture : stored;
+}
+
+HostObjectHeader InlineToAnchoredObjectHeader(const HostInlineHeader& header);
 
 // A checked view of one chunk, whose bytes must outlive it. Once it exists:
 //  - there is a run, a font, a paragraph and a paragraph format;
@@ -112,6 +116,7 @@ class HostChunk {
 
   void ReadLists(ByteReader& reader, const HostChunkHeader& header);
   void ReadOptionalBlocks(ByteReader& reader);
+  void ReadAnchoredObjects(ByteReader& reader);
   void ReadTables(ByteReader& reader, TableList list, size_t count);
   void WidenText(ByteSpan text);
   void CheckParagraphs() const;

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "frame/bytes.h"
 #include "hostdoc/document_records.h"
 #include "hostdoc/host_chunk.h"
+#include "hostdoc/section_formats.h"
 
 namespace zq {
 
@@ -17,19 +16,6 @@ struct HostStyle {
   HostStyleRecord record;  // its `basedOn` and `next` may name nothing
   std::u16string name;
 };
-
-struct HostSectionFormat {
-  // The distances of the header and of the footer are always given.
-  HostSectionHeader header;
-  PerHeaderSlot<std::unique_ptr<const HostChunk>> texts;  // its own; null: none
-  HostColumnBlock columns;
-  // When several columns lack SectionFlag::EqualColumns: one width each, and the gaps between.
-  std::vector<uint32_t> columnWidths;
-  std::vector<uint32_t> columnGaps;
-  std::optional<HostPageBorders> pageBorders;
-};
-
-HostObjectHeader PageFrameToObjectHeader(const HostPageFrame& frame);
 
 // A checked view of a document block, whose bytes must outlive it. It has at least one chunk.
 class HostDocument {
@@ -40,7 +26,7 @@ class HostDocument {
   static HostDocument Parse(ByteSpan block);
 
   // The data of a text frame. It uses the styles of the document around it and has no sections,
-  // so only its chunks and its Info() are read.
+  // so its styles, strings and sections are not read.
   static HostDocument ParseNested(ByteSpan block);
 
   uint16_t Version() const { return m_version; }
@@ -48,6 +34,7 @@ class HostDocument {
   std::span<const HostObject> PageFrames() const { return m_pageFrames; }
 
   // A malformed information record gives nothing: no page setup, title, path, styles or strings.
+  bool HasInfo() const { return m_hasInfo; }
   const DocInfoHeader& Info() const { return m_info; }
   const std::u16string& Title() const { return m_title; }
   const std::u16string& DocumentPath() const { return m_documentPath; }
@@ -62,14 +49,15 @@ class HostDocument {
 
   // Gives what follows the chunks and the page frames.
   ByteReader ReadText(ByteSpan block, const HostDocumentHeader& header);
-  void ReadInfoRecord(ByteSpan record);
+  // Gives what follows the path in a sound record.
+  ByteReader ReadInfoRecord(ByteReader& reader);
   void ReadStyleRecords(ByteReader& reader);
   void ReadStringList(ByteReader& reader);
-  void LoadSectionFormats(ByteReader& reader);
 
   uint16_t m_version = 0;
   std::vector<HostChunk> m_chunks;
   std::vector<HostObject> m_pageFrames;
+  bool m_hasInfo = false;
   DocInfoHeader m_info;
   std::u16string m_title;
   std::u16string m_documentPath;

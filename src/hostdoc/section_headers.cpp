@@ -1,0 +1,141 @@
+#include "hostdoc/section_headers.h"
+
+#include <span>
+
+namespace zq {
+namespace {
+
+using fltexp::FE_SECTION;
+using SectionFormats = std::span<const HostSectionFormat>;
+
+void RequireSectionNumber(size_t number, SectionFormats formats) {
+  Require(number >= 1 && number <= formats.size(), FilterError::BadContent);
+}
+
+// Finds the text at the end of a chain of links. No link is followed twice.
+class LinkedTexts {
+ public:
+  explicit LinkedTexts(SectionFormats formats) : m_formats(formats), m_found(formats.size()) {}
+
+  const HostChunk* Follow(size_t section, HeaderSlot slot) {
+    // The sections on the way are noted as having no text, which is the answer for a loop.
+    std::vector<size_t> way;
+    while (!Found(section, slot)) {
+      const HostSectionFormat& format = m_formats[section - 1];
+      const size_t link = format.header.links[slot];
+      Found(section, slot) = link == 0 ? format.texts[slot].get() : nullptr;
+      if (link == 0) break;
+      RequireSectionNumber(link, m_formats);
+      way.push_back(section);
+      section = link;
+    }
+    const HostChunk* text = *Found(section, slot);
+    for (const size_t passed : way) Found(passed, slot) = text;
+    return text;
+  }
+
+ private:
+  using Answer = std::optional<const HostChunk*>;
+
+  Answer& Found(size_t section, HeaderSlot slot) { return m_found[section - 1][slot]; }
+
+  SectionFormats m_formats;
+  std::vector<PerHeaderSlot<Answer>> m_found;
+};
+
+// The format of each section of the main text; none without section breaks.
+std::vector<uint16_t> ListSections(const HostDocument& document) {
+  std::vector<uint16_t> numbers;
+  for (const HostChunk& chunk : document.Chunks()) {
+    const std::span<const HostSectionBreak> breaks = chunk.SectionBreaks();
+    if (breaks.empty() && numbers.empty()) break;
+    Require(!breaks.empty() && breaks.front().first == 1 && breaks.front().last != 0,
+            FilterError::BadContent);
+    const bool continues = !numbers.empty() && numbers.back() == breaks.front().section;
+    for (const HostSectionBreak& entry : breaks.subspan(continues ? 1 : 0)) {
+      RequireSectionNumber(entry.section, document.SectionFormats());
+      numbers.push_back(entry.section);
+    }
+  }
+  return numbers;
+}
+
+FE_SECTION MakeSection(uint16_t format, const PerHeaderSlot<const HostChunk*>& texts) {
+  FE_SECTION section;
+  section.format = format;
+  section.texts = texts;
+  section.firstPage = texts[HeaderSlot::FirstHeader] || texts[HeaderSlot::FirstFooter];
+  return section;
+}
+
+FE_SECTION OnlySection(SectionFormats formats) {
+  Require(!formats.empty(), FilterError::Internal);
+  PerHeaderSlot<const HostChunk*> texts;
+  for (const HeaderSlot slot : kHeaderSlots) texts[slot] = formats.front().texts[slot].get();
+  return MakeSection(1, texts);
+}
+
+std::vector<FE_SECTION> FindTexts(std::span<const uint16_t> numbers, SectionFormats formats) {
+  LinkedTexts linked(formats);
+  std::vector<FE_SECTION> sections;
+  PerHeaderSlot<const HostChunk*> texts;  // of the section before, until they are replaced
+  for (const uint16_t number : numbers) {
+    const HostSectionFormat& format = formats[number - 1];
+    for (const HeaderSlot slot : kHeaderSlots) {
+      const bool asPrevious = format.header.links[slot] == 0 && !format.texts[slot] &&
+                              format.header.flags.Has(AsPreviousFlagOf(slot));
+      if (!asPrevious) texts[slot] = linked.Follow(number, slot);
+    }
+    sections.push_back(MakeSection(number, texts));
+  }
+  return sections;
+}
+
+// In a package a section without a header shows that of the section before it, so one that is to
+// show none needs an empty one. `slot` is the header's or the footer's.
+void StopInheritance(std::span<FE_SECTION> sections, HeaderSlot slot) {
+  const HostChunk* const empty = &HostChunk::Empty();
+  uint16_t previousFormat = 0;
+  bool textBefore = false;
+  bool firstPageBefore = false;
+  for (FE_SECTION& section : sections) {
+    const HostChunk*& text = section.texts[slot];
+    const HostChunk*& firstPageText = section.texts[FirstPageSlotOf(slot)];
+    if (section.format == previousFormat) {
+      text = firstPageText = nullptr;
+      continue;
+    }
+    previousFormat = section.format;
+
+    if (!text && textBefore) text = empty;
+    textBefore = text && text != empty;
+    if (!section.firstPage) continue;
+    if (!firstPageText) firstPageText = firstPageBefore ? empty : text;
+    firstPageBefore = true;
+  }
+}
+
+void DropRepeatedTexts(std::span<FE_SECTION> sections) {
+  PerHeaderSlot<const HostChunk*> before;
+  for (FE_SECTION& section : sections) {
+    const PerHeaderSlot<const HostChunk*> texts = section.texts;
+    for (const HeaderSlot slot : kHeaderSlots) {
+      if (texts[slot] == before[slot]) section.texts[slot] = nullptr;
+    }
+    before = texts;
+  }
+}
+
+}  // namespace
+
+std::vector<FE_SECTION> ResolveSectionHeaders(const HostDocument& document) {
+  const std::vector<uint16_t> numbers = ListSections(document);
+  std::vector<FE_SECTION> sections = FindTexts(numbers, document.SectionFormats());
+  if (sections.empty()) sections.push_back(OnlySection(document.SectionFormats()));
+  StopInheritance(sections, HeaderSlot::Header);
+  StopInheritance(sections, HeaderSlot::Footer);
+  DropRepeatedTexts(sections);
+  return sections;
+}
+
+}  // namespace zq

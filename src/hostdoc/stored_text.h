@@ -1,0 +1,22 @@
+// UTF-16 text as a block stores it: at any address, and in lists with a NUL after each string.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/bytes.h"
+
+namespace zq {
+
+// Half a unit at the end is left out.
+std::u16string AlignedText(ByteSpan bytes);
+
+// All of the text when it has no NUL.
+std::u16string TextUpToNul(ByteSpan bytes);
+
+std::vector<std::u16string> ReadStrings(ByteReader& reader, size_t count);
+void WriteStringList(std::span<const std::u16string_view> strings, ByteWriter& out);
+
+}  // namespace zq
