@@ -134,7 +134,8 @@ Position ChunkEditor::InsertChunkParagraph(Position position, const HostInlineHe
 
   const auto character = text.insert(text.begin() + (position - 1), kObjectChar);
   auto& objects = m_draft.inlineObjects;
-  const auto before = std::min(std::count(text.begin(), character, kObjectChar), std::ssize(objects));
+  const auto before =
+      std::min(std::count(text.begin(), character, kObjectChar), std::ssize(objects));
   objects.insert(objects.begin() + before, {header, nameId, std::move(data)});
   if (nameId != 0) m_draft.blocks.Set(ChunkBlock::ObjectTails);
   return position;

@@ -62,7 +62,9 @@ void DocInfoRecord::SetStringList(std::span<const std::u16string_view> strings) 
   WriteStringList(strings, out);
 }
 
-size_t DocInfoRecord::Size() const { return MinimalSize() + m_header.titleSize + m_header.pathSize; }
+size_t DocInfoRecord::Size() const {
+  return MinimalSize() + m_header.titleSize + m_header.pathSize;
+}
 
 size_t DocInfoRecord::MinimalSize() const {
   return sizeof(U32) + sizeof m_header + m_styleRecords.Size() + m_stringList.Size();

@@ -24,6 +24,7 @@ struct HostSectionFormat {
 };
 
 // Whatever is larger than its container fails with Internal.
-std::vector<HostSectionFormat> LoadSectionFormats(ByteSpan blocks, uint16_t count, uint16_t version);
+std::vector<HostSectionFormat> LoadSectionFormats(ByteSpan blocks, uint16_t count,
+                                                  uint16_t version);
 
 }  // namespace zq

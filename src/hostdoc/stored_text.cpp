@@ -6,7 +6,8 @@ namespace zq {
 
 std::u16string AlignedText(ByteSpan bytes) {
   std::u16string text(bytes.size() / sizeof(char16_t), u'\0');
-  std::copy_n(bytes.begin(), text.size() * sizeof(char16_t), reinterpret_cast<uint8_t*>(text.data()));
+  std::copy_n(bytes.begin(), text.size() * sizeof(char16_t),
+              reinterpret_cast<uint8_t*>(text.data()));
   return text;
 }
 
