@@ -10,7 +10,7 @@ namespace zq {
 // Whether a value from the host names a window; null does not.
 bool IsHostWindow(void* window);
 
-// Runs the host's code, which may throw.
+// Runs the host's code, which may throw. A machine fault in it gives 0.
 intptr_t SendToWindow(void* window, unsigned message, void* record);
 
 // Has the host lay out the bytes of a document block; false when it does not measure.

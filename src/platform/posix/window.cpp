@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include "platform/fault_guard.h"
 #include "platform/pointers.h"
 
 namespace zq {
@@ -11,8 +12,13 @@ bool IsHostWindow(void* window) {
 }
 
 intptr_t SendToWindow(void* window, unsigned message, void* record) {
-  return static_cast<ZQ_Window*>(window)->send(window, message, 0,
-                                               reinterpret_cast<intptr_t>(record));
+  intptr_t answer = 0;
+  const auto send = [&] {
+    answer = static_cast<ZQ_Window*>(window)->send(window, message, 0,
+                                                   reinterpret_cast<intptr_t>(record));
+  };
+  RunGuarded(GuardedAction(send), FaultRecovery::Abandon);
+  return answer;
 }
 
 }  // namespace zq

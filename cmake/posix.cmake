@@ -1,0 +1,14 @@
+# What the Linux platform layer needs, and how its library is linked.
+find_package(PNG REQUIRED)
+find_package(EXPAT REQUIRED)
+target_link_libraries(zqdox_core PUBLIC PNG::PNG EXPAT::EXPAT)
+
+set(exports ${PROJECT_SOURCE_DIR}/src/platform/posix/exports.map)
+set_target_properties(zqdox PROPERTIES LINK_DEPENDS ${exports})
+target_link_options(zqdox PRIVATE LINKER:--version-script=${exports})
+
+if(NOT ZQDOX_SANITIZERS)
+  # A shared runtime would allocate with the host's operator new what we free with ours.
+  target_link_options(zqdox PRIVATE -static-libstdc++
+    LINKER:--gc-sections,--as-needed,-z,defs,-z,relro,-z,now)
+endif()
