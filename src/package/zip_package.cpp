@@ -81,7 +81,8 @@ class DirectoryFinder {
 
 // The entry's packed bytes at the start of `rest`; nothing when they cannot be unpacked.
 std::optional<ByteSpan> PackedData(const ZipEntryInfo& info, ByteSpan rest) {
-  const ZipVersion version = info.versionNeeded;
+  // Some writers name their operating system in the upper byte.
+  const ZipVersion version{static_cast<uint8_t>(info.versionNeeded.Get())};
   if (info.method == ZipMethod::Stored) {
     const bool supported = version == ZipVersion::Stored || version == ZipVersion::Deflated;
     if (supported && info.size <= rest.size()) return rest.first(info.size);

@@ -67,8 +67,8 @@ constexpr std::string_view Spelling(std::string_view enumerator) {
 }
 
 #define ZQ_SPELLING(name) Spelling(#name),
-constexpr NameTable<347> ElementNameTable(std::array{ZQ_ELEMENT_NAMES(ZQ_SPELLING)});
-constexpr NameTable<260> AttributeNameTable(std::array{ZQ_ATTRIBUTE_NAMES(ZQ_SPELLING)});
+constexpr NameTable<347> ElementNameTable(std::to_array({ZQ_ELEMENT_NAMES(ZQ_SPELLING)}));
+constexpr NameTable<260> AttributeNameTable(std::to_array({ZQ_ATTRIBUTE_NAMES(ZQ_SPELLING)}));
 #undef ZQ_SPELLING
 
 struct NamespaceRow {

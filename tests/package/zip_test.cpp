@@ -82,6 +82,8 @@ TEST(ZipReading, JudgesEveryFieldThatMatters) {
       {"sound", [](Archive&) {}, "hello"},
       {"stored 1.0", [](Archive& a) { a.Store(ZipVersion::Stored); }, "hello"},
       {"stored 2.0", [](Archive& a) { a.Store(ZipVersion::Deflated); }, "hello"},
+      {"2.0 on Unix", [](Archive& a) { a.central.info.versionNeeded = ZipVersion{0x0314}; },
+       "hello"},
       {"data descriptor",
        [](Archive& a) {
          a.local.info.flags = ZipFlag::DataDescriptor;
