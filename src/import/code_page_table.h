@@ -30,6 +30,8 @@ CodePageBits CharCodePageMask(char16_t unit);
 // Asks the system about a code page when that first matters, and once only: the question is slow.
 class CodePageTable {
  public:
+  CodePageTable();
+
   // The ANSI code page stands in for one that is unknown or not installed.
   CodePageRow CharsetToCodePage(uint8_t charset);
 
@@ -39,7 +41,8 @@ class CodePageTable {
  private:
   bool IsInstalled(const CodePageRow& row);
 
-  CodePage m_ansiCodePage = AnsiCodePage();
+  CodePageRow m_ansi;
+  std::optional<bool> m_hasMacCodePage;
   CodePageBits m_asked = 0;
   CodePageBits m_installed = 0;
 };

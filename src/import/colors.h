@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "hostdoc/vocabulary.h"
-#include "xml/attr_iter.h"
 #include "xml/value_lists.h"
 
 namespace zq {
@@ -26,6 +25,9 @@ std::optional<Color> ParseSystemColorName(std::u16string_view text);
 // "none" is kUnsetColor.
 std::optional<Color> ParseHighlightColor(std::u16string_view text);
 
+// An unknown name is None.
+ThemeColor ParseThemeColor(std::u16string_view text);
+
 // Each component from 0 to 1.
 struct Hsl {
   double hue = 0;
@@ -43,9 +45,6 @@ struct ThemeColorRef {
   ThemeColor color = ThemeColor::None;
   std::optional<uint8_t> shade;
   std::optional<uint8_t> tint;
-
-  // Takes themeColor, themeShade and themeTint, and passes over any other attribute.
-  void ReadAttribute(Attribute id, std::u16string_view text);
 
   bool operator==(const ThemeColorRef&) const = default;
 };

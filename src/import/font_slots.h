@@ -36,6 +36,10 @@ class FontSlotChooser {
   size_t CountUnitsInSlot(const FontSlot& current, const RunProps& props, std::u16string_view text);
 
  private:
+  FontIndex FontOf(const RunProps& props, Script script) const {
+    return m_theme.FontOf(props.FontFor(script));
+  }
+
   // The font of every character, when the run's properties leave no choice.
   std::optional<FontIndex> OnlyFont(const RunProps& props) const;
   FontIndex FontByScript(const RunProps& props, char16_t unit) const;

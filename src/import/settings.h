@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "hostdoc/formats.h"
+#include "xml/element_handler.h"
 
 namespace zq {
 
@@ -79,6 +80,7 @@ class PropertiesReader {
   void OnCorePropsChild();
   void OnAppPropsRoot();
   void OnAppPropsChild();
+  void BeginCapture(ElementHandler end);
   void CaptureText(std::u16string_view text);
   void OnTitleEnd();
   void OnApplicationEnd();

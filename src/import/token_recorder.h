@@ -44,6 +44,7 @@ class TokenRecorder {
   TokenList TakeTokens();
 
  private:
+  ElementHandler ReaderOf(PropertyKind kind);
   void ReadParaPropsTokens();
   void ReadRunPropsTokens();
   void ReadTblPropsTokens();
@@ -55,7 +56,6 @@ class TokenRecorder {
   void BeginSideGroup(ElementHandler sideReader);
   void ReadBorderTokens();
   void ReadMarginSideTokens();
-  void ReadFontsTokens();
 
   // Each of these records the element in hand.
   void ReadOnOffToken();

@@ -10,6 +10,15 @@
 
 namespace zq {
 
+// The name of a WordprocessingML element; Unknown for one of any other namespace.
+constexpr Element WordElementOf(ElementId id) {
+  return NamespaceOf(id) == Namespace::Word ? ElementOf(id) : Element::Unknown;
+}
+
+// Both remove what they read from the start of the text.
+bool TakeOneOf(std::u16string_view& text, std::u16string_view units);
+std::u16string_view TakeDigits(std::u16string_view& text);
+
 // "0", "false" and "1", "true".
 std::optional<bool> ParseXsdBoolean(std::u16string_view text);
 
