@@ -33,6 +33,12 @@ std::optional<T> StructAt(ByteSpan bytes, uint64_t offset = 0) {
   return value;
 }
 
+// The caller knows that there is room.
+template <PlainStruct T>
+void PutStruct(MutableByteSpan bytes, size_t offset, const T& value) {
+  std::memcpy(bytes.subspan(offset, sizeof value).data(), &value, sizeof value);
+}
+
 template <PlainStruct T>
 ByteSpan StructBytes(const T& value) {
   return {reinterpret_cast<const uint8_t*>(&value), sizeof value};
@@ -41,6 +47,15 @@ ByteSpan StructBytes(const T& value) {
 template <PlainStruct T>
 ByteSpan ArrayBytes(const std::vector<T>& values) {
   return {reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(T)};
+}
+
+// As many whole values as `bytes` holds.
+template <PlainStruct T>
+std::vector<T> ArrayFrom(ByteSpan bytes) {
+  std::vector<T> values(bytes.size() / sizeof(T));
+  if (values.empty()) return values;
+  std::memcpy(static_cast<void*>(values.data()), bytes.data(), values.size() * sizeof(T));
+  return values;
 }
 
 inline void AppendBytes(ByteVector& target, ByteSpan bytes) {

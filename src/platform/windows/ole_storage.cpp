@@ -1,0 +1,183 @@
+#include "platform/ole_storage.h"
+
+#include "platform/windows/gdi.h"
+
+namespace zq {
+namespace {
+
+constexpr LONG kAllPages = -1;
+constexpr FORMATETC kMetafileContent = {CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, kAllPages,
+                                        TYMED_MFPICT};
+
+// A copy of a compound file, opened in memory.
+class MemoryStorage {
+ public:
+  bool Open(ByteSpan file) {
+    return file.size() <= UINT32_MAX &&
+           Succeeded(CreateILockBytesOnHGlobal(nullptr, TRUE, m_bytes.Receive())) &&
+           Succeeded(m_bytes->WriteAt({}, file.data(), static_cast<ULONG>(file.size()), nullptr)) &&
+           Succeeded(StgOpenStorageOnILockBytes(m_bytes.Get(), nullptr,
+                                                STGM_READWRITE | STGM_SHARE_EXCLUSIVE, nullptr, 0,
+                                                m_storage.Receive()));
+  }
+
+  IStorage* Get() const { return m_storage.Get(); }
+
+  std::optional<ByteVector> Commit() {
+    STATSTG status{};
+    if (!Succeeded(m_storage->Commit(STGC_DEFAULT)) ||
+        !Succeeded(m_bytes->Stat(&status, STATFLAG_NONAME)) || status.cbSize.HighPart != 0 ||
+        status.cbSize.LowPart == 0) {
+      return std::nullopt;
+    }
+    ByteVector file(status.cbSize.LowPart);
+    ULONG read = 0;
+    if (!Succeeded(m_bytes->ReadAt({}, file.data(), status.cbSize.LowPart, &read)) ||
+        read != file.size()) {
+      return std::nullopt;
+    }
+    return file;
+  }
+
+ private:
+  ComPtr<ILockBytes> m_bytes;
+  ComPtr<IStorage> m_storage;
+};
+
+// Null when the system cannot make one.
+ComPtr<IPersistStorage> MakeDataCache() {
+  ComPtr<IPersistStorage> cache;
+  if (!Succeeded(CreateDataCache(nullptr, CLSID_NULL, IID_IPersistStorage, cache.ReceiveVoid()))) {
+    return {};
+  }
+  return cache;
+}
+
+bool CacheMetafile(IOleCache& cache, ByteSpan wmf, OleExtent extent) {
+  FORMATETC format = kMetafileContent;
+  DWORD connection = 0;
+  if (!Succeeded(cache.Cache(&format, ADVFCACHE_FORCEBUILTIN, &connection))) return false;
+
+  UniqueMetafile metafile(SetMetaFileBitsEx(static_cast<UINT>(wmf.size()), wmf.data()));
+  if (!metafile) return false;
+  UniqueGlobal picture(
+      GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT | GMEM_DDESHARE, sizeof(METAFILEPICT)));
+  if (const LockedGlobal locked(picture.get()); auto* data = locked.Data<METAFILEPICT>()) {
+    *data = {MM_ANISOTROPIC, extent.width, extent.height, metafile.get()};
+  } else {
+    throw std::bad_alloc();
+  }
+
+  STGMEDIUM medium{};
+  medium.tymed = TYMED_MFPICT;
+  medium.hMetaFilePict = picture.get();
+  if (!Succeeded(cache.SetData(&format, &medium, TRUE))) return false;
+  // Both are the cache's now.
+  picture.release();
+  metafile.release();
+  return true;
+}
+
+std::u16string ReadProgId(IStorage& storage) {
+  STATSTG status{};
+  LPOLESTR text = nullptr;
+  if (FAILED(storage.Stat(&status, STATFLAG_NONAME)) || FAILED(ProgIDFromCLSID(status.clsid, &text))) {
+    return {};
+  }
+  const UniqueTaskMemory<OLECHAR> owner(text);
+  return {text, text + wcslen(text)};
+}
+
+// What a data object gives for a format.
+class ReceivedData {
+ public:
+  ReceivedData(IDataObject& source, FORMATETC format)
+      : m_received(SUCCEEDED(source.GetData(&format, &m_medium))) {}
+  ReceivedData(const ReceivedData&) = delete;
+  ReceivedData& operator=(const ReceivedData&) = delete;
+  ~ReceivedData() {
+    if (m_received) ReleaseStgMedium(&m_medium);
+  }
+
+  // Null when it gave nothing.
+  HGLOBAL Memory() const { return m_received ? m_medium.hGlobal : nullptr; }
+
+ private:
+  STGMEDIUM m_medium{};
+  bool m_received = false;
+};
+
+// The cache lists its own formats; as a data object it lists none.
+std::optional<FORMATETC> FindBitmapFormat(IOleCache& cache) {
+  constexpr int kMaxFormats = 20;
+  ComPtr<IEnumSTATDATA> entries;
+  if (FAILED(cache.EnumCache(entries.Receive())) || !entries) return std::nullopt;
+  STATDATA entry{};
+  for (int i = 0; i < kMaxFormats && entries->Next(1, &entry, nullptr) == S_OK; ++i) {
+    if (entry.pAdvSink) entry.pAdvSink->Release();
+    FORMATETC& format = entry.formatetc;
+    CoTaskMemFree(std::exchange(format.ptd, nullptr));
+    if (format.cfFormat == CF_DIB && format.tymed == TYMED_HGLOBAL &&
+        format.dwAspect == DVASPECT_CONTENT) {
+      return format;
+    }
+  }
+  return std::nullopt;
+}
+
+// Empty when there is none.
+ByteVector ReadCachedBitmap(IOleCache& cache, IDataObject& source) {
+  const std::optional<FORMATETC> format = FindBitmapFormat(cache);
+  if (!format) return {};
+  const ReceivedData data(source, *format);
+  const LockedGlobal locked(data.Memory());
+  return {locked.Data<uint8_t>(), locked.Data<uint8_t>() + locked.Size()};
+}
+
+bool ReadPresentation(const ComPtr<IPersistStorage>& loaded, OleDescription& object) {
+  const auto cache = loaded.As<IOleCache>(IID_IOleCache);
+  const auto source = loaded.As<IDataObject>(IID_IDataObject);
+  if (!cache || !source) return false;
+
+  const ReceivedData data(*source.Get(), kMetafileContent);
+  if (const LockedGlobal locked(data.Memory()); const auto* picture = locked.Data<METAFILEPICT>()) {
+    std::optional<ByteVector> wmf = MetafileBytes(picture->hMF);
+    if (!wmf) return false;
+    object.presentation = OlePresentation::Metafile;
+    object.picture = std::move(*wmf);
+    return true;
+  }
+  object.picture = ReadCachedBitmap(*cache.Get(), *source.Get());
+  if (!object.picture.empty()) object.presentation = OlePresentation::Bitmap;
+  return true;
+}
+
+}  // namespace
+
+std::optional<ByteVector> StoreOlePresentation(ByteSpan storage, ByteSpan wmf, OleExtent extent) {
+  const ComScope com;
+  MemoryStorage opened;
+  if (!opened.Open(storage)) return std::nullopt;
+  const ComPtr<IPersistStorage> persistent = MakeDataCache();
+  if (!persistent) return std::nullopt;
+  const auto cache = persistent.As<IOleCache>(IID_IOleCache);
+  const bool saved = cache && CacheMetafile(*cache.Get(), wmf, extent) &&
+                     Succeeded(persistent->InitNew(opened.Get())) &&
+                     Succeeded(persistent->Save(opened.Get(), FALSE));
+  return saved ? opened.Commit() : std::nullopt;
+}
+
+std::optional<OleDescription> DescribeOleStorage(ByteSpan storage) {
+  const ComScope com;
+  MemoryStorage opened;
+  if (!opened.Open(storage)) return std::nullopt;
+  OleDescription object;
+  object.progId = ReadProgId(*opened.Get());
+  const ComPtr<IPersistStorage> cache = MakeDataCache();
+  if (!cache || !Succeeded(cache->Load(opened.Get())) || !ReadPresentation(cache, object)) {
+    return std::nullopt;
+  }
+  return object;
+}
+
+}  // namespace zq
