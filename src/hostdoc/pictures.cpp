@@ -27,7 +27,8 @@ std::optional<ByteVector> TryConversion(Conversion convert) {
 
 bool IsDrawableSize(int64_t width, int64_t height) {
   const auto fits = [](int64_t side) { return side >= 1 && side <= kMaxMetafileExtent; };
-  return fits(width) && fits(height) && std::cmp_less_equal(width * height, limits::kMaxPreviewPixels);
+  return fits(width) && fits(height) &&
+         std::cmp_less_equal(width * height, limits::kMaxPreviewPixels);
 }
 
 // Whether a file of this size could hold even one sample for each of the pixels it claims.
@@ -84,8 +85,8 @@ std::optional<ByteVector> DrawPng(ByteSpan png, PngPictureInfo& info) {
   info.xResolution = MulDiv(bitmap->header.xPixelsPerMetre, kMillimetresPerTenInches, 1000);
   info.yResolution = MulDiv(bitmap->header.yPixelsPerMetre, kMillimetresPerTenInches, 1000);
 
-  return DrawBitmapMetafile(
-      *bitmap, bitmap->colors.size() > 1 ? BuildPngPalette(bitmap->colors) : BuildHalftonePalette());
+  return DrawBitmapMetafile(*bitmap, bitmap->colors.size() > 1 ? BuildPngPalette(bitmap->colors)
+                                                               : BuildHalftonePalette());
 }
 
 bool IsKnownPixelFormat(const BitmapHeader& header) {
@@ -148,7 +149,8 @@ std::optional<EmfHeader> ReadEmfHeader(ByteSpan emf) {
 uint32_t UnitsPerTenInches(int64_t boundsLength, int64_t frameLength, int32_t devicePixels,
                            int32_t deviceMillimetres) {
   if (frameLength > 0) {
-    return Saturate<uint32_t>(MulDiv(kMillimetresPerTenInches * 100, Saturate<int32_t>(boundsLength),
+    return Saturate<uint32_t>(MulDiv(kMillimetresPerTenInches * 100,
+                                     Saturate<int32_t>(boundsLength),
                                      Saturate<int32_t>(frameLength)));
   }
   if (devicePixels <= 0 || deviceMillimetres <= 0) return 0;

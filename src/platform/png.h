@@ -31,7 +31,8 @@ enum class PngColorType : uint8_t { Grey = 0, Rgb = 2, Palette = 3, GreyAlpha = 
 
 // How every PNG starts: the signature and the whole of its first chunk.
 struct PngHeader {
-  static constexpr std::array<uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr std::array<uint8_t, 8> kSignature = {0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1A, '\n'};
   static constexpr PngChunkHeader::Name kChunkName = {'I', 'H', 'D', 'R'};
 
   std::array<uint8_t, 8> signature{};

@@ -77,15 +77,19 @@ std::optional<ByteSpan> SectorSource::Take(Sector sector) {
 }
 
 std::optional<ByteVector> SectorSource::TakeChain(Sector start, uint64_t size) {
-  if (size > m_sectors.size()) return std::nullopt;
-  ByteVector content;
-  content.reserve(size);
-  for (Sector sector = start; content.size() < size; sector = Next(sector)) {
-    const size_t wanted = std::min(m_sectorSize, size - content.size());
+  // The size is believed, and allocated, only when the chain has borne it out.
+  std::vector<ByteSpan> pieces;
+  uint64_t missing = size;
+  for (Sector sector = start; missing > 0; sector = Next(sector)) {
+    const size_t wanted = std::min<uint64_t>(m_sectorSize, missing);
     const std::optional<ByteSpan> bytes = Take(sector);
     if (!bytes || bytes->size() < wanted) return std::nullopt;
-    AppendBytes(content, bytes->first(wanted));
+    pieces.push_back(bytes->first(wanted));
+    missing -= wanted;
   }
+  ByteVector content;
+  content.reserve(size);
+  for (const ByteSpan piece : pieces) AppendBytes(content, piece);
   return content;
 }
 

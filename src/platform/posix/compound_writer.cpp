@@ -69,7 +69,8 @@ bool LinkMembers(Directory& entries, Entry& storage) {
     return CompareNames(entries[a].record.Name(), entries[b].record.Name());
   };
   std::vector<EntryId>& members = storage.members;
-  std::sort(members.begin(), members.end(), [&](EntryId a, EntryId b) { return compare(a, b) < 0; });
+  std::sort(members.begin(), members.end(),
+            [&](EntryId a, EntryId b) { return compare(a, b) < 0; });
   const auto sameName = [&](EntryId a, EntryId b) { return compare(a, b) == 0; };
   if (std::adjacent_find(members.begin(), members.end(), sameName) != members.end()) return false;
 

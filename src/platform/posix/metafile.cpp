@@ -35,9 +35,10 @@ void FillWindowWithBitmap(WmfWriter& writer, const Bitmap& bitmap) {
   const int32_t width = bitmap.header.width;
   const int32_t height = std::abs(bitmap.header.height);
   writer.SetWindow(0, 0, width, height);
-  writer.Add(WmfFunction::StretchDib,
-             {kSourceCopyLow, kSourceCopyHigh, kRgbColors, height, width, 0, 0, height, width, 0, 0},
-             {StructBytes(bitmap.header), ArrayBytes(bitmap.colors), bitmap.pixels});
+  writer.Add(
+      WmfFunction::StretchDib,
+      {kSourceCopyLow, kSourceCopyHigh, kRgbColors, height, width, 0, 0, height, width, 0, 0},
+      {StructBytes(bitmap.header), ArrayBytes(bitmap.colors), bitmap.pixels});
 }
 
 // What precedes each piece of an enhanced metafile in its comment record.
@@ -95,7 +96,8 @@ void SetWindowToFrame(WmfWriter& writer, const EmfRectangle& frame) {
 // Readers trust the comments only while all words of the metafile add up to 0.
 void SetEmfChecksum(ByteVector& wmf) {
   uint16_t checksum = 0;
-  for (size_t offset = 0; const auto word = StructAt<uint16_t>(wmf, offset); offset += sizeof *word) {
+  for (size_t offset = 0; const auto word = StructAt<uint16_t>(wmf, offset);
+       offset += sizeof *word) {
     checksum = static_cast<uint16_t>(checksum - *word);
   }
   PutStruct(wmf, sizeof(WmfHeader) + kEscapeHeaderSize + offsetof(EmfCommentHeader, checksum),

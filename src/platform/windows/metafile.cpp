@@ -63,7 +63,8 @@ std::optional<ByteVector> DrawBitmapMetafile(const Bitmap& bitmap,
 }
 
 std::optional<ByteVector> ConvertEnhancedMetafile(ByteSpan emf) {
-  const UniqueEnhancedMetafile source(SetEnhMetaFileBits(static_cast<UINT>(emf.size()), emf.data()));
+  const UniqueEnhancedMetafile source(
+      SetEnhMetaFileBits(static_cast<UINT>(emf.size()), emf.data()));
   const UniqueScreenDc screen(GetDC(nullptr));
   if (!source || !screen) return std::nullopt;
 

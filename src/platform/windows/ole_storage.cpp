@@ -81,7 +81,8 @@ bool CacheMetafile(IOleCache& cache, ByteSpan wmf, OleExtent extent) {
 std::u16string ReadProgId(IStorage& storage) {
   STATSTG status{};
   LPOLESTR text = nullptr;
-  if (FAILED(storage.Stat(&status, STATFLAG_NONAME)) || FAILED(ProgIDFromCLSID(status.clsid, &text))) {
+  if (FAILED(storage.Stat(&status, STATFLAG_NONAME)) ||
+      FAILED(ProgIDFromCLSID(status.clsid, &text))) {
     return {};
   }
   const UniqueTaskMemory<OLECHAR> owner(text);

@@ -96,9 +96,11 @@ void ConvertRow(ByteSpan source, const PixelLayout& layout, const PngHeader& png
     uint8_t* pixel = &target[x * bitCount / 8];
     if (png.IsRgb()) {
       const uint8_t* samples = &source[x * layout.bits / 8];
-      for (const uint8_t sample : {layout.blue, layout.green, layout.red}) *pixel++ = samples[sample];
+      for (const uint8_t sample : {layout.blue, layout.green, layout.red})
+        *pixel++ = samples[sample];
     } else {
-      *pixel |= static_cast<uint8_t>(ColorIndex(source, x, layout, png) << SampleShift(x, bitCount));
+      *pixel |=
+          static_cast<uint8_t>(ColorIndex(source, x, layout, png) << SampleShift(x, bitCount));
     }
   }
 }

@@ -1,0 +1,65 @@
+// Both systems are held to the same bytes of the presentation stream, in writing and in reading, so
+// a storage that one has rebuilt gives up its picture on the other.
+#include "platform/ole_storage.h"
+
+#include <gtest/gtest.h>
+
+#include "support/media.h"
+
+namespace zq {
+namespace {
+
+TEST(OleStorage, AddsOrReplacesThePresentationAndKeepsTheRest) {
+  OleStreams streams = {{kOleClassStream, OleClassStream()},
+                        {u"Empty", {}},
+                        {u"Small", NoiseBytes(4095, 1)},
+                        {u"Large", NoiseBytes(4096, 2)},
+                        {u"Larger", NoiseBytes(20001, 3)}};
+  ByteVector storage = MakeOleStorage(streams);
+  for (const ByteVector& wmf : {MakeWmf(200, 100), MakeWmf(30, 40)}) {
+    storage = StoreOlePresentation(storage, wmf, {5080, 2540}).value();
+    streams[kOlePresentationStream] = OlePresentationStream(wmf, 5080, 2540);
+    EXPECT_EQ(ReadOleStreams(storage), streams);
+    EXPECT_EQ(DescribeOleStorage(storage).value().picture, wmf);
+  }
+}
+
+TEST(OleStorage, GivesUpItsPresentation) {
+  const ByteVector wmf = MakeWmf();
+  const ByteVector dib = Dwords({40, 1, 1, 0x00180001, 0, 4, 3780, 3780, 0, 0, 0x123456});
+  const ByteVector wmfStream = OlePresentationStream(wmf, 100, 100);
+  const ByteVector dibStream = OlePresentationStream(dib, 26, 26, 8);
+  ByteVector iconStream = wmfStream;
+  iconStream[12] = 4;
+
+  const struct {
+    OleStreams streams;
+    OlePresentation presentation;
+    ByteVector picture;
+  } cases[] = {
+      {{{u"Contents", {1}}}, OlePresentation::None, {}},
+      {{{kOlePresentationStream, wmfStream}}, OlePresentation::Metafile, wmf},
+      {{{kOlePresentationStream, dibStream}}, OlePresentation::Bitmap, dib},
+      {{{kOlePresentationStream, iconStream}}, OlePresentation::None, {}},
+      {{{kOlePresentationStream, dibStream}, {u"\2OlePres001", wmfStream}},
+       OlePresentation::Metafile,
+       wmf},
+  };
+  for (const auto& [streams, presentation, picture] : cases) {
+    const OleDescription object = DescribeOleStorage(MakeOleStorage(streams)).value();
+    EXPECT_EQ(object.presentation, presentation);
+    EXPECT_EQ(object.picture, picture);
+  }
+}
+
+TEST(OleStorage, RefusesWhatIsNotACompoundFile) {
+  ByteVector headerOnly = MakeOleStorage();
+  headerOnly.resize(513);
+  for (const ByteVector& bytes : {ByteVector(), NoiseBytes(2048), headerOnly}) {
+    EXPECT_FALSE(DescribeOleStorage(bytes)) << bytes.size();
+    EXPECT_FALSE(StoreOlePresentation(bytes, MakeWmf(), {1, 1})) << bytes.size();
+  }
+}
+
+}  // namespace
+}  // namespace zq
