@@ -1,0 +1,99 @@
+#include "hostdoc/chunk_editor.h"
+
+#include <gmock/gmock.h>
+
+#include "support/block_view.h"
+#include "support/chunk_builder.h"
+#include "support/printers.h"
+
+namespace zq {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+ChunkEditor Edit(ChunkBuilder& chunk) { return ChunkEditor(HostChunk::Parse(chunk.Build())); }
+
+StoryView ViewOf(const ChunkEditor& editor) {
+  const SharedBuffer bytes = editor.Write();
+  const HostChunk chunk = HostChunk::Parse(bytes.Bytes());
+  return StoryView({&chunk, 1});
+}
+
+// "ab\1\n", a table of "c" and "d", "e\n" in a second section, a table of "f", an empty paragraph.
+ChunkBuilder Sample() {
+  HostInlineHeader picture;
+  picture.kind = 0x8000;
+  picture.height = 77;
+  ChunkBuilder chunk;
+  chunk.StartSection(1).Mark(MarkType::Bookmark, u"name", u"ab").InlineObject(picture, {1}, u"old");
+  chunk.EndParagraph(ListParagraph(ListType::Decimal), 2).Table(2, {u"c", u"d"});
+  HostObjectHeader frame;
+  frame.kind = HostObjectKind::TextFrame;
+  chunk.StartSection(2).AnchoredObject(frame, {9}).Paragraph(u"e");
+  chunk.Table(1, {u"f"}, PlainCell(), TableList::SecondExtra);
+  return chunk;
+}
+
+TEST(ChunkEditor, WritesAnUneditedChunkBackAsItWas) {
+  ChunkBuilder chunk = Sample();
+  const SharedBuffer written = Edit(chunk).Write();
+  EXPECT_THAT(written.Bytes(), ElementsAreArray(chunk.Build()));
+}
+
+TEST(ChunkEditor, EverythingAfterAnInsertedObjectMovesAlong) {
+  ChunkBuilder chunk = Sample();
+  ChunkEditor editor = Edit(chunk);
+  editor.InsertChunkParagraph(5, {}, {2}, editor.MergeChunkStrings(u"new"));
+  editor.InsertChunkParagraph(2, {}, {3}, editor.MergeChunkStrings(u"old"));
+
+  const StoryView view = ViewOf(editor);
+  EXPECT_THAT(view.ParagraphTexts(), ElementsAre(u"a\1b\1", u"\1c", u"d", u"e", u"f", u""));
+  EXPECT_EQ(view.Paragraphs()[2].section, 1);
+  EXPECT_EQ(view.Paragraphs()[3].section, 2);
+  EXPECT_EQ(view.Marks()[0].text, u"a\1b");
+  EXPECT_THAT(view.Tables()[0].CellTexts(), ElementsAre(u"\1c", u"d"));
+  EXPECT_THAT(view.Tables()[1].CellTexts(), ElementsAre(u"f"));
+  EXPECT_EQ(view.AnchoredObjects()[0].header.anchor, 11);
+
+  std::vector<std::pair<int, std::u16string>> objects;
+  for (const ObjectView& object : view.InlineObjects())
+    objects.push_back({object.data[0], object.name});
+  EXPECT_EQ(objects, (decltype(objects){{3, u"old"}, {1, u"old"}, {2, u"new"}}));
+}
+
+TEST(ChunkEditor, AnObjectAfterAFinalMarkStaysOutsideIt) {
+  ChunkBuilder chunk;
+  chunk.WithoutTails().Mark(MarkType::LinkTarget, u"there", u"ab").Build();
+  chunk.Draft().runs.pop_back();
+  ChunkEditor editor = Edit(chunk);
+  EXPECT_EQ(editor.InsertChunkParagraph(100, {}, {1}, editor.MergeChunkStrings(u"Box")), 3u);
+
+  const StoryView view = ViewOf(editor);
+  EXPECT_EQ(view.Marks()[0].text, u"ab");
+  EXPECT_EQ(view.Runs().back().text, u"\1");
+  EXPECT_EQ(view.InlineObjects()[0].name, u"Box");
+}
+
+TEST(ChunkEditor, AppendsAnchoredObjectsThatHaveData) {
+  ChunkBuilder chunk;
+  ChunkEditor editor = Edit(chunk);
+  HostObjectHeader header;
+  header.anchor = 1;
+  EXPECT_FALSE(editor.InsertChunkAnchoredObject(header, {}));
+  for (int i = 0; i < 65535; ++i) editor.InsertChunkAnchoredObject(header, {1});
+  EXPECT_EQ(HostChunk::Parse(editor.Write().Bytes()).AnchoredObjects().size(), 65535u);
+  EXPECT_TRUE(editor.InsertChunkAnchoredObject(header, {1}));
+  EXPECT_EQ(ErrorOf([&] { editor.Write(); }), FilterError::Internal);
+}
+
+TEST(ChunkEditor, RefusesAPositionBeyondSixteenBits) {
+  ChunkBuilder chunk;
+  ChunkEditor editor = Edit(chunk.Paragraph(std::u16string(65533, u'x')));
+  editor.InsertChunkParagraph(1, {}, {1}, 0);
+  EXPECT_EQ(ViewOf(editor).Text().size(), 65534u);
+  EXPECT_EQ(ErrorOf([&] { editor.InsertChunkParagraph(1, {}, {1}, 0); }), FilterError::Internal);
+}
+
+}  // namespace
+}  // namespace zq
