@@ -6,14 +6,15 @@
 
 #include "frame/call_frame.h"
 #include "frame/error.h"
+#include "import/import.h"
 #include "platform/pointers.h"
 
 static_assert(sizeof(ZQ_HostInfo) == 342);
 static_assert(sizeof(ZQ_FilterInfo) == 56);
 
-uint16_t ZQ_Import(void* /*input*/, void* /*file*/, const void* /*address*/, uint64_t* /*slot*/,
-                   ZQ_HostInfo* /*info*/, void* /*reserved*/) {
-  return zq::RunCall([] { zq::ThrowFilterError(zq::FilterError::Internal); });
+uint16_t ZQ_Import(void* input, void* file, const void* address, uint64_t* slot, ZQ_HostInfo* info,
+                   void* /*reserved*/) {
+  return zq::RunCall([&] { zq::CFImport(input, file, address, slot, info).RunImport(); });
 }
 
 uint16_t ZQ_Export(void* /*document*/, void* /*file*/, void** /*package*/,

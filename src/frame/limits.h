@@ -18,6 +18,9 @@ inline constexpr size_t kMaxRecordedTokens = 512;
 // Tab stops of one paragraph, which copies those of its style. The host shows 14.
 inline constexpr size_t kMaxTabStops = 128;
 
+// Characters in the text of a list level, which is worked through for each of its paragraphs.
+inline constexpr size_t kMaxLevelText = 255;
+
 // Columns to which cell spans may widen a table's grid.
 inline constexpr uint32_t kMaxGridColumns = 4096;
 

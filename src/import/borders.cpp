@@ -55,10 +55,7 @@ BorderEntry ReadBorderAttrs(AttrIter& attributes) {
         entry.space = Saturate<uint16_t>(int64_t{ParseInt32(text)} * kTwipsPerPoint);
         break;
       case Attribute::color: entry.color = ParseHexColor(text).value_or(entry.color); break;
-      case Attribute::themeColor: entry.theme.color = ParseThemeColor(text); break;
-      case Attribute::themeShade: entry.theme.shade = ParseHexByte(text); break;
-      case Attribute::themeTint: entry.theme.tint = ParseHexByte(text); break;
-      default: break;
+      default: ReadThemeColorAttribute(entry.theme, attribute.id, text); break;
     }
   }
   return entry;

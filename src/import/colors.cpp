@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frame/strings.h"
+#include "import/values.h"
 #include "platform/screen.h"
 #include "xml/name_search.h"
 
@@ -213,6 +214,15 @@ Color HslToColorRef(const Hsl& hsl) {
 
 ThemeColor ParseThemeColor(std::u16string_view text) {
   return FindValue<ThemeColor>(text).value_or(ThemeColor::None);
+}
+
+void ReadThemeColorAttribute(ThemeColorRef& reference, Attribute id, std::u16string_view text) {
+  switch (id) {
+    case Attribute::themeColor: reference.color = ParseThemeColor(text); break;
+    case Attribute::themeShade: reference.shade = ParseHexByte(text); break;
+    case Attribute::themeTint: reference.tint = ParseHexByte(text); break;
+    default: break;
+  }
 }
 
 }  // namespace zq

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "hostdoc/vocabulary.h"
+#include "xml/names.h"
 #include "xml/value_lists.h"
 
 namespace zq {
@@ -48,5 +49,8 @@ struct ThemeColorRef {
 
   bool operator==(const ThemeColorRef&) const = default;
 };
+
+// Takes themeColor, themeShade and themeTint, and passes over any other attribute.
+void ReadThemeColorAttribute(ThemeColorRef& reference, Attribute id, std::u16string_view text);
 
 }  // namespace zq

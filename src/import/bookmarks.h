@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+
+#include "frame/string_pool.h"
+#include "import/field_stack.h"
+#include "import/story_state.h"
+#include "import/text_writer.h"
+#include "xml/sax_parser.h"
+
+namespace zq {
+
+// A bookmark reaches the host as a point at its start, so where it ends does not matter.
+class Bookmarks {
+ public:
+  Bookmarks(SaxParser& sax, StoryState& story, FieldStack& fields, TextWriter& text)
+      : m_sax(sax), m_story(story), m_fields(fields), m_text(text) {}
+
+  // For whatever a level of content does not read itself. All but the start of a bookmark is
+  // dropped with its subtree: tracked changes, permissions, proofing marks and comment ranges.
+  void OnMarkupElement();
+
+ private:
+  void OnBookmarkStart();
+  bool Register(int32_t id, std::u16string_view name);
+  void InsertMark(std::u16string_view name);
+
+  SaxParser& m_sax;
+  StoryState& m_story;
+  FieldStack& m_fields;
+  TextWriter& m_text;
+
+  // Of the whole document.
+  std::unordered_set<int32_t> m_ids;
+  StringPool m_names;
+};
+
+}  // namespace zq

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "hostdoc/doc_info_record.h"
+#include "hostdoc/host_options.h"
+#include "hostdoc/object_records.h"
+#include "import/headers_footers.h"
+#include "import/numbering_reader.h"
+#include "import/stories.h"
+#include "import/style_converter.h"
+#include "import/styles_reader.h"
+#include "package/link_resolver.h"
+#include "package/package_reader.h"
+
+namespace zq {
+
+class NoObjects final : public ObjectSource {
+  std::optional<ByteSpan> ReadPicture(const DrawObject&) override { return std::nullopt; }
+  std::optional<ByteVector> ImportOleObject(const DrawObject&) override { return std::nullopt; }
+};
+
+// The components of an import, and who works with whom. Each uses only those above it, and only
+// CFImport sees them all.
+struct ImportComponents {
+  ImportComponents(const HostOptions& hostOptions, ByteSpan input)
+      : options(hostOptions), package(input) {}
+
+  const HostOptions& options;
+  PackageReader package;
+  SaxParser sax;
+
+  // What the small parts say about the document.
+  DocumentSettings settings;
+  LinkResolver links;
+  Fonts fonts;
+  Theme theme;
+  Numbering numbering;
+  StyleSheet styles;
+  DocInfoRecord docInfo;
+
+  // Where the import stands.
+  StoryState story;
+  Sections sections{story};
+  CurrentFormat format;
+  FieldStack fieldStack{options.flags.Has(HostFlag::FieldsByName)};
+
+  // What writes into the story.
+  FontSlotChooser slots{fonts, theme};
+  TextWriter text{fonts, theme, slots, styles, story, format, fieldStack};
+  Lists lists{options.capabilities, fonts, slots, numbering, story, format, text};
+  Fields fields{options, links, sections, story, format, fieldStack, text};
+  FormatReader formatReader{sax, fonts, styles, format};
+  Paragraphs paragraphs{settings, styles, story, sections, format, formatReader, lists, text};
+
+  // What reads a story's XML, from the leaves up to the root.
+  SectionReader sectionReader{sax, package, theme, sections};
+  Prescan prescan{sax, sections, sectionReader};
+  Bookmarks bookmarks{sax, story, fieldStack, text};
+  FieldReader fieldReader{sax, package, story, fieldStack, fields, text};
+  RunReader runReader{sax, options.capabilities, format, formatReader, text, fieldReader};
+  ParagraphReader paragraphReader{sax,        prescan,   format,      formatReader,
+                                  paragraphs, runReader, fieldReader, bookmarks};
+  StoryReader storyReader{sax, theme, docInfo, prescan, paragraphReader, bookmarks};
+
+  // What makes chunks of whole stories.
+  NoObjects objectSource;
+  ObjectRecordWriter objects{objectSource, options.codePage, options.screenDpi};
+  Stories stories{options.capabilities, story,       sections, fieldStack,
+                  paragraphs,           storyReader, objects};
+  HeadersFooters headersFooters{package, sections, lists, stories};
+};
+
+}  // namespace zq

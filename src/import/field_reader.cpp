@@ -1,0 +1,133 @@
+#include "import/field_reader.h"
+
+namespace zq {
+namespace {
+
+void ReadFieldOption(const XmlAttribute& attribute, Flags<FieldFlag>& flags) {
+  const auto read = [&](FieldFlag flag) {
+    flags.Set(flag, ParseOnOff(attribute.value).value_or(true));
+  };
+  if (attribute.id == Attribute::dirty) read(FieldFlag::Dirty);
+  if (attribute.id == Attribute::fldLock) read(FieldFlag::Locked);
+}
+
+}  // namespace
+
+void FieldReader::OnFldChar() {
+  std::optional<FieldCharType> type;
+  Flags<FieldFlag> options;
+  for (const XmlAttribute& attribute : m_sax.Attributes()) {
+    if (attribute.id == Attribute::fldCharType) type = FindValue<FieldCharType>(attribute.value);
+    ReadFieldOption(attribute, options);
+  }
+  if (type == FieldCharType::Begin) return BeginComplexField(options);
+
+  FieldStackEntry* field = m_stack.Current();
+  if (!field) return;
+  if (type == FieldCharType::Separate && field->phase == FieldPhase::Instruction) {
+    field->phase = FieldPhase::Result;
+    field->resultStart = m_story.builder.Length();
+    FinishInstruction();
+  } else if (type == FieldCharType::End && !field->flags.Has(FieldFlag::Simple)) {
+    field->phase = FieldPhase::Ended;
+    FinishInstruction();
+    m_fields.CloseFieldContext();
+  }
+}
+
+void FieldReader::BeginComplexField(Flags<FieldFlag> options) {
+  FieldStackEntry& field = m_stack.PushField(FieldPhase::Instruction, m_story.builder.Length());
+  field.flags.Set(options);
+  if (field.flags.Has(FieldFlag::DropResult)) return;
+  field.flags.Set(FieldFlag::Unparsed);
+  m_sax.PushElementHandler(Handler<&FieldReader::OnFldCharChild>(this));
+}
+
+void FieldReader::OnFldCharChild() {
+  if (m_sax.Current() != w::ffData) return;
+  m_stack.Current()->flags.Set(FieldFlag::HasFormData);
+  m_forms.OnFormFieldData();
+}
+
+void FieldReader::SelectCharactersHandler() {
+  const FieldStackEntry* field = m_stack.Current();
+  if (field && field->phase == FieldPhase::Instruction) {
+    m_sax.ReadCharacters(TextHandler<&FieldReader::AppendCharacters>(this));
+  } else if (!field || !field->flags.Has(FieldFlag::DropResult)) {
+    m_sax.ReadCharacters(TextHandler<&TextWriter::InsertRunText>(&m_text));
+  }
+}
+
+void FieldReader::AppendCharacters(std::u16string_view characters) {
+  m_stack.Current()->instruction += characters;
+}
+
+void FieldReader::FinishInstruction() {
+  const Flags<FieldFlag> flags = m_stack.Current()->flags;
+  if (!flags.Has(FieldFlag::Unparsed)) return;
+  const FormFieldData none;
+  m_fields.ParseFieldInstruction(flags.Has(FieldFlag::HasFormData) ? m_forms.Data() : none);
+}
+
+void FieldReader::OnFldSimple(ElementHandler content) {
+  FieldStackEntry& field = m_stack.PushField(FieldPhase::Result, m_story.builder.Length());
+  if (!field.flags.Has(FieldFlag::DropResult)) {
+    field.flags.Set({FieldFlag::Simple, FieldFlag::Unparsed});
+    for (const XmlAttribute& attribute : m_sax.Attributes()) {
+      if (attribute.id == Attribute::instr) field.instruction = attribute.value;
+      ReadFieldOption(attribute, field.flags);
+    }
+    FinishInstruction();
+  }
+  ReadResult(content);
+}
+
+void FieldReader::OnHyperlink(ElementHandler content) {
+  FieldStackEntry& field = m_stack.PushField(FieldPhase::Result, m_story.builder.Length());
+  if (!field.flags.Has({FieldFlag::DropResult, FieldFlag::InsideHostField}) && !m_stack.HasMark()) {
+    field.type = FieldType::Hyperlink;
+    if (const std::optional<HyperlinkProps> link = ReadHyperlinkProps()) {
+      m_fields.MarkHyperlink(*link);
+    }
+  }
+  ReadResult(content);
+}
+
+// Nothing when the element names a relationship that is no external link.
+std::optional<HyperlinkProps> FieldReader::ReadHyperlinkProps() {
+  HyperlinkProps link;
+  std::u16string_view id;
+  for (const auto& [name, space, value] : m_sax.Attributes()) {
+    switch (name) {
+      case Attribute::id:
+        if (space == Namespace::Relationships) id = value;
+        break;
+      case Attribute::anchor: link.anchor = value; break;
+      case Attribute::tooltip: link.tooltip = value; break;
+      case Attribute::tgtFrame: link.targetFrame = value; break;
+      case Attribute::docLocation: link.docLocation = value; break;
+      case Attribute::history: link.history = ParseOnOff(value).value_or(true); break;
+      default: break;
+    }
+  }
+  if (id.empty()) return link;
+
+  const RelationshipRow* row = m_package.FindPartRelById(id);
+  if (!row || row->type != RelationshipType::Hyperlink || row->mode != TargetMode::External ||
+      row->target.empty()) {
+    return std::nullopt;
+  }
+  link.target = row->target;
+  return link;
+}
+
+void FieldReader::ReadResult(ElementHandler content) {
+  const ElementHandler end = Handler<&Fields::CloseFieldContext>(&m_fields);
+  if (m_stack.Current()->flags.Has(FieldFlag::DropResult)) {
+    m_sax.IgnoreChildElements(end);
+  } else {
+    m_sax.SetElementHandlers(content, end);
+  }
+}
+
+}  // namespace zq

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "import/field_stack.h"
+#include "import/fields.h"
+#include "import/form_field_reader.h"
+#include "import/story_state.h"
+#include "import/text_writer.h"
+#include "package/package_reader.h"
+#include "xml/sax_parser.h"
+
+namespace zq {
+
+// Reads the three forms of a field: w:fldChar with w:instrText, w:fldSimple and w:hyperlink.
+class FieldReader {
+ public:
+  FieldReader(SaxParser& sax, const PackageReader& package, const StoryState& story,
+              FieldStack& stack, Fields& fields, TextWriter& text)
+      : m_sax(sax),
+        m_package(package),
+        m_story(story),
+        m_stack(stack),
+        m_fields(fields),
+        m_text(text) {}
+
+  void OnFldChar();
+  void SelectCharactersHandler();
+
+  // `content` reads the children, unless the result is dropped.
+  void OnFldSimple(ElementHandler content);
+  void OnHyperlink(ElementHandler content);
+
+ private:
+  void BeginComplexField(Flags<FieldFlag> options);
+  void OnFldCharChild();
+  void AppendCharacters(std::u16string_view characters);
+  void FinishInstruction();
+  std::optional<HyperlinkProps> ReadHyperlinkProps();
+  void ReadResult(ElementHandler content);
+
+  SaxParser& m_sax;
+  const PackageReader& m_package;
+  const StoryState& m_story;
+  FieldStack& m_stack;
+  Fields& m_fields;
+  TextWriter& m_text;
+  FormFieldReader m_forms{m_sax};
+};
+
+}  // namespace zq

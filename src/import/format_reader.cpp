@@ -1,0 +1,112 @@
+#include "import/format_reader.h"
+
+#include <utility>
+
+namespace zq {
+
+void FormatReader::BeginParagraphFormat() {
+  m_hasSectionProps = false;
+  m_markRunProps.reset();
+
+  const uint32_t style = m_styles.DefaultParagraphStyle();
+  const OpenCell* cell = m_format.cell;
+  m_stylePending = cell && !cell->styled;
+  if (cell && cell->styled) {
+    m_format.paraProps = cell->paraProps;
+    m_format.runProps = cell->runProps;
+  } else if (!cell && style != 0) {
+    CopyStyleFormats(style);
+  } else {
+    m_format.RestoreDefaults();
+  }
+  m_format.paraProps.style = m_format.runProps.style = style;
+}
+
+void FormatReader::ApplyParagraphStyleProps() {
+  if (std::exchange(m_stylePending, false) && m_format.paraProps.style != 0) {
+    ReplayStyle(m_format.paraProps.style);
+  }
+}
+
+void FormatReader::OnParaPropsChild() {
+  const ElementId element = m_sax.Current();
+  if (element == w::pStyle) return OnParagraphStyle();
+
+  ApplyParagraphStyleProps();
+  switch (element) {
+    case w::numPr: m_sax.PushElementHandler(Handler<&FormatReader::OnNumPrChild>(this)); break;
+    case w::tabs: m_sax.PushElementHandler(Handler<&FormatReader::OnTabsChild>(this)); break;
+    case w::pBdr:
+      m_borders.BeginBorders(BorderStyle::None, Handler<&FormatReader::OnParaBordersEnd>(this));
+      break;
+    case w::rPr:
+      m_format.paraRunProps = m_format.runProps;
+      m_sax.SetElementHandlers(Handler<&FormatReader::OnRunPropsChild>(this),
+                               Handler<&FormatReader::OnParaMarkRunPropsEnd>(this));
+      break;
+    case w::sectPr: m_hasSectionProps = true; break;
+    default: ReadParaProperty(m_format.paraProps, element, m_sax.Attributes()); break;
+  }
+}
+
+void FormatReader::OnParagraphStyle() {
+  const uint32_t style = ReadStyleReference();
+  if (style == 0) return ApplyParagraphStyleProps();
+
+  m_stylePending = false;
+  if (m_format.cell) {
+    ReplayStyle(style);
+  } else if (m_styles[style].FormatsParagraphs()) {
+    CopyStyleFormats(style);
+  } else {
+    return;
+  }
+  m_format.paraProps.style = m_format.runProps.style = style;
+}
+
+void FormatReader::OnNumPrChild() {
+  const std::optional<int32_t> value = m_sax.Attributes().ReadValInt();
+  if (value && m_sax.Current() == w::ilvl) m_format.paraProps.listLevel = *value;
+  if (value && m_sax.Current() == w::numId) m_format.paraProps.listId = *value;
+}
+
+void FormatReader::OnTabsChild() {
+  if (m_sax.Current() == w::tab) m_format.paraProps.InsertTab(ReadTab(m_sax.Attributes()));
+}
+
+void FormatReader::OnParaBordersEnd() { m_format.paraProps.borders.MergeFrom(m_borders.Pending()); }
+
+void FormatReader::OnParaMarkRunPropsEnd() {
+  m_markRunProps = std::exchange(m_format.runProps, m_format.paraRunProps);
+}
+
+void FormatReader::OnRunPropsChild() {
+  const ElementId element = m_sax.Current();
+  if (element == w::rStyle) return OnRunStyle();
+  ReadRunProperty(m_format.runProps, element, m_sax.Attributes(), m_fonts);
+}
+
+void FormatReader::OnRunStyle() {
+  const uint32_t style = ReadStyleReference();
+  if (style == 0) return;
+  ReplayRunProps(m_format.runProps, m_styles[style].m_tokens[PropertyKind::Run], Toggle::Yes);
+  m_format.runProps.style = style;
+}
+
+uint32_t FormatReader::ReadStyleReference() {
+  const std::optional<std::u16string_view> id = m_sax.Attributes().ReadVal();
+  return id ? m_styles.FindStyleById(*id) : 0;
+}
+
+void FormatReader::CopyStyleFormats(uint32_t style) {
+  m_format.paraProps = m_styles[style].m_paraProps;
+  m_format.runProps = m_styles[style].m_runProps;
+}
+
+void FormatReader::ReplayStyle(uint32_t style) {
+  const PropertyLists& tokens = m_styles[style].m_tokens;
+  ReplayParaProps(m_format.paraProps, tokens[PropertyKind::Paragraph]);
+  ReplayRunProps(m_format.runProps, tokens[PropertyKind::Run], Toggle::Yes);
+}
+
+}  // namespace zq

@@ -1,0 +1,110 @@
+#include "import/import.h"
+
+#include <cstring>
+#include <memory>
+
+#include "frame/files.h"
+#include "hostdoc/result_block.h"
+#include "import/components.h"
+#include "platform/pointers.h"
+
+namespace zq {
+namespace {
+
+// The host's slot need not be aligned.
+uint64_t ExchangeSlot(uint64_t* slot, uint64_t value) {
+  uint64_t previous = 0;
+  std::memcpy(&previous, slot, sizeof previous);
+  std::memcpy(slot, &value, sizeof value);
+  return previous;
+}
+
+void ReadProperties(ImportComponents& c) {
+  PropertiesReader(c.sax, c.package, c.settings).ReadPropsParts();
+  if (c.settings.title) c.docInfo.SetTitle(*c.settings.title);
+  c.docInfo.SetDocumentPath(
+      c.links.SetDocumentBasePath(c.options.linkFolder, c.options.documentPath,
+                                  c.settings.hyperlinkBase, c.options.fallbackPath));
+}
+
+void ReadFontsThemeAndSettings(ImportComponents& c) {
+  FontTableReader(c.sax, c.package, c.fonts).ReadFontTablePart();
+  c.format.defaultRunProps.SetAllFonts(c.fonts.DefaultFont());
+  ThemeReader(c.sax, c.package, c.fonts, c.theme).ReadThemePart();
+  SettingsReader(c.sax, c.package, c.theme, c.settings).ReadSettingsPart();
+}
+
+XmlEvents PrescanMainDocument(ImportComponents& c) {
+  std::optional<XmlEvents> document = c.package.ReadXmlPart(PartSlot::Document);
+  if (!document) ThrowFilterError(FilterError::Internal);
+  c.storyReader.ParseMainDocument(*document, StoryReader::Pass::Prescan);
+  c.sections.EndPrescanBody();
+
+  const SectionProps& first = c.sections.Current();
+  c.docInfo.SetPage(first.pageWidth, first.pageHeight, first.margins);
+  return std::move(*document);
+}
+
+// In this order, because a style may put its paragraphs into a list.
+void ReadListsAndStyles(ImportComponents& c) {
+  NumberingReader(c.sax, c.package, c.fonts, c.story.strings, c.numbering).ReadNumberingPart();
+  StylesReader(c.sax, c.package, c.fonts, c.theme, c.styles, c.format, c.formatReader)
+      .ReadStylesPart();
+  StyleConverter(c.options, c.settings, c.fonts, c.theme, c.slots, c.styles, c.lists,
+                 c.story.strings)
+      .ConvertStylesToHost(c.docInfo);
+
+  // These tails hold nothing but style numbers.
+  c.story.chunkBlocks.Set({ChunkBlock::RunTails, ChunkBlock::ParagraphTails},
+                          !c.styles.All().empty());
+  // For a bookmark that comes before the first paragraph.
+  c.format.RestoreDefaults();
+  c.text.SelectParagraphFont();
+}
+
+std::vector<SectionImage> ImportSections(ImportComponents& c) {
+  std::vector<SectionImage> images;
+  for (const SectionProps& section : c.sections.All())
+    images.push_back(MakeSectionImage(section, c.settings));
+  c.headersFooters.ImportHeadersFooters(images);
+  return images;
+}
+
+}  // namespace
+
+void CFImport::RunImport() {
+  const HostOptions options = InitImport();
+  const auto components = std::make_unique<ImportComponents>(options, OpenInput());
+  ImportComponents& c = *components;
+
+  ReadProperties(c);
+  ReadFontsThemeAndSettings(c);
+  XmlEvents document = PrescanMainDocument(c);
+  ReadListsAndStyles(c);
+  std::vector<StoryRecord> mainText = c.stories.ImportMainText(std::move(document));
+  std::vector<SectionImage> sections = ImportSections(c);
+
+  GlobalBlock output =
+      BuildOutputBlock(options.version, std::move(mainText), c.docInfo, std::move(sections));
+  m_info.WriteBackHostInfo(c.docInfo, options);
+  ExchangeSlot(m_versionInOut, reinterpret_cast<uintptr_t>(output.HandOver()));
+}
+
+HostOptions CFImport::InitImport() {
+  Require(!IsBadWriteRange(m_versionInOut, sizeof *m_versionInOut), FilterError::WriteFailed);
+  return m_info.ReadHostInfo(static_cast<uint16_t>(ExchangeSlot(m_versionInOut, 0)));
+}
+
+ByteSpan CFImport::OpenInput() {
+  if (m_inputHandle) {
+    m_inputBlock = GlobalBlock::Borrow(m_inputHandle);
+  } else if (m_inputFile != ZQ_NO_FILE) {
+    m_inputBlock = ReadRestOfFile(m_inputFile);
+  } else {
+    Require(m_inputMemory != nullptr, FilterError::ReadFailed);
+    return {static_cast<const uint8_t*>(m_inputMemory), ReadableBytesFrom(m_inputMemory)};
+  }
+  return m_inputBlock.Lock();
+}
+
+}  // namespace zq

@@ -1,0 +1,39 @@
+#include "import/paragraph_reader.h"
+
+namespace zq {
+
+void ParagraphReader::OnParagraphStart() {
+  m_paragraphs.BeginParagraph();
+  m_sax.SetElementHandlers(Handler<&ParagraphReader::OnParagraphChild>(this),
+                           Handler<&ParagraphReader::OnParagraphEnd>(this));
+}
+
+void ParagraphReader::OnParagraphChild() {
+  if (m_sax.Current() == w::pPr) {
+    m_sax.SetElementHandlers(Handler<&FormatReader::OnParaPropsChild>(&m_formatReader),
+                             Handler<&Paragraphs::OnParaPropsEnd>(&m_paragraphs));
+  } else {
+    m_paragraphs.SettleFormat();
+    OnParagraphContent();
+  }
+}
+
+void ParagraphReader::OnParagraphContent() {
+  switch (m_sax.Current()) {
+    case w::r: m_runs.OnRunStart(); break;
+    case w::fldSimple: m_fields.OnFldSimple(m_inline.Content()); break;
+    case w::hyperlink: m_fields.OnHyperlink(m_inline.Content()); break;
+    case w::smartTag: m_sax.PushElementHandler(m_inline.Content()); break;
+    default:
+      if (!m_inline.EnterWrapper()) m_bookmarks.OnMarkupElement();
+      break;
+  }
+}
+
+void ParagraphReader::OnParagraphEnd() {
+  const uint32_t paragraph = m_sax.ElementIndex();
+  m_paragraphs.OnParagraphEnd(paragraph == m_prescan.LastParagraph(),
+                              m_format.cell && paragraph == m_format.cell->lastParagraph);
+}
+
+}  // namespace zq

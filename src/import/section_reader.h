@@ -1,0 +1,40 @@
+#pragma once
+
+#include "import/borders.h"
+#include "import/sections.h"
+#include "import/theme.h"
+#include "package/package_reader.h"
+#include "xml/sax_parser.h"
+
+namespace zq {
+
+// Reads each w:sectPr of the main text into a new section.
+class SectionReader {
+ public:
+  SectionReader(SaxParser& sax, const PackageReader& package, const Theme& theme,
+                Sections& sections)
+      : m_sax(sax), m_package(package), m_theme(theme), m_sections(sections) {}
+
+  void OnPrescanSectPrStart();
+
+ private:
+  void OnPrescanSectPrChild();
+  void OnPrescanSectPrEnd();
+
+  void ReadPageSize(SectionProps& section);
+  void ReadPageMargins(SectionProps& section);
+  void ReadPageNumbering(SectionProps& section);
+  void ReadColumns(SectionColumns& columns);
+  void OnPrescanCol();
+  void ReadReference(RelationshipType relationship, HeaderSlot slot);
+  void OnPrescanPgBorders(SectionProps& section);
+  void OnPrescanPgBordersEnd();
+
+  SaxParser& m_sax;
+  const PackageReader& m_package;
+  const Theme& m_theme;
+  Sections& m_sections;
+  BorderReader m_borders{m_sax};
+};
+
+}  // namespace zq

@@ -1,0 +1,42 @@
+#include "import/sections.h"
+
+#include "frame/numbers.h"
+
+namespace zq {
+
+SectionProps& Sections::AddSectionProps() {
+  SectionProps section;
+  if (!m_sections.empty()) section.partNames = m_sections.back().partNames;
+  m_sections.push_back(std::move(section));
+  // The host counts its sections in 16 bits.
+  m_current = Narrow<uint16_t>(m_sections.size()) - 1;
+  return Current();
+}
+
+void Sections::EndPrescanBody() {
+  if (m_sections.empty()) AddSectionProps();
+  m_current = 0;
+}
+
+int32_t Sections::ComputeTextWidth() const {
+  if (IsTextBox(m_story.kind)) return m_story.textBoxWidth;
+  const SectionProps& section = Current();
+  const SectionColumns& columns = section.columns;
+  if (m_story.kind == StoryKind::HeaderFooter || columns.count == 1) return section.BodyWidth();
+  if (!columns.equalWidth) return 0;
+
+  const int64_t gaps = int64_t{columns.count - 1} * columns.gaps.front();
+  return Saturate<int32_t>(std::max<int64_t>(section.BodyWidth() - gaps, 0) / columns.count);
+}
+
+bool Sections::AtSectionStart() const { return m_spans.back().first > m_story.builder.Length(); }
+
+void Sections::InsertSectionBreak() {
+  const Position end = m_story.builder.Length();
+  m_spans.back().last = end;
+  if (CurrentIsLast() || m_story.endMarkWritten) return;
+  ++m_current;
+  m_spans.push_back({m_current + 1, end + 1, 0});
+}
+
+}  // namespace zq

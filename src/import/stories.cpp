@@ -1,0 +1,54 @@
+#include "import/stories.h"
+
+#include "hostdoc/story_emitter.h"
+
+namespace zq {
+
+std::vector<StoryRecord> Stories::ImportMainText(XmlEvents events) {
+  m_story.kind = StoryKind::Main;
+  m_reader.ParseMainDocument(events, StoryReader::Pass::Content);
+  events = {};
+  OnBodyEnd();
+  m_sections.InsertSectionBreak();
+  return FlushStory();
+}
+
+StoryRecord Stories::ImportHeaderFooter(const XmlEvents& events, ElementId root) {
+  m_story.kind = StoryKind::HeaderFooter;
+  if (!m_reader.ParseStory(events, root)) return {};
+  OnBodyEnd();
+  return std::move(FlushStory().front());
+}
+
+std::vector<StoryRecord> Stories::ImportTextBox(const XmlEvents& events, StoryKind kind,
+                                                int32_t textWidth) {
+  m_story.kind = kind;
+  m_story.textBoxWidth = textWidth;
+  Require(m_reader.ParseStory(events, w::txbxContent), FilterError::BadContent);
+  OnBodyEnd();
+  return FlushStory();
+}
+
+void Stories::OnBodyEnd() {
+  m_fields.EndStory();
+  m_paragraphs.EndStory();
+}
+
+std::vector<StoryRecord> Stories::FlushStory() {
+  CStoryBuilder& builder = m_story.builder;
+  builder.DropEmptyRuns();
+  Require(builder.IsComplete(), FilterError::Internal);
+  m_story.endMarkWritten = false;
+
+  EmissionContext context{m_capabilities, m_story.chunkBlocks, m_story.strings, {}, m_objects};
+  if (m_story.kind == StoryKind::Main) context.sections = m_sections.Spans();
+  if (m_story.kind != StoryKind::HeaderFooter) return EmitStory(builder, context);
+
+  // A section has room for one chunk in each of its slots.
+  builder.Truncate(kMaxChunkLength);
+  std::vector<StoryRecord> records;
+  records.push_back(SerialiseStoryPiece(builder, context));
+  return records;
+}
+
+}  // namespace zq

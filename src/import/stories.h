@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "hostdoc/object_records.h"
+#include "import/field_stack.h"
+#include "import/paragraphs.h"
+#include "import/sections.h"
+#include "import/story_reader.h"
+#include "import/story_state.h"
+
+namespace zq {
+
+// Turns the XML of each story into chunks. The XML is given up before the chunks are made.
+class Stories {
+ public:
+  Stories(Capabilities capabilities, StoryState& story, Sections& sections, FieldStack& fields,
+          Paragraphs& paragraphs, StoryReader& reader, ObjectRecordWriter& objects)
+      : m_capabilities(capabilities),
+        m_story(story),
+        m_sections(sections),
+        m_fields(fields),
+        m_paragraphs(paragraphs),
+        m_reader(reader),
+        m_objects(objects) {}
+
+  // The document has had its pre-scan.
+  std::vector<StoryRecord> ImportMainText(XmlEvents events);
+
+  // For the current section. One chunk, or an empty one when the part has another root.
+  StoryRecord ImportHeaderFooter(const XmlEvents& events, ElementId root);
+
+  // For the current section; `textWidth` is in twips.
+  std::vector<StoryRecord> ImportTextBox(const XmlEvents& events, StoryKind kind,
+                                         int32_t textWidth);
+
+ private:
+  void OnBodyEnd();
+  std::vector<StoryRecord> FlushStory();
+
+  Capabilities m_capabilities;
+  StoryState& m_story;
+  Sections& m_sections;
+  FieldStack& m_fields;
+  Paragraphs& m_paragraphs;
+  StoryReader& m_reader;
+  ObjectRecordWriter& m_objects;
+};
+
+}  // namespace zq

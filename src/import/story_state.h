@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "frame/string_pool.h"
+#include "hostdoc/story_builder.h"
+#include "hostdoc/story_emitter.h"
+
+namespace zq {
+
+enum class StoryKind : uint8_t { Main, HeaderFooter, MainTextBox, HeaderFooterTextBox };
+
+constexpr bool IsTextBox(StoryKind kind) {
+  return kind == StoryKind::MainTextBox || kind == StoryKind::HeaderFooterTextBox;
+}
+
+// The story being imported. The main text, the headers, the footers and the text boxes take turns.
+struct StoryState {
+  CStoryBuilder builder;
+  StoryKind kind = StoryKind::Main;
+  bool endMarkWritten = false;
+  int32_t textBoxWidth = 0;  // twips that a text box leaves for its text
+
+  // These outlast the story.
+  StringPool strings;  // list texts and object names
+  Flags<ChunkBlock> chunkBlocks = kDefaultChunkBlocks;
+};
+
+}  // namespace zq
