@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "export/export.h"
 #include "frame/call_frame.h"
 #include "frame/error.h"
 #include "import/import.h"
@@ -17,9 +18,9 @@ uint16_t ZQ_Import(void* input, void* file, const void* address, uint64_t* slot,
   return zq::RunCall([&] { zq::CFImport(input, file, address, slot, info).RunImport(); });
 }
 
-uint16_t ZQ_Export(void* /*document*/, void* /*file*/, void** /*package*/,
-                   const ZQ_HostInfo* /*info*/, uint32_t* /*size*/) {
-  return zq::RunCall([] { zq::ThrowFilterError(zq::FilterError::Internal); });
+uint16_t ZQ_Export(void* document, void* file, void** package, const ZQ_HostInfo* info,
+                   uint32_t* size) {
+  return zq::RunCall([&] { zq::CFExport(document, file, package, info, size).RunExport(); });
 }
 
 void GetFilterInfo(ZQ_FilterInfo* record) {

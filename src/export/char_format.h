@@ -9,6 +9,9 @@
 
 namespace zq {
 
+// Of text that nothing gives a size: 12 points.
+inline constexpr int16_t kDefaultFontHeight = -240;
+
 // A host's font record, read once for all the runs that use it.
 struct TextFont {
   std::u16string face;

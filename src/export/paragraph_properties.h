@@ -27,4 +27,7 @@ struct ParagraphFormat {
 void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
                        const HostParaFormat* inherited, std::optional<int32_t> textWidth);
 
+// Gives a w:ind its w:firstLine or, for a negative indent, its w:hanging.
+void SetFirstLineIndent(XmlElementNode ind, int32_t indent);
+
 }  // namespace zq

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "export/export_styles.h"
 #include "export/paragraph_properties.h"
 #include "export/run_writer.h"
-#include "export/style_sheet.h"
 #include "xml/xml_writer.h"
 
 namespace zq {
@@ -18,7 +18,7 @@ struct ParagraphNodes {
 // A `textWidth` is that of the page, cell or text box around the paragraph, in twips.
 class ParagraphWriter {
  public:
-  ParagraphWriter(const StyleSheet& styles, RunWriter& runs) : m_styles(styles), m_runs(runs) {}
+  ParagraphWriter(const ExportStyles& styles, RunWriter& runs) : m_styles(styles), m_runs(runs) {}
 
   void SelectParagraph(uint16_t styleNumber, const ParagraphFormat& format);
 
@@ -34,7 +34,7 @@ class ParagraphWriter {
  private:
   void WriteProperties(XmlElementNode pPr, int32_t textWidth) const;
 
-  const StyleSheet& m_styles;
+  const ExportStyles& m_styles;
   RunWriter& m_runs;
   const fltexp::FE_STYLE* m_style = nullptr;  // null in a document without styles
   ParagraphFormat m_format;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "export/char_format.h"
-#include "export/style_sheet.h"
+#include "export/export_styles.h"
 #include "xml/xml_writer.h"
 
 namespace zq {

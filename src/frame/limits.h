@@ -21,6 +21,9 @@ inline constexpr size_t kMaxTabStops = 128;
 // Characters in the text of a list level, which is worked through for each of its paragraphs.
 inline constexpr size_t kMaxLevelText = 255;
 
+// Digits that tell the ids of equally named styles apart; further ones get a running number.
+inline constexpr uint32_t kMaxStyleIdSuffix = 32;
+
 // Columns to which cell spans may widen a table's grid.
 inline constexpr uint32_t kMaxGridColumns = 4096;
 

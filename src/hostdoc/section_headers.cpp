@@ -43,52 +43,53 @@ class LinkedTexts {
   std::vector<PerHeaderSlot<Answer>> m_found;
 };
 
-// The format of each section of the main text; none without section breaks.
-std::vector<uint16_t> ListSections(const HostDocument& document) {
-  std::vector<uint16_t> numbers;
-  for (const HostChunk& chunk : document.Chunks()) {
-    const std::span<const HostSectionBreak> breaks = chunk.SectionBreaks();
-    if (breaks.empty() && numbers.empty()) break;
+// The format and the end of each section of the main text; none without section breaks.
+std::vector<FE_SECTION> ListSections(const HostDocument& document) {
+  std::vector<FE_SECTION> sections;
+  for (size_t chunk = 0; chunk < document.Chunks().size(); ++chunk) {
+    const std::span<const HostSectionBreak> breaks = document.Chunks()[chunk].SectionBreaks();
+    if (breaks.empty() && sections.empty()) break;
     Require(!breaks.empty() && breaks.front().first == 1 && breaks.front().last != 0,
             FilterError::BadContent);
-    const bool continues = !numbers.empty() && numbers.back() == breaks.front().section;
-    for (const HostSectionBreak& entry : breaks.subspan(continues ? 1 : 0)) {
+    const bool continues = !sections.empty() && sections.back().format == breaks.front().section;
+    if (continues) sections.pop_back();
+    for (const HostSectionBreak& entry : breaks) {
       RequireSectionNumber(entry.section, document.SectionFormats());
-      numbers.push_back(entry.section);
+      FE_SECTION& section = sections.emplace_back();
+      section.format = entry.section;
+      section.end = {chunk, entry.last};
     }
   }
-  return numbers;
+  return sections;
 }
 
-FE_SECTION MakeSection(uint16_t format, const PerHeaderSlot<const HostChunk*>& texts) {
-  FE_SECTION section;
-  section.format = format;
+void SetTexts(FE_SECTION& section, const PerHeaderSlot<const HostChunk*>& texts) {
   section.texts = texts;
   section.firstPage = texts[HeaderSlot::FirstHeader] || texts[HeaderSlot::FirstFooter];
-  return section;
 }
 
 FE_SECTION OnlySection(SectionFormats formats) {
   Require(!formats.empty(), FilterError::Internal);
   PerHeaderSlot<const HostChunk*> texts;
   for (const HeaderSlot slot : kHeaderSlots) texts[slot] = formats.front().texts[slot].get();
-  return MakeSection(1, texts);
+  FE_SECTION section;
+  section.format = 1;
+  SetTexts(section, texts);
+  return section;
 }
 
-std::vector<FE_SECTION> FindTexts(std::span<const uint16_t> numbers, SectionFormats formats) {
+void FindTexts(std::span<FE_SECTION> sections, SectionFormats formats) {
   LinkedTexts linked(formats);
-  std::vector<FE_SECTION> sections;
   PerHeaderSlot<const HostChunk*> texts;  // of the section before, until they are replaced
-  for (const uint16_t number : numbers) {
-    const HostSectionFormat& format = formats[number - 1];
+  for (FE_SECTION& section : sections) {
+    const HostSectionFormat& format = formats[section.format - 1];
     for (const HeaderSlot slot : kHeaderSlots) {
       const bool asPrevious = format.header.links[slot] == 0 && !format.texts[slot] &&
                               format.header.flags.Has(AsPreviousFlagOf(slot));
-      if (!asPrevious) texts[slot] = linked.Follow(number, slot);
+      if (!asPrevious) texts[slot] = linked.Follow(section.format, slot);
     }
-    sections.push_back(MakeSection(number, texts));
+    SetTexts(section, texts);
   }
-  return sections;
 }
 
 // In a package a section without a header shows that of the section before it, so one that is to
@@ -129,8 +130,8 @@ void DropRepeatedTexts(std::span<FE_SECTION> sections) {
 }  // namespace
 
 std::vector<FE_SECTION> ResolveSectionHeaders(const HostDocument& document) {
-  const std::vector<uint16_t> numbers = ListSections(document);
-  std::vector<FE_SECTION> sections = FindTexts(numbers, document.SectionFormats());
+  std::vector<FE_SECTION> sections = ListSections(document);
+  FindTexts(sections, document.SectionFormats());
   if (sections.empty()) sections.push_back(OnlySection(document.SectionFormats()));
   StopInheritance(sections, HeaderSlot::Header);
   StopInheritance(sections, HeaderSlot::Footer);

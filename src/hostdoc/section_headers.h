@@ -1,6 +1,7 @@
 // Which header and footer texts each section of a document shows.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -9,11 +10,20 @@
 
 namespace zq {
 
+// A character of a story that has several chunks.
+struct StoryPosition {
+  size_t chunk = 0;  // from 0
+  Position position = 0;
+
+  auto operator<=>(const StoryPosition&) const = default;
+};
+
 namespace fltexp {
 
 // A section of the main text, as the export writes it.
 struct FE_SECTION {
   uint16_t format = 0;  // of the document's SectionFormats(), from 1
+  StoryPosition end;    // its last character; not set in a text without section breaks
   bool firstPage = false;
   // Null where the section has none, or inherits that of the section before it.
   PerHeaderSlot<const HostChunk*> texts;

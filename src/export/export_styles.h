@@ -29,10 +29,10 @@ struct FE_STYLE {
 }  // namespace fltexp
 
 // The document's styles with their ids. They never move.
-class StyleSheet {
+class ExportStyles {
  public:
   // Adds the fonts of the styles to `fonts`.
-  StyleSheet(std::span<const HostStyle> styles, FontTable& fonts);
+  ExportStyles(std::span<const HostStyle> styles, FontTable& fonts);
 
   std::span<const fltexp::FE_STYLE> Styles() const { return m_styles; }
 

@@ -1,0 +1,62 @@
+#include "export/document_writer.h"
+
+#include <string>
+
+#include "export/header_slots.h"
+#include "export/property_values.h"
+#include "export/section_writer.h"
+#include "export/story_writer.h"
+
+namespace zq {
+namespace {
+
+XmlElementNode CreateStoryRoot(XmlPartDocument& document, ElementId root) {
+  return document.CreateRootElement(
+      root, {Namespace::Relationships, Namespace::WordDrawing, Namespace::Vml, Namespace::VmlOffice,
+             Namespace::VmlWord});
+}
+
+std::u16string HeaderPartName(const HeaderPartKind& kind, uint32_t section) {
+  return std::u16string(kind.nameStart).append(PartNumberText(section)).append(kind.nameEnd);
+}
+
+}  // namespace
+
+DocumentWriter::DocumentWriter(const HostDocument& document, std::span<fltexp::FE_SECTION> sections,
+                               ExportContext& context, ExportPackage& package)
+    : m_document(document),
+      m_sections(sections),
+      m_context(context),
+      m_package(package),
+      m_documentPart(package.AddPart(PartName(u"/word/document.xml"), ContentType::Document)) {
+  package.AddRelationship(m_documentPart.Name(), RelationshipType::OfficeDocument);
+}
+
+void DocumentWriter::WriteHeaderFooterParts() {
+  uint32_t number = 0;
+  for (fltexp::FE_SECTION& section : m_sections) {
+    ++number;
+    const int32_t textWidth = TextWidthOf(m_document.SectionFormats()[section.format - 1]);
+    for (const HeaderPartKind& kind : kHeaderPartKinds) {
+      const HostChunk* text = section.texts[kind.slot];
+      if (!text) continue;
+      const SubPart added = m_package.CreateSubPart(HeaderPartName(kind, number), kind.type);
+      section.relationshipIds[kind.slot] = added.relationshipId;
+      StoryWriter(m_context, {&added.part, number, kind.slot},
+                  CreateStoryRoot(added.document, kind.root))
+          .WriteParagraphs({text, 1}, textWidth);
+    }
+  }
+}
+
+void DocumentWriter::WriteDocumentPart(Color background, ExportSettings& settings) {
+  const XmlElementNode root = CreateStoryRoot(m_documentPart.GetXmlDocument(), w::document);
+  if (background != kNoBackground) {
+    root.AddChildElement(w::background).Set(Attribute::color, ColorText(background));
+  }
+  SectionWriter sections(m_sections, m_document.SectionFormats(), settings);
+  StoryWriter(m_context, {&m_documentPart}, root.AddChildElement(w::body))
+      .WriteMainText(m_document.Chunks(), sections);
+}
+
+}  // namespace zq

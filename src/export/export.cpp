@@ -1,0 +1,125 @@
+#include "export/export.h"
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "export/document_properties.h"
+#include "export/document_writer.h"
+#include "export/export_context.h"
+#include "export/numbering_writer.h"
+#include "export/section_writer.h"
+#include "export/settings_writer.h"
+#include "export/story_writer.h"
+#include "export/styles_writer.h"
+#include "frame/files.h"
+#include "hostdoc/host_info.h"
+#include "hostdoc/section_headers.h"
+#include "platform/file.h"
+#include "platform/pointers.h"
+
+namespace zq {
+namespace {
+
+// Owns what the stories of a package share, and runs the exports nested in its text boxes.
+class SharedState {
+ public:
+  SharedState(const HostDocument& document, const HostPageSetup& page, const DocumentPath& path,
+              ExportPackage& package)
+      : m_styles(document.Styles(), m_fonts),
+        m_lists(m_fonts),
+        m_objects(document, page, package, std::bind_front(&SharedState::RunNestedExport, this)),
+        m_context{path, m_styles, m_fonts, m_lists, m_objects} {}
+
+  ExportContext& Context() { return m_context; }
+
+ private:
+  void RunNestedExport(const HostDocument& content, XmlElementNode target, const StoryPlace& place,
+                       int32_t textWidth) {
+    StoryWriter(m_context, place, target).WriteParagraphs(content.Chunks(), textWidth);
+  }
+
+  FontTable m_fonts;
+  ExportStyles m_styles;
+  ListResolver m_lists;
+  ObjectWriter m_objects;
+  ExportContext m_context;
+};
+
+// The host's pointers need not be aligned.
+template <class T>
+void StoreForHost(T* destination, const T& value) {
+  std::memcpy(static_cast<void*>(destination), &value, sizeof value);
+}
+
+}  // namespace
+
+CFExport::CFExport(void* document, void* file, void** package, const ZQ_HostInfo* info,
+                   uint32_t* size)
+    : m_docBlock(GlobalBlock::Borrow(document)),
+      m_hFile(file),
+      m_pOut(package),
+      m_info(info),
+      m_pcbOut(size) {}
+
+void CFExport::RunExport() {
+  const HostDocument document = HostDocument::Parse(OpenHostDocument());
+  ReadHostDocHeader(document);
+
+  ExportPackage package;
+  WriteParts(document, package);
+  package.Save();
+
+  GlobalBlock image;
+  const uint32_t size = package.SaveToGlobal(image);
+  DeliverPackage(image, size);
+}
+
+ByteSpan CFExport::OpenHostDocument() {
+  const ByteSpan block = m_docBlock.Lock();
+  HostDocument::ReadHeader(block);
+  Require(m_hFile != ZQ_NO_FILE || !IsBadWriteRange(m_pOut, sizeof *m_pOut),
+          FilterError::WriteFailed);
+  return block;
+}
+
+void CFExport::ReadHostDocHeader(const HostDocument& document) {
+  const ExportHostInfo info = ReadHostInfo(m_info);
+  m_page = ResolvePageSetup(info.page, document.Info().page);
+  m_title = info.title.empty() ? document.Title() : info.title;
+  m_documentPath.text = info.documentPath.empty() ? document.DocumentPath() : info.documentPath;
+  m_documentPath.parts = ParseLinkTarget(m_documentPath.text);
+}
+
+void CFExport::WriteParts(const HostDocument& document, ExportPackage& package) const {
+  std::vector<fltexp::FE_SECTION> sections = ResolveSectionHeaders(document);
+  FindSectionPageStarts(sections);
+  ExportSettings settings{.defaultTabInterval = CheckDefaultTabs(document.Chunks().front())};
+  SharedState shared(document, m_page, m_documentPath, package);
+  ExportContext& context = shared.Context();
+  DocumentWriter stories(document, sections, context, package);
+
+  WriteCorePropsPart(package, m_title);
+  WriteAppPropsPart(package, ShownPath(m_documentPath.text, m_documentPath.parts));
+  StylesWriter(context.styles, document.Strings(), context.lists).WriteStylesPart(package);
+  context.objects.CollectDocumentObjects(sections);
+  stories.WriteHeaderFooterParts();
+  stories.WriteDocumentPart(m_page.background, settings);
+  NumberingWriter(context.lists, context.fonts).WriteNumberingPart(package);
+  context.fonts.WriteFontTable(package);
+  WriteSettingsPart(package, settings);
+}
+
+void CFExport::DeliverPackage(GlobalBlock& image, uint32_t size) const {
+  // Checked first, since nothing may fail once the package is the host's.
+  const bool reportsSize = !IsBadWriteRange(m_pcbOut, sizeof size);
+  if (m_hFile == ZQ_NO_FILE) {
+    StoreForHost(m_pOut, image.HandOver());
+  } else {
+    CutFileAtPosition(m_hFile);
+    WriteFileOrThrow(m_hFile, image.Lock().first(size));
+  }
+  if (reportsSize) StoreForHost(m_pcbOut, size);
+}
+
+}  // namespace zq

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "export/document_path.h"
+#include "export/export_styles.h"
+#include "export/font_table.h"
+#include "export/list_resolver.h"
+#include "export/object_writer.h"
+
+namespace zq {
+
+// What the main text, the headers and footers and the text boxes of one package have in common.
+struct ExportContext {
+  const DocumentPath& documentPath;
+  const ExportStyles& styles;
+  FontTable& fonts;
+  ListResolver& lists;
+  ObjectWriter& objects;
+  uint32_t bookmarkCount = 0;
+};
+
+}  // namespace zq

@@ -1,0 +1,29 @@
+#include "export/run_writer.h"
+
+#include "export/run_properties.h"
+
+namespace zq {
+
+XmlElementNode RunWriter::OpenRun(XmlElementNode p) const {
+  const XmlElementNode run = p.AddChildElement(w::r);
+  WriteRunProperties(run);
+  return run;
+}
+
+void RunWriter::WriteRunProperties(XmlElementNode parent) const {
+  const XmlElementNode rPr = parent.AddChildElement(w::rPr);
+  WriteRunPropsXml(rPr, m_format, m_paragraphStyle);
+  rPr.DropIfEmpty();
+}
+
+XmlElementNode RunWriter::FlushTextRun(XmlElementNode p) {
+  if (m_pendingText.empty()) return {};
+  const XmlElementNode run = OpenRun(p);
+  run.AddChildElement(w::t)
+      .Set(Namespace::Xml, Attribute::space, "preserve")
+      .SetText(m_pendingText);
+  m_pendingText.clear();
+  return run;
+}
+
+}  // namespace zq

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "hostdoc/host_chunk.h"
+#include "package/export_package.h"
+
+namespace zq {
+
+struct ExportSettings {
+  int32_t defaultTabInterval = 0;  // twips; 0: no default stops
+  bool bordersSurroundHeader = true;
+  bool bordersSurroundFooter = true;
+};
+
+// The host's own interval, or 0 when the first chunk of the text shows that it can do without.
+int32_t CheckDefaultTabs(const HostChunk& firstChunk);
+
+void WriteSettingsPart(ExportPackage& package, const ExportSettings& settings);
+
+}  // namespace zq

@@ -1,0 +1,123 @@
+#include "export/story_writer.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace zq {
+namespace {
+
+// What follows a table within a paragraph has no number, nor the room for one.
+void RemoveNumber(ParagraphFormat& format) {
+  if (!IsNumbered(format.host.list)) return;
+  format.list = {};
+  format.host.firstLineIndent = std::max<int16_t>(format.host.firstLineIndent, 0);
+}
+
+}  // namespace
+
+Position StoryWriter::Paragraph::Reach() const {
+  return endsChunk ? std::numeric_limits<Position>::max() : range.last;
+}
+
+StoryWriter::StoryWriter(ExportContext& context, const StoryPlace& place, XmlElementNode root)
+    : m_context(context),
+      m_place(place),
+      m_root(root),
+      m_paragraphs(context.styles, m_runs),
+      m_tables(root, m_paragraphs),
+      m_text(context, place, m_runs) {}
+
+void StoryWriter::WriteMainText(std::span<const HostChunk> chunks, SectionWriter& sections) {
+  m_sections = &sections;
+  m_pageFramePending = true;
+  WriteParagraphs(chunks, sections.TextWidth());
+  sections.WriteSectionProperties(m_root);
+}
+
+void StoryWriter::WriteParagraphs(std::span<const HostChunk> chunks, int32_t textWidth) {
+  m_textWidth = textWidth;
+  for (size_t index = 0; index < chunks.size(); ++index) {
+    WriteChunk(chunks[index], index, index + 1 == chunks.size());
+  }
+}
+
+void StoryWriter::WriteChunk(const HostChunk& chunk, size_t chunkIndex, bool isLast) {
+  m_text.BeginChunk(chunk);
+  m_tables.BuildTables(chunk);
+  // The last paragraph of any other chunk only stands for the start of the next one.
+  const size_t count = chunk.Paragraphs().size() - (isLast ? 0 : 1);
+  for (size_t index = 0; index < count; ++index) {
+    const HostParagraph& record = chunk.Paragraphs()[index];
+    WriteParagraph({chunk, chunkIndex, index, {record.first, record.last}, index + 1 == count});
+  }
+}
+
+// The host lets a table begin within a paragraph, which then takes a w:p on either side of it.
+void StoryWriter::WriteParagraph(const Paragraph& paragraph) {
+  const uint16_t style = paragraph.chunk.ParagraphStyle(paragraph.index);
+  ParagraphFormat format = NumberedFormat(paragraph);
+  m_paragraphs.SelectParagraph(style, format);
+  while (const auto tableStart = m_tables.OpenTablesAt(paragraph.range, m_text.NextPosition())) {
+    Require(*tableStart > m_text.NextPosition(), FilterError::Internal);
+    const ParagraphNodes nodes = BeginParagraph(*tableStart - 1);
+    m_text.WriteUpToTable(nodes.p, *tableStart);
+    m_runs.WriteRunProperties(nodes.pPr);
+    RemoveNumber(format);
+    m_paragraphs.SelectParagraph(style, format);
+  }
+  const ParagraphNodes nodes = BeginParagraph(paragraph.Reach());
+  m_text.WriteToParagraphEnd(nodes.p, paragraph.range.last);
+  EndParagraph(paragraph, nodes);
+}
+
+ParagraphFormat StoryWriter::NumberedFormat(const Paragraph& paragraph) {
+  const HostChunk& chunk = paragraph.chunk;
+  ParagraphFormat format{chunk.ParaFormat(chunk.Paragraphs()[paragraph.index].format), {}};
+  if (IsNumbered(format.host.list)) {
+    format.list = m_context.lists.ResolveListNumbering(
+        {format.host, m_text.NumberFormat(), chunk.Strings()}, m_levelCounters);
+  }
+  return format;
+}
+
+ParagraphNodes StoryWriter::BeginParagraph(Position anchorsUpTo) {
+  const ParagraphNodes nodes = m_paragraphs.BeginParagraph(m_tables.Target(), AvailableWidth());
+  if (std::exchange(m_pageFramePending, false)) {
+    m_context.objects.WritePageTextFrame(nodes.p, m_place);
+  }
+  m_text.WriteAnchoredObjects(nodes.p, anchorsUpTo);
+  return nodes;
+}
+
+void StoryWriter::EndParagraph(const Paragraph& paragraph, ParagraphNodes nodes) {
+  const bool tableEnded = m_tables.AdvanceTableCell(paragraph.range.last);
+  if (m_sections) nodes = EndSections({paragraph.chunkIndex, paragraph.Reach()}, nodes, tableEnded);
+  // Each chunk describes its own marks, so one that goes on is opened again by the next.
+  if (paragraph.endsChunk) m_text.CloseMark(nodes.p);
+  m_runs.WriteRunProperties(nodes.pPr);
+}
+
+// Gives the paragraph that takes the place of `nodes` for what is still to be written.
+ParagraphNodes StoryWriter::EndSections(StoryPosition end, ParagraphNodes nodes, bool tableEnded) {
+  const bool backInBody = m_tables.Target() == m_root;
+  for (bool isFirst = true; m_sections->EndsBy(end); isFirst = false) {
+    XmlElementNode holder = nodes.pPr;
+    if (isFirst && backInBody && nodes.p.LastChild() == nodes.pPr) {
+      // Readers take an empty paragraph that holds a w:sectPr for the break alone.
+      nodes = m_paragraphs.OpenParagraph(m_root, m_textWidth);
+      holder = nodes.pPr;
+    } else if (!isFirst || !backInBody || tableEnded) {
+      holder = AddParagraph(m_root).pPr;
+    }
+    m_sections->WriteSectionProperties(holder);
+    m_textWidth = m_sections->TextWidth();
+  }
+  return nodes;
+}
+
+int32_t StoryWriter::AvailableWidth() const {
+  return m_tables.CellTextWidth().value_or(m_textWidth);
+}
+
+}  // namespace zq

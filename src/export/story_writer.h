@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "export/export_context.h"
+#include "export/inline_writer.h"
+#include "export/list_counters.h"
+#include "export/paragraph_writer.h"
+#include "export/run_writer.h"
+#include "export/section_writer.h"
+#include "export/story_place.h"
+#include "export/table_writer.h"
+
+namespace zq {
+
+// Writes one story, paragraph by paragraph: the main text, a header, a footer or a text box.
+class StoryWriter {
+ public:
+  // `root` is the w:body, w:hdr, w:ftr or w:txbxContent.
+  StoryWriter(ExportContext& context, const StoryPlace& place, XmlElementNode root);
+
+  // One of these, once. Only the main text has sections and the page's text frame.
+  void WriteMainText(std::span<const HostChunk> chunks, SectionWriter& sections);
+  void WriteParagraphs(std::span<const HostChunk> chunks, int32_t textWidth);
+
+ private:
+  struct Paragraph {
+    const HostChunk& chunk;
+    size_t chunkIndex = 0;
+    size_t index = 0;
+    TextRange range;
+    bool endsChunk = false;  // no later paragraph of the chunk is written
+
+    // The last position whose anchors and section ends are this paragraph's business.
+    Position Reach() const;
+  };
+
+  void WriteChunk(const HostChunk& chunk, size_t chunkIndex, bool isLast);
+  void WriteParagraph(const Paragraph& paragraph);
+  ParagraphFormat NumberedFormat(const Paragraph& paragraph);
+  ParagraphNodes BeginParagraph(Position anchorsUpTo);
+  void EndParagraph(const Paragraph& paragraph, ParagraphNodes nodes);
+  ParagraphNodes EndSections(StoryPosition end, ParagraphNodes nodes, bool tableEnded);
+  int32_t AvailableWidth() const;
+
+  ExportContext& m_context;
+  StoryPlace m_place;
+  XmlElementNode m_root;
+  RunWriter m_runs;
+  ParagraphWriter m_paragraphs;
+  TableWriter m_tables;
+  InlineWriter m_text;
+  ListCounters m_levelCounters;
+  SectionWriter* m_sections = nullptr;
+  int32_t m_textWidth = 0;
+  bool m_pageFramePending = false;
+};
+
+}  // namespace zq

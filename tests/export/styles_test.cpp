@@ -1,0 +1,83 @@
+#include <gmock/gmock.h>
+
+#include "support/export_helpers.h"
+#include "support/printers.h"
+
+namespace zq {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+std::vector<std::string> StylesOf(BlockBuilder& block) {
+  return Export(block.Build()).Elements("w:style", "/word/styles.xml");
+}
+
+HostStyleRecord CharacterStyle(Flags<StyleProperty> properties = {}) {
+  HostStyleRecord style = PlainStyle();
+  style.kind = HostStyleKind::Character;
+  style.properties = properties;
+  return style;
+}
+
+TEST(ExportStyles, HoldWhatDiffersFromTheirBase) {
+  BlockBuilder block = StyledBlock();
+  HostStyleRecord heading = PlainStyle();
+  heading.font.underline = HostUnderline::Single;
+  heading.paraFormat.spaceBefore = 240;
+  heading.next = 99;
+  HostStyleRecord subheading = heading;
+  subheading.basedOn = block.AddStyle(u"heading 1", heading);
+  subheading.font.underline = {};
+  subheading.next = 0;
+  block.AddStyle(u"heading 2", subheading);
+  EXPECT_THAT(
+      StylesOf(block),
+      ElementsAre(StartsWith("<w:style w:type='paragraph' w:styleId='Normal' w:default='1'>"
+                             "<w:name w:val='Normal'/><w:next w:val='Normal'/><w:qFormat/><w:pPr>"),
+                  "<w:style w:type='paragraph' w:styleId='heading 1'><w:name w:val='heading 1'/>"
+                  "<w:basedOn w:val='Normal'/><w:next w:val='Normal'/><w:qFormat/>"
+                  "<w:pPr><w:spacing w:before='240'/></w:pPr><w:rPr><w:u w:val='single'/></w:rPr>"
+                  "</w:style>",
+                  "<w:style w:type='paragraph' w:styleId='heading 2'><w:name w:val='heading 2'/>"
+                  "<w:basedOn w:val='heading 1'/><w:next w:val='heading 2'/><w:qFormat/>"
+                  "<w:pPr/><w:rPr><w:u w:val='none'/></w:rPr></w:style>"));
+}
+
+TEST(ExportStyles, ForCharactersHoldOnlyWhatTheySet) {
+  BlockBuilder block = StyledBlock();
+  HostStyleRecord style = CharacterStyle({StyleProperty::Bold, StyleProperty::Size});
+  style.font.italic = 1;
+  block.AddStyle(u"Light", style);
+  EXPECT_EQ(StylesOf(block).at(1),
+            "<w:style w:type='character' w:styleId='Light'><w:name w:val='Light'/><w:qFormat/>"
+            "<w:rPr><w:b w:val='off'/><w:sz w:val='20'/></w:rPr></w:style>");
+}
+
+TEST(ExportStyles, NamedNormalGetIdsOfTheirOwn) {
+  BlockBuilder block;
+  HostStyleRecord early = PlainStyle();
+  early.basedOn = 4;
+  block.AddStyle(u"Early", early);
+  block.AddStyle(u"Normal", CharacterStyle());
+  for (int i = 0; i < 100; ++i) block.AddStyle(u"Normal");
+  const std::vector<std::string> styles = StylesOf(block);
+  EXPECT_THAT(styles[0], HasSubstr("<w:basedOn w:val='Normal11'/>"));
+  EXPECT_THAT(styles[1], HasSubstr("w:styleId='Normal1'><w:name w:val='Normal'/>"));
+  EXPECT_THAT(styles[2], AllOf(HasSubstr("w:styleId='Normal'"), Not(HasSubstr("w:basedOn"))));
+  EXPECT_THAT(styles[3], HasSubstr("w:styleId='Normal11'"));
+  EXPECT_THAT(styles.back(), HasSubstr("w:styleId='Normal_100'"));
+}
+
+TEST(ExportStyles, OfAnUnknownKindFail) {
+  HostStyleRecord style = PlainStyle();
+  style.kind = HostStyleKind{3};
+  BlockBuilder block = StyledBlock();
+  block.AddStyle(u"Table", style);
+  EXPECT_EQ(TryExport(block.Build()).code, FilterError::Internal);
+}
+
+}  // namespace
+}  // namespace zq

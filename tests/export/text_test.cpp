@@ -1,0 +1,183 @@
+// Paragraphs, runs and their properties.
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "hostdoc/host_document.h"
+#include "support/export_helpers.h"
+
+namespace zq {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(ExportText, TurnsControlCharactersIntoElementsOrDropsThem) {
+  BlockBuilder block = StyledBlock();
+  block.Body().Text(u"a\tb\x02\r&\v\f\x0Ez\x1F\x1E\x01.");
+  EXPECT_EQ(BodyXml(Export(block.Build())),
+            PlainParagraphXml("<w:r><w:t xml:space='preserve'>a\tb&amp;</w:t>"
+                              "<w:br w:type='textWrapping'/></w:r>"
+                              "<w:r><w:br w:type='page'/></w:r><w:r><w:br w:type='column'/></w:r>"
+                              "<w:r><w:t xml:space='preserve'>z</w:t><w:softHyphen/></w:r>"
+                              "<w:r><w:softHyphen/></w:r>" +
+                              PlainRunXml(".")));
+}
+
+TEST(ExportText, JoinsChunksWithoutTheParagraphsThatEndThem) {
+  BlockBuilder block = StyledBlock();
+  block.Body().Paragraph(u"one").Paragraph(u"");
+  block.AddChunk().Text(u"Grüße €").EndParagraph().EightBit(kWindows1252);
+  block.AddChunk().Text(u"Привет").EightBit(1251);
+  EXPECT_EQ(BodyXml(Export(block.Build())), PlainParagraphXml(PlainRunXml("one")) +
+                                                PlainParagraphXml("") +
+                                                PlainParagraphXml(PlainRunXml("Grüße €")) +
+                                                PlainParagraphXml(PlainRunXml("Привет")));
+}
+
+TEST(ExportText, TakesTheFirstStyleAndTheEightBitFaceWithoutTails) {
+  BlockBuilder block = StyledBlock(kHostVersion14);
+  block.AddStyle(u"Other");
+  block.Body().Text(u"x", {.font = PlainFont(u"Œuvre")});
+  block.Body().EndParagraph(ListParagraph(ListType::Decimal), 2).WithoutTails();
+  const UnpackedDocx docx = Export(block.Build());
+  EXPECT_THAT(docx.Xml(), HasSubstr("<w:pStyle w:val='Normal'/><w:rPr><w:rFonts w:ascii='Œuvre'"));
+  EXPECT_THAT(docx.Xml("/word/fontTable.xml"), HasSubstr("w:name='Œuvre'"));
+  EXPECT_FALSE(docx.Has("/word/numbering.xml"));
+}
+
+TEST(ExportText, KeepsTheFormatOfTheLastRunBeyondItsEnd) {
+  BlockBuilder block = StyledBlock();
+  block.Body().Text(u"red", {.color = Rgb(255, 0, 0)});
+  ByteVector bytes = block.Build();
+  const_cast<HostRun&>(HostDocument::Parse(bytes).Chunks()[0].Runs()[0]).length = 1;
+  EXPECT_THAT(Export(bytes).Elements("w:r"),
+              testing::ElementsAre("<w:r><w:rPr><w:color w:val='FF0000'/></w:rPr>"
+                                   "<w:t xml:space='preserve'>red</w:t></w:r>"));
+}
+
+TEST(ExportText, SpellsEverythingOutInADocumentWithoutStyles) {
+  HostParaFormat format = PlainParagraph();
+  format.tabs = {};
+  BlockBuilder block;
+  block.Body().Paragraph(u"one", format).Paragraph(u"two", format);
+  const UnpackedDocx docx = Export(block.Build());
+  const std::string rPr =
+      "<w:rPr><w:rFonts w:ascii='Arial' w:hAnsi='Arial' w:eastAsia='Arial'/><w:b w:val='off'/>"
+      "<w:i w:val='off'/><w:strike w:val='off'/><w:color w:val='auto'/><w:sz w:val='20'/>"
+      "<w:shd w:val='clear' w:fill='auto'/></w:rPr>";
+  EXPECT_FALSE(docx.Has("/word/styles.xml"));
+  EXPECT_EQ(docx.Elements("w:p").at(1),
+            "<w:p><w:pPr><w:spacing w:before='0' w:after='0' w:line='240' w:lineRule='auto'/>"
+            "<w:ind w:left='0' w:right='0' w:firstLine='0'/><w:jc w:val='left'/>" +
+                rPr + "</w:pPr><w:r>" + rPr + "<w:t xml:space='preserve'>two</w:t></w:r></w:p>");
+}
+
+TEST(ExportText, WritesWhatARunChangesOfItsParagraphsStyle) {
+  using Change = std::function<void(RunLook&)>;
+  const auto underline = [](uint8_t bits) {
+    return [bits](RunLook& run) { run.font.underline = Flags<HostUnderline>::FromBits(bits); };
+  };
+  const std::pair<Change, std::string> kCases[] = {
+      {[](RunLook& run) { run.font.weight = kBoldWeight, run.font.italic = 0xFF; },
+       "<w:b w:val='on'/><w:i w:val='on'/>"},
+      {[](RunLook& run) { run.font.strikeOut = 1, run.font.height = 285; },
+       "<w:strike w:val='on'/><w:sz w:val='28'/>"},
+      {[](RunLook& run) { run.color = 0x00FF0000, run.background = 0x0000A00B; },
+       "<w:color w:val='0000FF'/><w:shd w:val='clear' w:fill='0BA000'/>"},
+      {[](RunLook& run) { run.verticalOffset = -59; }, "<w:position w:val='-5'/>"},
+      {underline(1), "<w:u w:val='single'/>"},
+      {underline(2), "<w:u w:val='double'/>"},
+      {underline(3), "<w:u w:val='none'/>"},
+      {underline(5), "<w:u w:val='words'/>"},
+      {underline(8), "<w:u w:val='wave'/>"},
+  };
+  for (const auto& [change, expected] : kCases) {
+    RunLook look;
+    change(look);
+    BlockBuilder block = StyledBlock();
+    block.Body().Text(u"x", look);
+    EXPECT_EQ(Export(block.Build()).ContentOf("w:rPr"), expected);
+  }
+}
+
+// The w:pPr of a paragraph, after its w:pStyle.
+std::string PropertiesAgainst(const HostParaFormat& styleFormat, const HostParaFormat& format) {
+  HostStyleRecord style = PlainStyle();
+  style.paraFormat = styleFormat;
+  BlockBuilder block;
+  block.AddStyle(u"S", style);
+  block.Body().Paragraph(u"x", format);
+  const std::string pPr = Export(block.Build()).ContentOf("w:pPr");
+  return pPr.substr(pPr.find('>') + 1);
+}
+
+TEST(ExportParagraphs, SwitchFlagsOnAndOff) {
+  HostParaFormat set = PlainParagraph();
+  set.flags = {ParagraphFlag::KeepNext, ParagraphFlag::KeepLines, ParagraphFlag::PageBreakBefore,
+               ParagraphFlag::WidowControl, ParagraphFlag::AlignBoth};
+  EXPECT_EQ(PropertiesAgainst(PlainParagraph(), set),
+            "<w:keepNext/><w:keepLines/><w:pageBreakBefore/><w:widowControl w:val='on'/>"
+            "<w:jc w:val='both'/>");
+  EXPECT_EQ(PropertiesAgainst(set, PlainParagraph()),
+            "<w:keepNext w:val='off'/><w:keepLines w:val='off'/><w:pageBreakBefore w:val='off'/>"
+            "<w:widowControl w:val='off'/><w:jc w:val='left'/>");
+  EXPECT_EQ(PropertiesAgainst(set, set), "");
+}
+
+TEST(ExportParagraphs, HaveSpacingAndIndents) {
+  HostParaFormat format = PlainParagraph();
+  format.spaceAfter = 120;
+  format.lineSpacing = 115;
+  format.leftIndent = -100;
+  format.firstLineIndent = -360;
+  EXPECT_EQ(PropertiesAgainst(PlainParagraph(), format),
+            "<w:spacing w:after='120' w:line='276' w:lineRule='auto'/>"
+            "<w:ind w:left='-100' w:hanging='360'/>");
+
+  HostParaFormat atLeast = PlainParagraph();
+  atLeast.lineSpacing = HostParaFormat::kLineHeightBit | 360;
+  HostParaFormat exact = atLeast;
+  exact.flags.Set(ParagraphFlag::ExactLineHeight);
+  EXPECT_EQ(PropertiesAgainst(atLeast, exact), "<w:spacing w:line='360' w:lineRule='exact'/>");
+  EXPECT_EQ(PropertiesAgainst(exact, atLeast), "<w:spacing w:line='360' w:lineRule='atLeast'/>");
+}
+
+TEST(ExportParagraphs, HaveAllBordersOrNone) {
+  HostParaFormat boxed = PlainParagraph();
+  boxed.borders = {ParagraphBorder::Top, ParagraphBorder::DoubleLine};
+  boxed.borderWidth = 15;
+  boxed.borderSpacing = 700;
+  const std::string others =
+      "<w:left w:val='none'/><w:bottom w:val='none'/><w:right w:val='none'/>";
+  EXPECT_EQ(PropertiesAgainst(PlainParagraph(), boxed),
+            "<w:pBdr><w:top w:val='double' w:sz='6' w:space='31'/>" + others +
+                "<w:between w:val='double' w:sz='6' w:space='31'/></w:pBdr>");
+  EXPECT_EQ(PropertiesAgainst(boxed, PlainParagraph()),
+            "<w:pBdr><w:top w:val='none'/>" + others + "<w:between w:val='nil'/></w:pBdr>");
+  EXPECT_EQ(PropertiesAgainst(boxed, boxed), "");
+
+  boxed.borders.Set(ParagraphBorder::NotBetween);
+  HostParaFormat thicker = boxed;
+  thicker.borderWidth = 1000;
+  EXPECT_THAT(PropertiesAgainst(boxed, thicker),
+              AllOf(HasSubstr("w:sz='255'"), Not(HasSubstr("w:between"))));
+}
+
+TEST(ExportParagraphs, AddReplaceAndClearTabStops) {
+  HostParaFormat style = PlainParagraph();
+  style.tabs = {{{HostTabKind::Left, 100}, {HostTabKind::Left, 200}, {HostTabKind::Left, 300}}};
+  HostParaFormat format = style;
+  format.tabs[1].kind = HostTabKind::Decimal;
+  format.tabs[2] = {HostTabKind::RightMargin, HostTab::kUnused};
+  format.tabs[3] = {HostTabKind::Center, 400};
+  EXPECT_EQ(PropertiesAgainst(style, format),
+            "<w:tabs><w:tab w:val='decimal' w:pos='200'/><w:tab w:val='right' w:pos='9360'/>"
+            "<w:tab w:val='clear' w:pos='300'/></w:tabs>");
+  // The style itself cannot hold the stop at the right edge.
+  EXPECT_EQ(PropertiesAgainst(format, format),
+            "<w:tabs><w:tab w:val='right' w:pos='9360'/></w:tabs>");
+}
+
+}  // namespace
+}  // namespace zq
