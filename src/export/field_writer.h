@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 #include "export/document_path.h"
 #include "export/run_writer.h"
+#include "hostdoc/field_types.h"
 #include "hostdoc/host_chunk.h"
 #include "xml/xml_writer.h"
 
@@ -15,7 +19,8 @@ class FieldWriter {
  public:
   // All stories count their bookmarks in `bookmarkCount`, and a text box may be written between
   // the start and the end of a bookmark.
-  FieldWriter(const RunWriter& runs, const DocumentPath& documentPath, uint32_t& bookmarkCount);
+  FieldWriter(const RunWriter& runs, const DocumentPath& documentPath, uint32_t& bookmarkCount)
+      : m_runs(runs), m_documentPath(documentPath), m_bookmarkCount(bookmarkCount) {}
 
   void CollectFieldRecords(const HostChunk& chunk);
 
@@ -29,6 +34,25 @@ class FieldWriter {
   bool SuppressesResult() const { return m_suppressesResult; }
 
  private:
+  const HostMark* FindMark(uint16_t id, MarkType type) const;
+
+  void WriteBookmarkStart(XmlElementNode p, const HostMark& mark);
+  void WriteHyperlinkField(XmlElementNode p, const HostMark& mark);
+  void WritePageField(XmlElementNode p, const HostMark& mark);
+  void WriteGenericField(XmlElementNode p, const HostMark& mark);
+  void WriteFormField(XmlElementNode p, FieldType type, std::u16string_view data);
+  void WriteLiteralField(XmlElementNode p, const HostMark& mark);
+
+  void WriteUpToResult(XmlElementNode p, std::u16string_view instruction);
+  XmlElementNode WriteFieldChar(XmlElementNode p, FieldCharType type);
+  void WriteFieldInstruction(XmlElementNode p, std::u16string_view instruction) const;
+
+  const RunWriter& m_runs;
+  const DocumentPath& m_documentPath;
+  uint32_t& m_bookmarkCount;
+  std::vector<const HostMark*> m_marks;  // of the chunk, by id and type
+  std::optional<uint32_t> m_openBookmark;
+  bool m_isFieldOpen = false;
   bool m_suppressesResult = false;
 };
 

@@ -21,11 +21,10 @@ constexpr size_t kMaxColumns = 45;
 std::optional<uint16_t> PageStartIn(const HostChunk& text) {
   const auto mark = std::ranges::find(text.Marks(), MarkType::PageNumber, &HostMark::type);
   if (mark == text.Marks().end()) return std::nullopt;
-  const auto start = static_cast<uint16_t>(mark->value);
-  const auto format = static_cast<ListType>(mark->value >> 16);
+  const uint16_t start = mark->PageNumberStart();
   if (start == 1) return std::nullopt;
   // Letters and Roman numerals have no zero.
-  return start == 0 && format != ListType::Decimal ? uint16_t{1} : start;
+  return start == 0 && mark->PageNumberType() != ListType::Decimal ? uint16_t{1} : start;
 }
 
 void WriteHeaderReferences(XmlElementNode sectPr, const FE_SECTION& section) {

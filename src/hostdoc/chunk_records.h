@@ -60,7 +60,8 @@ enum class MarkType : uint8_t {
   BookmarkLink = 2,
   PageNumber = 3,
   Bookmark = 4,
-  Field = 7
+  Field = 7,
+  LiteralField = 8  // an instruction as it would be typed; only hosts make these
 };
 
 struct HostRun {

@@ -39,6 +39,10 @@ struct HostMark {
 
   // The data as UTF-16, up to its first NUL or its end.
   std::u16string Text() const;
+
+  // The two halves of a page number's value.
+  uint16_t PageNumberStart() const { return static_cast<uint16_t>(value); }
+  ListType PageNumberType() const { return static_cast<ListType>(value >> 16); }
 };
 
 constexpr HostObjectKind KindOrPicture(HostObjectKind stored) {
