@@ -42,8 +42,7 @@ void DocumentWriter::WriteHeaderFooterParts() {
       if (!text) continue;
       const SubPart added = m_package.CreateSubPart(HeaderPartName(kind, number), kind.type);
       section.relationshipIds[kind.slot] = added.relationshipId;
-      StoryWriter(m_context, {&added.part, number, kind.slot},
-                  CreateStoryRoot(added.document, kind.root))
+      StoryWriter(m_context, added.part, CreateStoryRoot(added.document, kind.root))
           .WriteParagraphs({text, 1}, textWidth);
     }
   }
@@ -55,7 +54,7 @@ void DocumentWriter::WriteDocumentPart(Color background, ExportSettings& setting
     root.AddChildElement(w::background).Set(Attribute::color, ColorText(background));
   }
   SectionWriter sections(m_sections, m_document.SectionFormats(), settings);
-  StoryWriter(m_context, {&m_documentPart}, root.AddChildElement(w::body))
+  StoryWriter(m_context, m_documentPart, root.AddChildElement(w::body))
       .WriteMainText(m_document.Chunks(), sections);
 }
 

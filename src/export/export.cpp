@@ -34,9 +34,9 @@ class SharedState {
   ExportContext& Context() { return m_context; }
 
  private:
-  void RunNestedExport(const HostDocument& content, XmlElementNode target, const StoryPlace& place,
+  void RunNestedExport(const HostDocument& content, XmlElementNode target, ExportPart& part,
                        int32_t textWidth) {
-    StoryWriter(m_context, place, target).WriteParagraphs(content.Chunks(), textWidth);
+    StoryWriter(m_context, part, target).WriteParagraphs(content.Chunks(), textWidth);
   }
 
   FontTable m_fonts;

@@ -13,9 +13,9 @@ constexpr bool IsControlCharacter(char16_t unit) { return unit < u' ' && unit !=
 
 }  // namespace
 
-InlineWriter::InlineWriter(ExportContext& context, const StoryPlace& place, RunWriter& runs)
+InlineWriter::InlineWriter(ExportContext& context, ExportPart& part, RunWriter& runs)
     : m_context(context),
-      m_place(place),
+      m_part(part),
       m_runs(runs),
       m_fields(runs, context.documentPath, context.bookmarkCount) {}
 
@@ -27,6 +27,8 @@ void InlineWriter::BeginChunk(const HostChunk& chunk) {
   m_position = m_runEnd = 1;
   m_nextRun = m_nextInlineObject = 0;
 
+  m_homelessObjects.insert(m_homelessObjects.end(), m_anchoredObjects.rbegin(),
+                           m_anchoredObjects.rend());
   m_anchoredObjects.clear();
   for (const HostObject& object : chunk.AnchoredObjects()) m_anchoredObjects.push_back(&object);
   std::ranges::sort(m_anchoredObjects, [](const HostObject* a, const HostObject* b) {
@@ -46,8 +48,12 @@ CharFormat InlineWriter::NumberFormat() const {
 }
 
 void InlineWriter::WriteAnchoredObjects(XmlElementNode p, Position last) {
+  for (const HostObject* object : m_homelessObjects) {
+    m_context.objects.WriteDrawingObject(p, *object, m_part);
+  }
+  m_homelessObjects.clear();
   while (!m_anchoredObjects.empty() && m_anchoredObjects.back()->header.anchor <= last) {
-    m_context.objects.WriteDrawingObject(p, *m_anchoredObjects.back(), m_place);
+    m_context.objects.WriteDrawingObject(p, *m_anchoredObjects.back(), m_part);
     m_anchoredObjects.pop_back();
   }
 }
@@ -122,7 +128,7 @@ void InlineWriter::WriteControlCharacter(XmlElementNode p, char16_t character) {
       m_runs.FlushTextRun(p);
       if (m_nextInlineObject >= m_chunk->InlineObjects().size()) break;
       m_context.objects.WriteDrawingObject(p, m_chunk->InlineObjects()[m_nextInlineObject++],
-                                           m_place);
+                                           m_part);
       break;
     case kLineBreak: AddToRun(p, w::br).Set(Attribute::type, BreakType::TextWrapping); break;
     case kPageBreak: AddToRun(p, w::br).Set(Attribute::type, BreakType::Page); break;

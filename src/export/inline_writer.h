@@ -6,7 +6,6 @@
 #include "export/export_context.h"
 #include "export/field_writer.h"
 #include "export/run_writer.h"
-#include "export/story_place.h"
 #include "hostdoc/host_chunk.h"
 
 namespace zq {
@@ -15,7 +14,7 @@ namespace zq {
 // marks and objects.
 class InlineWriter {
  public:
-  InlineWriter(ExportContext& context, const StoryPlace& place, RunWriter& runs);
+  InlineWriter(ExportContext& context, ExportPart& part, RunWriter& runs);
 
   void BeginChunk(const HostChunk& chunk);
 
@@ -46,7 +45,7 @@ class InlineWriter {
   XmlElementNode AddToRun(XmlElementNode p, ElementId element);
 
   ExportContext& m_context;
-  StoryPlace m_place;
+  ExportPart& m_part;
   RunWriter& m_runs;
   FieldWriter m_fields;
   uint16_t m_openMark = 0;
@@ -58,6 +57,7 @@ class InlineWriter {
   size_t m_nextRun = 0;
   size_t m_nextInlineObject = 0;
   std::vector<const HostObject*> m_anchoredObjects;  // still to write, the next one last
+  std::vector<const HostObject*> m_homelessObjects;  // of chunks of which no paragraph was written
 };
 
 }  // namespace zq

@@ -20,13 +20,13 @@ Position StoryWriter::Paragraph::Reach() const {
   return endsChunk ? std::numeric_limits<Position>::max() : range.last;
 }
 
-StoryWriter::StoryWriter(ExportContext& context, const StoryPlace& place, XmlElementNode root)
+StoryWriter::StoryWriter(ExportContext& context, ExportPart& part, XmlElementNode root)
     : m_context(context),
-      m_place(place),
+      m_part(part),
       m_root(root),
       m_paragraphs(context.styles, m_runs),
       m_tables(root, m_paragraphs),
-      m_text(context, place, m_runs) {}
+      m_text(context, part, m_runs) {}
 
 void StoryWriter::WriteMainText(std::span<const HostChunk> chunks, SectionWriter& sections) {
   m_sections = &sections;
@@ -84,7 +84,7 @@ ParagraphFormat StoryWriter::NumberedFormat(const Paragraph& paragraph) {
 ParagraphNodes StoryWriter::BeginParagraph(Position anchorsUpTo) {
   const ParagraphNodes nodes = m_paragraphs.BeginParagraph(m_tables.Target(), AvailableWidth());
   if (std::exchange(m_pageFramePending, false)) {
-    m_context.objects.WritePageTextFrame(nodes.p, m_place);
+    m_context.objects.WritePageTextFrame(nodes.p, m_part);
   }
   m_text.WriteAnchoredObjects(nodes.p, anchorsUpTo);
   return nodes;

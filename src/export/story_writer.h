@@ -9,7 +9,6 @@
 #include "export/paragraph_writer.h"
 #include "export/run_writer.h"
 #include "export/section_writer.h"
-#include "export/story_place.h"
 #include "export/table_writer.h"
 
 namespace zq {
@@ -17,8 +16,8 @@ namespace zq {
 // Writes one story, paragraph by paragraph: the main text, a header, a footer or a text box.
 class StoryWriter {
  public:
-  // `root` is the w:body, w:hdr, w:ftr or w:txbxContent.
-  StoryWriter(ExportContext& context, const StoryPlace& place, XmlElementNode root);
+  // `root` is the w:body, w:hdr, w:ftr or w:txbxContent, which lies in `part`.
+  StoryWriter(ExportContext& context, ExportPart& part, XmlElementNode root);
 
   // One of these, once. Only the main text has sections and the page's text frame.
   void WriteMainText(std::span<const HostChunk> chunks, SectionWriter& sections);
@@ -45,7 +44,7 @@ class StoryWriter {
   int32_t AvailableWidth() const;
 
   ExportContext& m_context;
-  StoryPlace m_place;
+  ExportPart& m_part;
   XmlElementNode m_root;
   RunWriter m_runs;
   ParagraphWriter m_paragraphs;

@@ -30,6 +30,9 @@ inline constexpr uint32_t kMaxGridColumns = 4096;
 // Pixels of an embedded object's preview, which is held unpacked while it is converted.
 inline constexpr uint64_t kMaxPreviewPixels = uint64_t{1} << 25;
 
+// Characters of an object's name. Any number of objects may share one, and each needs a copy.
+inline constexpr size_t kMaxObjectNameLength = 1024;
+
 // The most that deflate can expand its input.
 inline constexpr uint64_t kMaxInflateRatio = 1032;
 

@@ -65,7 +65,8 @@ HostDocument HostDocument::Parse(ByteSpan block) {
 HostDocument HostDocument::ParseNested(ByteSpan block) {
   HostDocument document;
   ByteReader reader = document.ReadText(block, CheckedHeader(block, FilterError::BadInput));
-  document.ReadInfoRecord(reader);
+  const ByteReader lists = document.ReadInfoRecord(reader);
+  if (document.m_info.styles > lists.Rest().size()) document.m_hasInfo = false;
   return document;
 }
 
