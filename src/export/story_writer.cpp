@@ -59,7 +59,6 @@ void StoryWriter::WriteParagraph(const Paragraph& paragraph) {
   ParagraphFormat format = NumberedFormat(paragraph);
   m_paragraphs.SelectParagraph(style, format);
   while (const auto tableStart = m_tables.OpenTablesAt(paragraph.range, m_text.NextPosition())) {
-    Require(*tableStart > m_text.NextPosition(), FilterError::Internal);
     const ParagraphNodes nodes = BeginParagraph(*tableStart - 1);
     m_text.WriteUpToTable(nodes.p, *tableStart);
     m_runs.WriteRunProperties(nodes.pPr);
@@ -91,7 +90,7 @@ ParagraphNodes StoryWriter::BeginParagraph(Position anchorsUpTo) {
 }
 
 void StoryWriter::EndParagraph(const Paragraph& paragraph, ParagraphNodes nodes) {
-  const bool tableEnded = m_tables.AdvanceTableCell(paragraph.range.last);
+  const bool tableEnded = m_tables.AdvanceTableCell(paragraph.Reach());
   if (m_sections) nodes = EndSections({paragraph.chunkIndex, paragraph.Reach()}, nodes, tableEnded);
   // Each chunk describes its own marks, so one that goes on is opened again by the next.
   if (paragraph.endsChunk) m_text.CloseMark(nodes.p);

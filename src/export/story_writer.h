@@ -31,7 +31,7 @@ class StoryWriter {
     TextRange range;
     bool endsChunk = false;  // no later paragraph of the chunk is written
 
-    // The last position whose anchors and section ends are this paragraph's business.
+    // The last position whose anchors, cell ends and section ends are this paragraph's business.
     Position Reach() const;
   };
 

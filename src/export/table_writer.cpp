@@ -1,15 +1,53 @@
 #include "export/table_writer.h"
 
+#include "frame/numbers.h"
+
 namespace zq {
 
-TableWriter::TableWriter(XmlElementNode story, const ParagraphWriter&) : m_target(story) {}
+std::optional<Position> TableWriter::OpenTablesAt(TextRange paragraph, Position position) {
+  while (!m_comingTables.empty()) {
+    const fltexp::FE_TABLE& table = m_comingTables.front();
+    // A table that ends within a paragraph keeps all of it, and the next one has to wait.
+    if (table.m_firstPos > paragraph.last || table.m_depth <= m_tableStack.size()) break;
+    if (table.m_firstPos > position) return table.m_firstPos;
 
-void TableWriter::BuildTables(const HostChunk&) {}
+    m_comingTables = m_comingTables.subspan(1);
+    NoteContent(OpenTable::Content::Table);
+    m_tableStack.emplace_back(table, Target(), m_paragraphs);
+    LeaveCellsUpTo(position - 1);
+  }
+  return std::nullopt;
+}
 
-std::optional<Position> TableWriter::OpenTablesAt(TextRange, Position) { return std::nullopt; }
+bool TableWriter::AdvanceTableCell(Position last) {
+  const size_t wereOpen = m_tableStack.size();
+  NoteContent(OpenTable::Content::Paragraph);
+  LeaveCellsUpTo(last);
+  return m_tableStack.size() < wereOpen;
+}
 
-bool TableWriter::AdvanceTableCell(Position) { return false; }
+XmlElementNode TableWriter::Target() const {
+  return m_tableStack.empty() ? m_story : m_tableStack.back().CellElement();
+}
 
-std::optional<int32_t> TableWriter::CellTextWidth() const { return std::nullopt; }
+std::optional<int32_t> TableWriter::CellTextWidth() const {
+  if (m_tableStack.empty()) return std::nullopt;
+  const fltexp::FE_CELL& cell = m_tableStack.back().Cell();
+  const auto& margins = cell.format->margins;
+  return Saturate<int32_t>(int64_t{cell.Width()} - margins.left - margins.right);
+}
+
+void TableWriter::NoteContent(OpenTable::Content content) {
+  if (!m_tableStack.empty()) m_tableStack.back().NoteContent(content);
+}
+
+// Cells without text are left as soon as they are reached.
+void TableWriter::LeaveCellsUpTo(Position last) {
+  while (!m_tableStack.empty()) {
+    const TextRange range = m_tableStack.back().Cell().range;
+    if (!range.Empty() && range.last > last) return;
+    if (!m_tableStack.back().NextCell()) m_tableStack.pop_back();
+  }
+}
 
 }  // namespace zq

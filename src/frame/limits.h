@@ -9,6 +9,10 @@ namespace zq::limits {
 // Open XML elements. Tables and shape groups are walked recursively, so this bounds the stack too.
 inline constexpr size_t kMaxElementDepth = 1000;
 
+// Tables within tables in a block. An imported table takes three elements, and for an old host
+// its vertical merges become further levels.
+inline constexpr size_t kMaxTableDepth = kMaxElementDepth;
+
 // Styles in one chain of w:basedOn links.
 inline constexpr size_t kMaxStyleChain = 256;
 

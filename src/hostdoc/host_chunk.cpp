@@ -202,7 +202,7 @@ void HostChunk::CheckReferences() const {
   for (const auto& tables : m_tables) {
     for (const HostTable& table : tables) {
       for (const HostCell& cell : table.cells) {
-        RequireSound(IsNumberUpTo(cell.format, m_cellFormats.count));
+        Require(IsNumberUpTo(cell.format, m_cellFormats.count), FilterError::Internal);
         RequireSound(inText(cell.first, cell.last));
       }
     }

@@ -60,7 +60,7 @@ HostObjectHeader InlineToAnchoredObjectHeader(const HostInlineHeader& header);
 class HostChunk {
  public:
   // Reads the next chunk. One that is longer than what the reader has left fails with the
-  // reader's code, one that is unsound within with BadInput.
+  // reader's code, one that is unsound within with BadInput, a missing cell format with Internal.
   static HostChunk Parse(ByteReader& reader);
   static HostChunk Parse(ByteSpan bytes);
 

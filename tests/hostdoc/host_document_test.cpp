@@ -161,7 +161,6 @@ TEST(HostChunk, RefusesRecordsThatNameNothingOrLeaveTheText) {
       [](ChunkDraft& c) { c.paragraphs[1].record.first = 2; },
       [](ChunkDraft& c) { c.paragraphs.pop_back(); },
       [](ChunkDraft& c) { c.paragraphs.back().record.last = 100; },
-      [](ChunkDraft& c) { c.firstExtraTables[0].cells[0].format = 2; },
       [](ChunkDraft& c) { c.secondExtraTables[0].cells[1].last = 100; },
       [](ChunkDraft& c) { c.secondExtraTables[0].head.rows = 65535; },
       [](ChunkDraft& c) { c.sectionBreaks[1].last = 100; },

@@ -1,0 +1,42 @@
+#include "export/open_table.h"
+
+namespace zq {
+
+OpenTable::OpenTable(const fltexp::FE_TABLE& table, XmlElementNode parent,
+                     const ParagraphWriter& paragraphs)
+    : m_table(table),
+      m_paragraphs(paragraphs),
+      m_properties(table),
+      m_tbl(parent.AddChildElement(w::tbl)) {
+  m_properties.WriteTableProperties(m_tbl);
+  WriteTableRow();
+}
+
+bool OpenTable::NextCell() {
+  if (m_lastContent == Content::Nothing) m_paragraphs.WriteDefaultParagraph(m_tc);
+  if (m_lastContent == Content::Table) m_tc.AddChildElement(w::p);
+
+  m_column = NextWrittenColumn(m_table.Row(m_row), m_column);
+  if (m_column < m_table.m_cols) {
+    WriteTableCell();
+    return true;
+  }
+  if (++m_row == m_table.Rows()) return false;
+  WriteTableRow();
+  return true;
+}
+
+void OpenTable::WriteTableRow() {
+  m_tr = m_tbl.AddChildElement(w::tr);
+  m_properties.WriteRowProperties(m_tr, m_row);
+  m_column = 0;
+  WriteTableCell();
+}
+
+void OpenTable::WriteTableCell() {
+  m_tc = m_tr.AddChildElement(w::tc);
+  m_properties.WriteCellProperties(m_tc, m_row, m_column);
+  m_lastContent = Content::Nothing;
+}
+
+}  // namespace zq
