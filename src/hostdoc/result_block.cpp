@@ -30,12 +30,16 @@ void MoveChunk(ByteWriter& out, StoryRecord& record) {
 
 bool HasColumnBlock(uint16_t version) { return version >= kHostVersion15; }
 
+bool HasText(const SectionImage& section, HeaderSlot slot) {
+  return section.stories[slot].m_chunk.Size() != 0 || section.header.links[slot] != 0;
+}
+
 // A first page that is to be different gets an empty text, or the host would show the usual one.
 void AddEmptyFirstPageTexts(SectionImage& section) {
   for (const HeaderSlot slot : {HeaderSlot::Header, HeaderSlot::Footer}) {
-    SharedBuffer& firstPage = section.stories[FirstPageSlotOf(slot)].m_chunk;
-    if (section.stories[slot].m_chunk.Size() != 0 && firstPage.Size() == 0) {
-      firstPage = SharedBuffer(EmptyChunkBytes());
+    const HeaderSlot firstPage = FirstPageSlotOf(slot);
+    if (HasText(section, slot) && !HasText(section, firstPage)) {
+      section.stories[firstPage].m_chunk = SharedBuffer(EmptyChunkBytes());
     }
   }
 }

@@ -14,8 +14,6 @@ constexpr BorderEntry BorderSet::*kSides[] = {&BorderSet::top,     &BorderSet::l
 // Of a line whose width is not given.
 constexpr int32_t kStandardLineTwips = 15;
 
-constexpr int32_t EighthsToTwips(int32_t eighths) { return (eighths * kTwipsPerPoint + 4) / 8; }
-
 }  // namespace
 
 BorderSet::BorderSet(std::optional<BorderStyle> style) {
@@ -81,6 +79,8 @@ bool IsLineBorderStyle(BorderStyle style) {
     default: return style >= Thick && style <= ThreeDEngrave;
   }
 }
+
+int32_t EighthsToTwips(int32_t eighths) { return (eighths * kTwipsPerPoint + 4) / 8; }
 
 int32_t BorderWidthToTwips(const BorderEntry& entry, BorderArt art) {
   if (!entry.IsVisible()) return 0;

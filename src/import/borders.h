@@ -55,6 +55,9 @@ BorderEntry ReadBorderAttrs(AttrIter& attributes);
 // A line, as opposed to a row of pictures.
 bool IsLineBorderStyle(BorderStyle style);
 
+// From eighths of a point, rounded.
+int32_t EighthsToTwips(int32_t eighths);
+
 // Only page borders can be pictures, whose width is in whole points.
 enum class BorderArt { Disallowed, Allowed };
 

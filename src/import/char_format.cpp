@@ -7,7 +7,6 @@
 namespace zq {
 namespace {
 
-constexpr uint8_t kMacintoshCharset = 77;
 constexpr int64_t kMaxVerticalOffset = 960;
 
 // The host knows plain lines only.
@@ -24,7 +23,7 @@ Flags<HostUnderline> MapUnderline(UnderlineStyle style) {
 void ApplyToFont(FontRecord& font, const RunProps& props, const FontSlot& slot) {
   if (font.charset == kAnsiCharset && slot.charset != FontSlot::kNoCharset)
     font.charset = slot.charset;
-  if (font.charset == kMacintoshCharset) font.charset = kAnsiCharset;
+  if (font.charset == kMacCharset) font.charset = kAnsiCharset;
 
   const bool complex = props.flags.Has(RunFlag::ComplexScript);
   const int64_t size = std::max(complex ? props.sizeCs : props.size, 0);

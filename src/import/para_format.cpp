@@ -62,7 +62,7 @@ void MapBorders(HostParaFormat& format, const BorderSet& borders) {
           border.style == BorderStyle::Double || border.style == BorderStyle::Triple;
       const int32_t eighths = border.width * (border.style == BorderStyle::Thick ? 2 : 1);
       format.borders = twoLines ? DoubleLine : SingleLine;
-      format.borderWidth = Saturate<uint16_t>((eighths * kTwipsPerPoint + 4) / 8);
+      format.borderWidth = Saturate<uint16_t>(EighthsToTwips(eighths));
       format.borderSpacing = border.space;
     }
     format.borders.Set(side);

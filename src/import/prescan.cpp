@@ -56,7 +56,7 @@ void Prescan::OnPrescanPPrChild() {
 
 void Prescan::OnPrescanRunChild() {
   switch (m_sax.Current()) {
-    case w::t:
+    case w::t: m_sax.ReadCharacters(TextHandler<&Prescan::OnPrescanText>(this)); break;
     case w::tab:
     case w::cr:
     case w::noBreakHyphen:
@@ -64,6 +64,8 @@ void Prescan::OnPrescanRunChild() {
     default: break;
   }
 }
+
+void Prescan::OnPrescanText(std::u16string_view) { m_sections.Current().endsWithText = true; }
 
 void Prescan::OnPrescanTableStart() {
   m_openTables.push_back({m_tableInfos.size(), 0});

@@ -53,6 +53,7 @@ class Prescan {
   void OnPrescanParagraphChild();
   void OnPrescanPPrChild();
   void OnPrescanRunChild();
+  void OnPrescanText(std::u16string_view);
 
   void OnPrescanTableStart();
   void OnPrescanTableEnd();

@@ -77,7 +77,7 @@ void SectionReader::ReadColumns(SectionColumns& columns) {
   for (const auto& [name, space, value] : m_sax.Attributes()) {
     switch (name) {
       case Attribute::equalWidth: columns.equalWidth = ParseOnOff(value).value_or(true); break;
-      case Attribute::sep: columns.separator = ParseOnOff(value).value_or(true); break;
+      case Attribute::sep: columns.separator = ParseOnOff(value).value_or(false); break;
       case Attribute::space: columns.gaps.front() = ParseWidth(value); break;
       case Attribute::num:
         columns.count = std::clamp<uint16_t>(Saturate<uint16_t>(ParseInt32(value)), 1,

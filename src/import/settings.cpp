@@ -49,7 +49,6 @@ std::optional<ThemeColor> RoleOfMapping(Attribute id) {
 
 void DocumentSettings::SetDefaultTabs(int32_t interval) {
   defaultTabInterval = std::max(interval, 0);
-  defaultTabs = DefaultTabStops(interval);
 }
 
 void DocumentSettings::ReadAppMarker(std::u16string_view application) {

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "hostdoc/formats.h"
 #include "xml/element_handler.h"
 
 namespace zq {
@@ -22,7 +21,6 @@ struct DocumentSettings {
   static constexpr int32_t kStandardTabInterval = 720;
 
   int32_t defaultTabInterval = kStandardTabInterval;  // twips; 0 when there are no default stops
-  HostTabs defaultTabs = DefaultTabStops(kStandardTabInterval);
 
   bool bordersDoNotSurroundHeader = false;
   bool bordersDoNotSurroundFooter = false;

@@ -48,6 +48,12 @@ double TakeUnsignedNumber(std::u16string_view& text) {
   return exponent < 0 ? value / scale : value * scale;
 }
 
+// Drops the fraction. A length such as 4.35pt, which a double holds a hair short, loses nothing.
+double WholeTwips(double twips) {
+  constexpr double kHair = 1e-6;
+  return std::trunc(twips + std::copysign(kHair, twips));
+}
+
 double ToTwips(double value, LengthUnit unit, int32_t pixelsPerInch, int32_t reference) {
   switch (unit) {
     case LengthUnit::Percent:
@@ -55,9 +61,9 @@ double ToTwips(double value, LengthUnit unit, int32_t pixelsPerInch, int32_t ref
     case LengthUnit::Ex: return value * reference / 100;
     case LengthUnit::Cm: return value * 10 * kTwipsPerInch / kMillimetresPerInch;
     case LengthUnit::Mm: return value * kTwipsPerInch / kMillimetresPerInch;
-    case LengthUnit::In: return value * kTwipsPerInch;
-    case LengthUnit::Pc: return value * kTwipsPerPica;
-    case LengthUnit::Pt: return value * kTwipsPerPoint;
+    case LengthUnit::In: return WholeTwips(value * kTwipsPerInch);
+    case LengthUnit::Pc: return WholeTwips(value * kTwipsPerPica);
+    case LengthUnit::Pt: return WholeTwips(value * kTwipsPerPoint);
     case LengthUnit::Px: return pixelsPerInch == 0 ? 0 : value * kTwipsPerInch / pixelsPerInch;
   }
   return 0;

@@ -190,7 +190,6 @@ TEST_F(SharedParts, ReadsSettings) {
   EXPECT_TRUE(m_settings.bordersDoNotSurroundFooter);
   EXPECT_FALSE(m_settings.bordersDoNotSurroundHeader);
   EXPECT_EQ(m_settings.defaultTabInterval, 0);
-  EXPECT_EQ(m_settings.defaultTabs, HostTabs{});
   EXPECT_EQ(ColorOf(ThemeColor::Text1), kWhite);
   EXPECT_EQ(ColorOf(ThemeColor::Background1), kWhite);
   EXPECT_FALSE(m_settings.tabAtHangingIndent);

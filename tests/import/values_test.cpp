@@ -28,6 +28,8 @@ TEST(Values, ConvertsLengthsToTwips) {
       {u"1cm", Required, 567},
       {u"1mm", Required, 57},
       {u"451.3pt", Required, 9026},
+      {u"4.35pt", Required, 87},
+      {u"-12.34pt", Required, -246},
       {u"12", Required, 0},
       {u"12PT", Emu, 0},
       {u"pt", Required, 0},
