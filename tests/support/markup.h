@@ -1,0 +1,21 @@
+// Shorthand for the markup that most import tests need. Properties are the content of w:rPr, w:pPr
+// and w:sectPr.
+#pragma once
+
+#include <string>
+
+namespace zq {
+
+inline std::string RunXml(const std::string& text, const std::string& properties = "") {
+  return "<w:r><w:rPr>" + properties + "</w:rPr><w:t xml:space='preserve'>" + text + "</w:t></w:r>";
+}
+
+inline std::string ParagraphXml(const std::string& text, const std::string& properties = "") {
+  return "<w:p><w:pPr>" + properties + "</w:pPr>" + (text.empty() ? "" : RunXml(text)) + "</w:p>";
+}
+
+inline std::string SectionXml(const std::string& properties = "") {
+  return "<w:sectPr>" + properties + "</w:sectPr>";
+}
+
+}  // namespace zq
