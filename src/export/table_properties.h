@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "export/table_grid.h"
+#include "export/export_grid.h"
 #include "export/table_model.h"
 #include "xml/xml_writer.h"
 
@@ -32,7 +32,7 @@ class TableProperties {
   void WriteCellBorders(XmlElementNode tcBorders, size_t row, size_t column) const;
 
   const fltexp::FE_TABLE& m_table;
-  TableGrid m_grid;
+  ExportGrid m_grid;
   Sides<TableBorder> m_outerBorders;
   TableBorder m_insideH;
   TableBorder m_insideV;

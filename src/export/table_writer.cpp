@@ -12,7 +12,7 @@ std::optional<Position> TableWriter::OpenTablesAt(TextRange paragraph, Position 
     if (table.m_firstPos > position) return table.m_firstPos;
 
     m_comingTables = m_comingTables.subspan(1);
-    NoteContent(OpenTable::Content::Table);
+    NoteContent(TableCursor::Content::Table);
     m_tableStack.emplace_back(table, Target(), m_paragraphs);
     LeaveCellsUpTo(position - 1);
   }
@@ -21,7 +21,7 @@ std::optional<Position> TableWriter::OpenTablesAt(TextRange paragraph, Position 
 
 bool TableWriter::AdvanceTableCell(Position last) {
   const size_t wereOpen = m_tableStack.size();
-  NoteContent(OpenTable::Content::Paragraph);
+  NoteContent(TableCursor::Content::Paragraph);
   LeaveCellsUpTo(last);
   return m_tableStack.size() < wereOpen;
 }
@@ -37,7 +37,7 @@ std::optional<int32_t> TableWriter::CellTextWidth() const {
   return Saturate<int32_t>(int64_t{cell.Width()} - margins.left - margins.right);
 }
 
-void TableWriter::NoteContent(OpenTable::Content content) {
+void TableWriter::NoteContent(TableCursor::Content content) {
   if (!m_tableStack.empty()) m_tableStack.back().NoteContent(content);
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "export/chunk_tables.h"
-#include "export/open_table.h"
 #include "export/paragraph_writer.h"
+#include "export/table_cursor.h"
 #include "hostdoc/host_chunk.h"
 #include "xml/xml_writer.h"
 
@@ -40,14 +40,14 @@ class TableWriter {
   std::optional<int32_t> CellTextWidth() const;
 
  private:
-  void NoteContent(OpenTable::Content content);
+  void NoteContent(TableCursor::Content content);
   void LeaveCellsUpTo(Position last);
 
   XmlElementNode m_story;
   const ParagraphWriter& m_paragraphs;
   ChunkTables m_tables;
   std::span<const fltexp::FE_TABLE> m_comingTables;
-  std::vector<OpenTable> m_tableStack;  // the innermost last
+  std::vector<TableCursor> m_tableStack;  // the innermost last
 };
 
 }  // namespace zq

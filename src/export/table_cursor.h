@@ -10,13 +10,13 @@
 namespace zq {
 
 // A w:tbl that is being written, with one open cell. Every cell that it leaves ends with a w:p.
-class OpenTable {
+class TableCursor {
  public:
   enum class Content : uint8_t { Nothing, Paragraph, Table };
 
   // Writes the start of the table, up to the content of its first cell.
-  OpenTable(const fltexp::FE_TABLE& table, XmlElementNode parent,
-            const ParagraphWriter& paragraphs);
+  TableCursor(const fltexp::FE_TABLE& table, XmlElementNode parent,
+              const ParagraphWriter& paragraphs);
 
   const fltexp::FE_CELL& Cell() const { return m_table.Row(m_row)[m_column]; }
   XmlElementNode CellElement() const { return m_tc; }

@@ -9,9 +9,9 @@
 namespace zq {
 
 // The columns that the cells of all rows cut a table into. The host places each cell for itself.
-class TableGrid {
+class ExportGrid {
  public:
-  explicit TableGrid(const fltexp::FE_TABLE& table);
+  explicit ExportGrid(const fltexp::FE_TABLE& table);
 
   int32_t Left() const { return m_boundaries.front(); }
   int32_t Right() const { return m_boundaries.back(); }

@@ -1,9 +1,9 @@
-#include "export/open_table.h"
+#include "export/table_cursor.h"
 
 namespace zq {
 
-OpenTable::OpenTable(const fltexp::FE_TABLE& table, XmlElementNode parent,
-                     const ParagraphWriter& paragraphs)
+TableCursor::TableCursor(const fltexp::FE_TABLE& table, XmlElementNode parent,
+                         const ParagraphWriter& paragraphs)
     : m_table(table),
       m_paragraphs(paragraphs),
       m_properties(table),
@@ -12,7 +12,7 @@ OpenTable::OpenTable(const fltexp::FE_TABLE& table, XmlElementNode parent,
   WriteTableRow();
 }
 
-bool OpenTable::NextCell() {
+bool TableCursor::NextCell() {
   if (m_lastContent == Content::Nothing) m_paragraphs.WriteDefaultParagraph(m_tc);
   if (m_lastContent == Content::Table) m_tc.AddChildElement(w::p);
 
@@ -26,14 +26,14 @@ bool OpenTable::NextCell() {
   return true;
 }
 
-void OpenTable::WriteTableRow() {
+void TableCursor::WriteTableRow() {
   m_tr = m_tbl.AddChildElement(w::tr);
   m_properties.WriteRowProperties(m_tr, m_row);
   m_column = 0;
   WriteTableCell();
 }
 
-void OpenTable::WriteTableCell() {
+void TableCursor::WriteTableCell() {
   m_tc = m_tr.AddChildElement(w::tc);
   m_properties.WriteCellProperties(m_tc, m_row, m_column);
   m_lastContent = Content::Nothing;

@@ -1,10 +1,10 @@
-#include "export/table_grid.h"
+#include "export/export_grid.h"
 
 #include <algorithm>
 
 namespace zq {
 
-TableGrid::TableGrid(const fltexp::FE_TABLE& table) {
+ExportGrid::ExportGrid(const fltexp::FE_TABLE& table) {
   m_boundaries.reserve(table.m_cells.size() + table.Rows());
   for (size_t row = 0; row < table.Rows(); ++row) {
     for (const fltexp::FE_CELL& cell : table.Row(row)) m_boundaries.push_back(cell.left);
@@ -14,12 +14,12 @@ TableGrid::TableGrid(const fltexp::FE_TABLE& table) {
   m_boundaries.erase(std::unique(m_boundaries.begin(), m_boundaries.end()), m_boundaries.end());
 }
 
-size_t TableGrid::ColumnsBetween(int32_t left, int32_t right) const {
+size_t ExportGrid::ColumnsBetween(int32_t left, int32_t right) const {
   const auto first = std::ranges::lower_bound(m_boundaries, left);
   return std::lower_bound(first, m_boundaries.end(), right) - first;
 }
 
-void TableGrid::WriteTableGrid(XmlElementNode tblGrid) const {
+void ExportGrid::WriteTableGrid(XmlElementNode tblGrid) const {
   for (size_t index = 1; index < m_boundaries.size(); ++index) {
     tblGrid.AddChildElement(w::gridCol)
         .Set(Attribute::w, int64_t{m_boundaries[index]} - m_boundaries[index - 1]);
