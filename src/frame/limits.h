@@ -28,8 +28,27 @@ inline constexpr size_t kMaxLevelText = 255;
 // Digits that tell the ids of equally named styles apart; further ones get a running number.
 inline constexpr uint32_t kMaxStyleIdSuffix = 32;
 
-// Columns to which cell spans may widen a table's grid.
+// Columns that a table may declare, and to which cell spans may widen its grid. The grids of nested
+// tables are all held at once, so spans take them less far.
 inline constexpr uint32_t kMaxGridColumns = 4096;
+inline constexpr uint32_t kMaxNestedGridColumns = 256;
+
+// Columns that are scaled to the table's width on behalf of one cell, on average.
+inline constexpr uint32_t kMaxScaledColumnsPerCell = 256;
+
+// Twips of a table's width or indent.
+inline constexpr int32_t kMaxTableExtent = 1 << 28;
+
+// Rounds in which the cells of a nested row give up width.
+inline constexpr size_t kMaxNarrowingPasses = 1024;
+
+// The factor by which filler cells may multiply the cells of rows that vertical merges join.
+inline constexpr size_t kMaxJoinedCellGrowth = 32;
+
+// For old hosts: how often merges within merges nest the cells of one table, and how many levels
+// they add to a tree of tables.
+inline constexpr size_t kMaxRebuilds = 16;
+inline constexpr size_t kMaxRebuiltLevels = kMaxElementDepth / 3;
 
 // Pixels of an embedded object's preview, which is held unpacked while it is converted.
 inline constexpr uint64_t kMaxPreviewPixels = uint64_t{1} << 25;

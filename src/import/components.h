@@ -50,6 +50,8 @@ struct ImportComponents {
   Fields fields{options, links, sections, story, format, fieldStack, text};
   FormatReader formatReader{sax, fonts, styles, format};
   Paragraphs paragraphs{settings, styles, story, sections, format, formatReader, lists, text};
+  TableImportContext tables{
+      options.capabilities, settings, theme, story, sections, format, paragraphs};
 
   // What reads a story's XML, from the leaves up to the root.
   SectionReader sectionReader{sax, package, theme, sections};
@@ -59,7 +61,8 @@ struct ImportComponents {
   RunReader runReader{sax, options.capabilities, format, formatReader, text, fieldReader};
   ParagraphReader paragraphReader{sax,        prescan,   format,      formatReader,
                                   paragraphs, runReader, fieldReader, bookmarks};
-  StoryReader storyReader{sax, theme, docInfo, prescan, paragraphReader, bookmarks};
+  TableReader tableReader{sax, styles, prescan, bookmarks, tables};
+  StoryReader storyReader{sax, theme, docInfo, prescan, paragraphReader, tableReader, bookmarks};
 
   // What makes chunks of whole stories.
   NoObjects objectSource;

@@ -1,5 +1,7 @@
 #include "import/sections.h"
 
+#include <algorithm>
+
 #include "frame/numbers.h"
 
 namespace zq {
@@ -37,6 +39,24 @@ void Sections::InsertSectionBreak() {
   if (CurrentIsLast() || m_story.endMarkWritten) return;
   ++m_current;
   m_spans.push_back({m_current + 1, end + 1, 0});
+}
+
+void Sections::FollowEdit(Position first, const std::function<Position(Position)>& newPosition) {
+  if (m_story.kind != StoryKind::Main) return;
+  const auto open = m_spans.end() - 1;
+  const auto touched = std::partition_point(
+      m_spans.begin(), open, [first](const SectionSpan& span) { return span.last < first; });
+  std::vector<Position> ends;
+  for (auto span = touched; span != open; ++span) ends.push_back(newPosition(span->last));
+  std::sort(ends.begin(), ends.end());
+
+  auto span = touched;
+  for (const Position end : ends) {
+    span->last = end;
+    (++span)->first = end + 1;
+  }
+  const auto isEmpty = [](const SectionSpan& each) { return each.last < each.first; };
+  m_spans.erase(std::remove_if(touched, open, isEmpty), open);
 }
 
 }  // namespace zq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,10 @@ class Sections {
 
   // Ends the current section with the story's last character; the next one, if any, follows.
   void InsertSectionBreak();
+
+  // After an edit of the story from `first` on. The sections keep their order; one that is left
+  // without text loses its span.
+  void FollowEdit(Position first, const std::function<Position(Position)>& newPosition);
 
  private:
   const StoryState& m_story;

@@ -69,6 +69,7 @@ void StoryReader::OnBody(bool mainText) {
 void StoryReader::OnBodyChild() {
   switch (m_sax.Current()) {
     case w::p: m_paragraphs.OnParagraphStart(); break;
+    case w::tbl: m_tables.OnTableStart(m_blocks.Content()); break;
     default:
       if (!m_blocks.EnterWrapper()) m_bookmarks.OnMarkupElement();
       break;

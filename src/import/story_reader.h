@@ -6,6 +6,7 @@
 #include "import/paragraph_reader.h"
 #include "import/prescan.h"
 #include "import/shading.h"
+#include "import/tables/table_reader.h"
 #include "import/theme.h"
 #include "xml/sax_parser.h"
 
@@ -17,12 +18,13 @@ class StoryReader {
   enum class Pass { Prescan, Content };
 
   StoryReader(SaxParser& sax, const Theme& theme, DocInfoRecord& docInfo, Prescan& prescan,
-              ParagraphReader& paragraphs, Bookmarks& bookmarks)
+              ParagraphReader& paragraphs, TableReader& tables, Bookmarks& bookmarks)
       : m_sax(sax),
         m_theme(theme),
         m_docInfo(docInfo),
         m_prescan(prescan),
         m_paragraphs(paragraphs),
+        m_tables(tables),
         m_bookmarks(bookmarks) {}
 
   // The main document's passes are apart: its styles and lists are read in between.
@@ -46,6 +48,7 @@ class StoryReader {
   DocInfoRecord& m_docInfo;
   Prescan& m_prescan;
   ParagraphReader& m_paragraphs;
+  TableReader& m_tables;
   Bookmarks& m_bookmarks;
   ContentLevel m_blocks{m_sax, Handler<&StoryReader::OnBodyChild>(this)};
 

@@ -40,6 +40,8 @@ Flags<RunMask> ComplexScriptMaskOf(const Token& token) {
   }
 }
 
+}  // namespace
+
 RowHeight ReadRowHeight(AttrIter& attributes) {
   RowHeight height;
   for (const XmlAttribute& attribute : attributes) {
@@ -50,8 +52,6 @@ RowHeight ReadRowHeight(AttrIter& attributes) {
   }
   return height;
 }
-
-}  // namespace
 
 RunMasks RunMasksOf(const TokenList& runTokens) {
   RunMasks masks;

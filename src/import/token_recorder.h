@@ -33,6 +33,9 @@ struct RunMasks {
 
 RunMasks RunMasksOf(const TokenList& runTokens);
 
+// Of w:trHeight.
+RowHeight ReadRowHeight(AttrIter& attributes);
+
 // Records the children of one properties element at a time. Those that come after the first
 // limits::kMaxRecordedTokens are dropped.
 class TokenRecorder {

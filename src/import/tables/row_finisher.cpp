@@ -1,0 +1,93 @@
+#include "import/tables/row_finisher.h"
+
+#include <algorithm>
+
+namespace zq {
+namespace {
+
+CellPlace PlaceOf(size_t index, const RowSource& source) {
+  const uint32_t columnInBand = source.cells[index].columnInBand;
+  CellPlace place = source.place;
+  place.onTableEdge.left = index == 0;
+  place.onTableEdge.right = index + 1 == source.cells.size();
+  place.onBandEdge.left = columnInBand <= 1;
+  place.onBandEdge.right = columnInBand >= source.columnBandSize;
+  return place;
+}
+
+// Without those that have no neighbour to merge with.
+Flags<MergeRequest> PossibleMerges(Flags<MergeRequest> request, const Sides<bool>& onTableEdge) {
+  if (onTableEdge.top) request.Clear(MergeRequest::VerticalContinue);
+  if (onTableEdge.left) request.Clear(MergeRequest::HorizontalContinue);
+  if (onTableEdge.right) request.Clear(MergeRequest::HorizontalRestart);
+  return request;
+}
+
+bool IsInsideVerticalMerge(const TableCell& cell, CellSide side) {
+  return (side == CellSide::Top && cell.request.Has(MergeRequest::VerticalContinue)) ||
+         (side == CellSide::Bottom && cell.request.Has(MergeRequest::VerticalRestart));
+}
+
+// The host's margin begins where the border ends.
+int16_t HostMargin(int32_t margin, int16_t borderWidth = 0) {
+  if (margin == CellPropsRec::kUnsetMargin) return 0;
+  const auto whole = Saturate<int16_t>(margin);
+  return borderWidth == 0 ? whole : static_cast<int16_t>(std::max(whole - borderWidth, 0));
+}
+
+void SetMargins(CellFormat& format, const Sides<int32_t>& margins) {
+  format.margins = {HostMargin(margins.left, format.borderWidths.left), HostMargin(margins.top),
+                    HostMargin(margins.right, format.borderWidths.right),
+                    HostMargin(margins.bottom)};
+}
+
+CellAlignment HostAlignment(std::optional<CellVerticalAlignment> alignment) {
+  if (alignment == CellVerticalAlignment::Bottom) return CellAlignment::Bottom;
+  return alignment == CellVerticalAlignment::Center ? CellAlignment::Center : CellAlignment::Top;
+}
+
+}  // namespace
+
+void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source) {
+  row.justification = source.props.justification;
+  row.options = m_formats.RowOptions(source.props.cannotSplit, source.props.header);
+
+  for (size_t index = 0; index < row.cells.size(); ++index) {
+    TableCell& cell = row.cells[index];
+    const CellPropsRec& props = source.cells[index];
+    const CellPlace place = PlaceOf(index, source);
+    cell.request = PossibleMerges(props.request, place.onTableEdge);
+
+    CellFormat format = CellFormats::DefaultCellFormat(row);
+    SetBorders(format, cell, props, place, source);
+    SetMargins(format, props.margins);
+    SetShading(format, cell, props);
+    if (m_capabilities.Has(Capability::CellAlignment)) {
+      format.alignment = HostAlignment(props.alignment);
+    }
+    if (m_capabilities.Has(Capability::RowOptions)) format.rowHeight = source.props.height;
+    m_formats.Set(cell, format);
+  }
+}
+
+void RowFinisher::SetBorders(CellFormat& format, const TableCell& cell, const CellPropsRec& props,
+                             CellPlace place, const RowSource& source) const {
+  for (const CellSide side : {CellSide::Left, CellSide::Top, CellSide::Right, CellSide::Bottom}) {
+    if (!m_capabilities.Has(Capability::VerticalMerges) && IsInsideVerticalMerge(cell, side)) {
+      continue;
+    }
+    const BorderEntry* border = ResolveCellBorder(side, place, props, source.props, source.style);
+    const int32_t width = border ? BorderWidthToTwips(*border) : 0;
+    SideOf(format.borderWidths, side) = Saturate<int16_t>(width);
+    if (width == 0 || !m_capabilities.Has(Capability::CellBorderColors)) continue;
+    const Color color = m_theme.ColorOr(border->theme, border->color);
+    if (color != kUnsetColor) SideOf(format.borderColors, side) = color;
+  }
+}
+
+void RowFinisher::SetShading(CellFormat& format, const TableCell& cell, const CellPropsRec& props) {
+  if (props.shading) format.shading = m_theme.EffectiveShadingColor(*props.shading, kNoShading);
+  if (IsDark(format.shading)) m_builder.WhiteOnDarkShading(cell.range);
+}
+
+}  // namespace zq

@@ -1,0 +1,31 @@
+#include "import/tables/table_emitter.h"
+
+#include <algorithm>
+
+#include "frame/numbers.h"
+
+namespace zq {
+
+void TableEmitter::Emit(const CTbl& table) {
+  for (auto row = table.rows.begin(); row != table.rows.end(); ++row) {
+    if (!row->joinedAbove) {
+      AddEntry({row, std::find_if(row + 1, table.rows.end(),
+                                  [](const TableRow& each) { return !each.joinedAbove; })});
+    }
+    for (const TableCell& cell : row->cells) {
+      for (const CTbl& nested : cell.nested) Emit(nested);
+    }
+  }
+}
+
+void TableEmitter::AddEntry(std::span<const TableRow> group) {
+  m_cells.clear();
+  for (const TableRow& row : group) {
+    for (const TableCell& cell : row.cells) {
+      m_cells.push_back({cell.range, cell.x, cell.width, cell.format, cell.merge});
+    }
+  }
+  m_builder.AddTableEntry(Narrow<uint32_t>(group.front().cells.size()), m_cells);
+}
+
+}  // namespace zq

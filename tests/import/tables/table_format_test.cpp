@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "import/tables/table_fixture.h"
+#include "support/printers.h"
+
+namespace zq::table_fixture {
+namespace {
+
+std::string Fill(const std::string& color) {
+  return "<w:shd w:val='clear' w:fill='" + color + "'/>";
+}
+
+std::string Part(const std::string& type, const std::string& content) {
+  return "<w:tblStylePr w:type='" + type + "'>" + content + "</w:tblStylePr>";
+}
+
+BlockView ImportStyled(const std::string& style, int rows, const std::string& props) {
+  std::string content;
+  for (int row = 0; row < rows; ++row) content += Row(Cell("a") + Cell("b") + Cell("c"));
+  return Import(OnPage(Table({900, 900, 900}, content, Val("tblStyle", "t") + props))
+                    .Styles("<w:style w:type='table' w:styleId='t'>" + style + "</w:style>"));
+}
+
+TEST(TableFormat, BordersComeFromTheCellTheRowAndTheTable) {
+  const std::string own =
+      Wrap("tcBorders", Line("left", 5) + Val("top", "none") + Val("right", "nil"));
+  const std::string exception = Wrap("tblPrEx", Wrap("tblBorders", Line("insideV", 4)));
+  const BlockView block = ImportTables(
+      Table({900, 900},
+            Row(Cell("a", own) + Cell("b")) + Wrap("tr", exception + Cell("c") + Cell("d")) +
+                Row(Cell("e") + Cell("f")),
+            Wrap("tblBorders", Line("top", 1) + Line("insideH", 2) + Line("insideV", 3) +
+                                   "<w:bottom w:val='single' w:sz='8' w:color='FF0000'/>")));
+  const CellFormat& first = block.Tables()[0].Cell(0, 0).format;
+  EXPECT_EQ(first.borderWidths, (Sides<I16>{100, 20, 0, 40}));
+  EXPECT_EQ(first.margins, (Sides<I16>{8, 0, 108, 0}));
+  EXPECT_EQ(block.Tables()[1].Cell(0, 1).format.borderWidths, (Sides<I16>{80, 40, 0, 40}));
+  const CellFormat& last = block.Tables()[2].Cell(0, 1).format;
+  EXPECT_EQ(last.borderWidths, (Sides<I16>{60, 40, 0, 20}));
+  EXPECT_EQ(last.borderColors, (Sides<U32>{kAutoColor, kAutoColor, kAutoColor, Rgb(255, 0, 0)}));
+}
+
+TEST(TableFormat, RowOptionsMarginsAndShading) {
+  const std::string table = Table(
+      {900, 900},
+      Row(Cell("dark", Fill("202020") + Val("vAlign", "bottom") + Wrap("tcMar", Width("top", 30))) +
+              Cell("grey"),
+          "<w:cantSplit/><w:tblHeader/><w:trHeight w:val='400' w:hRule='exact'/>"),
+      Fill("808080") + Wrap("tblCellMar", Width("start", 7) + Width("right", 50, "pct")));
+  const BlockView block = ImportTables(table);
+  const CellFormat& dark = block.Tables()[0].Cell(0, 0).format;
+  EXPECT_EQ(dark.margins, (Sides<I16>{108, 30, 0, 0}));
+  EXPECT_EQ(dark.alignment, CellAlignment::Bottom);
+  EXPECT_EQ(dark.rowHeight, 400);
+  EXPECT_EQ(dark.rowOptions, (Flags<RowOption>{RowOption::CannotSplit, RowOption::Header}));
+  EXPECT_EQ(block.Tables()[0].Cell(0, 1).format.shading, 0x808080u);
+  EXPECT_EQ(block.RunWith(u"dark").record.color, kWhite);
+  EXPECT_EQ(block.RunWith(u"grey").record.color, kAutoColor);
+
+  EXPECT_EQ(ImportTables(table, kHostVersion15).Tables()[0].Cell(0, 0).format.rowOptions,
+            Flags<RowOption>(RowOption::CannotSplit));
+}
+
+TEST(TableStyle, BandsAndCornersFollowTheLook) {
+  // Each part has a fill whose red is a letter.
+  std::string parts;
+  for (const auto& [type, red] : {std::pair{"firstRow", "46"},
+                                  {"lastRow", "4C"},
+                                  {"firstCol", "66"},
+                                  {"lastCol", "6C"},
+                                  {"band1Horz", "31"},
+                                  {"band2Horz", "32"},
+                                  {"band1Vert", "61"},
+                                  {"band2Vert", "62"},
+                                  {"seCell", "53"}}) {
+    parts += Part(type, Wrap("tcPr", Fill(std::string(red) + "FFFF")));
+  }
+  const struct {
+    std::string look, rowBand, expected;
+  } cases[] = {
+      {"04A0", "1", "FFF f11 f22 f11 f22 "},
+      {"0420", "2", "FFF 111 111 222 222 "},
+      {"0280", "1", "fab fab fab fab fab "},
+      {"0540", "7", "11l 11l 11l 22l LLS "},
+  };
+  for (const auto& [look, rowBand, expected] : cases) {
+    const BlockView block = ImportStyled(
+        Wrap("tblPr", Val("tblStyleRowBandSize", rowBand) + Val("tblStyleColBandSize", "1")) +
+            parts,
+        5, Val("tblLook", look));
+    std::string letters;
+    for (const TableView& row : block.Tables()) {
+      for (const CellView& cell : row.cells) letters += static_cast<char>(Red(cell.format.shading));
+      letters += ' ';
+    }
+    EXPECT_EQ(letters, expected) << look;
+  }
+}
+
+TEST(TableStyle, FormatsTheTextAndLiesBeneathTheTablesOwnBorders) {
+  const BlockView block = ImportStyled(
+      Wrap("rPr", "<w:i/>") +
+          Wrap("tblPr", Wrap("tblBorders", Line("left", 1) + Line("bar", 9) + Line("right", 1))) +
+          Part("firstRow", Wrap("rPr", "<w:b/>") +
+                               Wrap("tcPr", Wrap("tcBorders", Line("bottom", 3) + Line("tl2br", 9) +
+                                                                  Line("insideV", 4)))),
+      2, Wrap("tblBorders", Line("left", 2)));
+  EXPECT_EQ(block.Tables()[0].Cell(0, 0).format.borderWidths, (Sides<I16>{40, 0, 80, 60}));
+  EXPECT_EQ(block.Tables()[1].Cell(0, 2).format.borderWidths, (Sides<I16>{0, 0, 20, 0}));
+  const FontRecord& header = block.Paragraphs()[2].runs.at(0).font;
+  const FontRecord& body = block.Paragraphs()[3].runs.at(0).font;
+  EXPECT_TRUE(header.weight == kBoldWeight && header.italic);
+  EXPECT_TRUE(body.weight == kNormalWeight && body.italic);
+}
+
+}  // namespace
+}  // namespace zq::table_fixture
