@@ -56,6 +56,9 @@ inline constexpr uint64_t kMaxPreviewPixels = uint64_t{1} << 25;
 // Characters of an object's name. Any number of objects may share one, and each needs a copy.
 inline constexpr size_t kMaxObjectNameLength = 1024;
 
+// Bytes that an import may copy for objects, beyond one copy of each picture in the package.
+inline constexpr uint64_t kMaxCopiedObjectBytes = uint64_t{1} << 30;
+
 // The most that deflate can expand its input.
 inline constexpr uint64_t kMaxInflateRatio = 1032;
 

@@ -1,10 +1,10 @@
 #include "hostdoc/chunk_editor.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "frame/numbers.h"
+#include "hostdoc/story_content.h"
 
 namespace zq {
 namespace {
@@ -75,35 +75,6 @@ void CollectChunkStrings(const HostChunk& chunk, StringPool& pool) {
   Require(pool.Count() == chunk.Strings().size(), FilterError::Internal);
 }
 
-void Increment(U16& value) { value = Narrow<uint16_t>(value + 1); }
-
-// Makes room for a character in a list of stretches of text: the first that reaches `position`
-// grows, and those after it move.
-template <class Entries, class Stretch = std::identity>
-void GrowStretchAt(Entries& entries, Position position, Stretch stretchOf = {}) {
-  bool grown = false;
-  for (auto& entry : entries) {
-    auto& stretch = std::invoke(stretchOf, entry);
-    if (grown) Increment(stretch.first);
-    grown = grown || stretch.last >= position;
-    if (grown) Increment(stretch.last);
-  }
-}
-
-void ShiftTableCellParagraphs(std::vector<ChunkDraft::Table>& tables, Position position) {
-  for (auto& [head, cells] : tables) {
-    if (cells.empty()) continue;
-    if (cells.front().first > position) {
-      for (HostCell& cell : cells) {
-        Increment(cell.first);
-        Increment(cell.last);
-      }
-    } else if (cells.back().last >= position) {
-      GrowStretchAt(cells, position);
-    }
-  }
-}
-
 }  // namespace
 
 ChunkEditor::ChunkEditor(const HostChunk& chunk) {
@@ -117,52 +88,16 @@ ChunkEditor::ChunkEditor(const HostChunk& chunk) {
   CollectChunkStrings(chunk, m_draft.strings);
 }
 
-Position ChunkEditor::InsertChunkParagraph(Position position, const HostInlineHeader& header,
-                                           ByteVector data, uint16_t nameId) {
-  std::u16string& text = m_draft.text;
-  position = std::clamp<Position>(position, 1, Narrow<Position>(text.size()));
-
-  GrowRunAt(position);
-  GrowStretchAt(m_draft.paragraphs, position, &ChunkDraft::Paragraph::record);
-  ShiftTableCellParagraphs(m_draft.tables, position);
-  ShiftTableCellParagraphs(m_draft.firstExtraTables, position);
-  ShiftTableCellParagraphs(m_draft.secondExtraTables, position);
-  GrowStretchAt(m_draft.sectionBreaks, position);
-  for (ChunkDraft::AnchoredObject& object : m_draft.anchoredObjects) {
-    if (object.header.anchor > position) Increment(object.header.anchor);
-  }
-
-  const auto character = text.insert(text.begin() + (position - 1), kObjectChar);
-  auto& objects = m_draft.inlineObjects;
-  const auto before =
-      std::min(std::count(text.begin(), character, kObjectChar), std::ssize(objects));
-  objects.insert(objects.begin() + before, {header, nameId, std::move(data)});
-  if (nameId != 0) m_draft.blocks.Set(ChunkBlock::ObjectTails);
-  return position;
+bool ChunkEditor::HasRoomForCharacter() const {
+  return m_draft.text.size() + m_insertions.size() < kMaxChunkLength;
 }
 
-void ChunkEditor::GrowRunAt(Position position) {
-  bool grown = false;
-  for (auto& [run, style] : m_draft.runs) {
-    if (grown) {
-      Increment(run.first);
-    } else if (Position{run.first} + run.length > position) {
-      Increment(run.length);
-      grown = true;
-    }
-  }
-  if (grown) return;
-
-  ChunkDraft::Run& last = m_draft.runs.back();
-  if (last.record.markId == 0) return Increment(last.record.length);
-
-  // The object must not become part of the link, field or bookmark before it.
-  ChunkDraft::Run added = last;
-  added.record.first = Narrow<uint16_t>(last.record.first + last.record.length);
-  added.record.length = 1;
-  added.record.markId = 0;
-  added.record.markType = MarkType::None;
-  m_draft.runs.push_back(added);
+void ChunkEditor::InsertChunkParagraph(Position position, const HostInlineHeader& header,
+                                       ByteVector data, uint16_t nameId) {
+  Require(HasRoomForCharacter(), FilterError::Internal);
+  position = std::clamp<Position>(position, 1, Narrow<Position>(m_draft.text.size()));
+  m_insertions.push_back({position, {header, nameId, std::move(data)}});
+  if (nameId != 0) m_draft.blocks.Set(ChunkBlock::ObjectTails);
 }
 
 bool ChunkEditor::InsertChunkAnchoredObject(const HostObjectHeader& header, ByteVector data) {
@@ -173,6 +108,89 @@ bool ChunkEditor::InsertChunkAnchoredObject(const HostObjectHeader& header, Byte
 
 uint16_t ChunkEditor::MergeChunkStrings(std::u16string_view text) {
   return Narrow<uint16_t>(m_draft.strings.Intern(text));
+}
+
+SharedBuffer ChunkEditor::Write() {
+  if (!m_insertions.empty()) {
+    std::stable_sort(
+        m_insertions.begin(), m_insertions.end(),
+        [](const Insertion& a, const Insertion& b) { return a.position < b.position; });
+    ShiftRuns();
+    ShiftRecords();
+    MergeInsertions();
+  }
+  return WriteChunk(m_draft);
+}
+
+// Where a stretch that began at `start` begins now. What is inserted right there belongs to it.
+uint16_t ChunkEditor::Shifted(Position start) const {
+  const auto later = std::ranges::lower_bound(m_insertions, start, {}, &Insertion::position);
+  return Narrow<uint16_t>(start + (later - m_insertions.begin()));
+}
+
+template <class Stretch>
+void ChunkEditor::ShiftStretch(Stretch& stretch) const {
+  const auto through =
+      std::ranges::upper_bound(m_insertions, Position{stretch.last}, {}, &Insertion::position);
+  stretch.first = Shifted(stretch.first);
+  stretch.last = Narrow<uint16_t>(stretch.last + (through - m_insertions.begin()));
+}
+
+void ChunkEditor::ShiftRuns() {
+  TextRange range;
+  for (auto& [run, style] : m_draft.runs) {
+    range = {run.first, Position{run.first} + run.length - 1};
+    ShiftStretch(range);
+    run.first = Narrow<uint16_t>(range.first);
+    run.length = Narrow<uint16_t>(range.Length());
+  }
+
+  // The runs may end before objects that stand at the terminating character.
+  const size_t lastInserted = m_insertions.back().position + m_insertions.size() - 1;
+  if (lastInserted <= range.last) return;
+  const auto uncovered = Narrow<uint16_t>(lastInserted - range.last);
+  ChunkDraft::Run last = m_draft.runs.back();
+  if (last.record.markId == 0) {
+    m_draft.runs.back().record.length = Narrow<uint16_t>(last.record.length + uncovered);
+    return;
+  }
+  // They must not become part of the link, field or bookmark before them.
+  last.record.first = Narrow<uint16_t>(range.last + 1);
+  last.record.length = uncovered;
+  last.record.markId = 0;
+  last.record.markType = MarkType::None;
+  m_draft.runs.push_back(last);
+}
+
+void ChunkEditor::ShiftRecords() {
+  for (ChunkDraft::Paragraph& paragraph : m_draft.paragraphs) ShiftStretch(paragraph.record);
+  for (HostSectionBreak& entry : m_draft.sectionBreaks) ShiftStretch(entry);
+  for (auto* tables : {&m_draft.tables, &m_draft.firstExtraTables, &m_draft.secondExtraTables}) {
+    for (ChunkDraft::Table& table : *tables) {
+      for (HostCell& cell : table.cells) ShiftStretch(cell);
+    }
+  }
+  for (auto& [header, data] : m_draft.anchoredObjects) header.anchor = Shifted(header.anchor);
+}
+
+void ChunkEditor::MergeInsertions() {
+  const std::u16string oldText = std::exchange(m_draft.text, {});
+  std::vector<ChunkDraft::InlineObject> oldObjects = std::exchange(m_draft.inlineObjects, {});
+  auto oldObject = oldObjects.begin();
+  auto insertion = m_insertions.begin();
+  Position position = 0;
+  for (const char16_t unit : oldText) {
+    ++position;
+    for (; insertion != m_insertions.end() && insertion->position == position; ++insertion) {
+      m_draft.text += kObjectChar;
+      m_draft.inlineObjects.push_back(std::move(insertion->object));
+    }
+    m_draft.text += unit;
+    if (unit == kObjectChar && oldObject != oldObjects.end()) {
+      m_draft.inlineObjects.push_back(std::move(*oldObject++));
+    }
+  }
+  m_insertions.clear();
 }
 
 }  // namespace zq

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "frame/bytes.h"
 #include "frame/shared_buffer.h"
@@ -12,17 +13,19 @@
 namespace zq {
 
 // Adds objects to a chunk that the import has emitted. The chunk is taken apart once and written
-// once, so an insertion never moves the data of other objects. Whatever would overflow a 16-bit
-// position or count fails with Internal.
+// once, and all insertions share one pass over it. Whatever would overflow a 16-bit position or
+// count fails with Internal.
 class ChunkEditor {
  public:
   // Copies all that it needs.
   explicit ChunkEditor(const HostChunk& chunk);
 
-  // Inserts a kObjectChar for the object and gives its position: `position`, or that of the
-  // terminating character if that is less. Objects that are anchored after it move along.
-  Position InsertChunkParagraph(Position position, const HostInlineHeader& header, ByteVector data,
-                                uint16_t nameId);
+  bool HasRoomForCharacter() const;
+
+  // Inserts a kObjectChar for the object before the character at `position`, at the latest before
+  // the terminating one. Positions, those of anchors too, count without the inserted characters.
+  void InsertChunkParagraph(Position position, const HostInlineHeader& header, ByteVector data,
+                            uint16_t nameId);
 
   // False, and nothing happens, for an object without data.
   bool InsertChunkAnchoredObject(const HostObjectHeader& header, ByteVector data);
@@ -30,12 +33,23 @@ class ChunkEditor {
   // The id of `text` among the chunk's strings, to which it is added if need be; 0 for no text.
   uint16_t MergeChunkStrings(std::u16string_view text);
 
-  SharedBuffer Write() const { return WriteChunk(m_draft); }
+  SharedBuffer Write();
 
  private:
-  void GrowRunAt(Position position);
+  struct Insertion {
+    Position position = 0;
+    ChunkDraft::InlineObject object;
+  };
+
+  uint16_t Shifted(Position start) const;
+  template <class Stretch>
+  void ShiftStretch(Stretch& stretch) const;
+  void ShiftRuns();
+  void ShiftRecords();
+  void MergeInsertions();
 
   ChunkDraft m_draft;
+  std::vector<Insertion> m_insertions;
 };
 
 }  // namespace zq

@@ -14,16 +14,13 @@ enum class ImageFormat : uint8_t { Other, Bmp, Gif, Jpeg, Pict, Png, Tiff, Emf, 
 enum class DrawFlag : uint16_t {
   NoMove = 0x8,
   NoResize = 0x10,
-  UnknownFormat = 0x20,
   HasPlaceableHeader = 0x400,  // the image part starts with one
 };
 
 // A picture or an embedded object, inline or anchored.
 struct DrawObject {
-  void Reset() { *this = DrawObject(); }
-
   Flags<DrawFlag> m_flags;
-  Position m_position = 0;  // of its kObjectChar, or of its frame's anchor
+  Position m_position = 0;  // of its kObjectChar, when it is inline
   int32_t m_width = 0;      // twips
   int32_t m_height = 0;
   uint16_t m_scaleX = 100;  // percent

@@ -13,8 +13,6 @@ struct FrameAnchor {
   uint32_t section = 0;  // from 0
   Position position = 0;
   uint32_t frame = 0;  // from 1
-  bool skip = false;
-  bool sharesAnchor = false;  // placed relative to the other frames at this position
 };
 
 // One emitted piece of a story: a finished chunk, and the frames still to be placed in it.

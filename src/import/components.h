@@ -3,6 +3,8 @@
 #include "hostdoc/doc_info_record.h"
 #include "hostdoc/host_options.h"
 #include "hostdoc/object_records.h"
+#include "import/drawing/object_parts.h"
+#include "import/drawing/text_boxes.h"
 #include "import/headers_footers.h"
 #include "import/numbering_reader.h"
 #include "import/stories.h"
@@ -12,11 +14,6 @@
 #include "package/package_reader.h"
 
 namespace zq {
-
-class NoObjects final : public ObjectSource {
-  std::optional<ByteSpan> ReadPicture(const DrawObject&) override { return std::nullopt; }
-  std::optional<ByteVector> ImportOleObject(const DrawObject&) override { return std::nullopt; }
-};
 
 // The components of an import, and who works with whom. Each uses only those above it, and only
 // CFImport sees them all.
@@ -53,23 +50,33 @@ struct ImportComponents {
   TableImportContext tables{
       options.capabilities, settings, theme, story, sections, format, paragraphs};
 
+  // What reads pictures, text boxes and embedded objects.
+  ObjectBudget objectBudget;
+  ObjectParts objectParts{package, objectBudget};
+  PictureLoader pictures{package, links, objectParts, objectBudget};
+  Drawings drawings{options.capabilities, settings, sections, story, fieldStack, text};
+  DrawingMlReader drawingMlReader{sax, story, pictures, drawings};
+  VmlShapeReader vmlShapeReader{sax, options.screenDpi, pictures, objectBudget};
+  VmlReader vmlReader{sax, options.flags, story, pictures, vmlShapeReader, drawings};
+
   // What reads a story's XML, from the leaves up to the root.
   SectionReader sectionReader{sax, package, theme, sections};
   Prescan prescan{sax, sections, sectionReader};
   Bookmarks bookmarks{sax, story, fieldStack, text};
   FieldReader fieldReader{sax, package, story, fieldStack, fields, text};
-  RunReader runReader{sax, options.capabilities, format, formatReader, text, fieldReader};
+  RunReader runReader{sax,  options.capabilities, format,          formatReader,
+                      text, fieldReader,          drawingMlReader, vmlReader};
   ParagraphReader paragraphReader{sax,        prescan,   format,      formatReader,
                                   paragraphs, runReader, fieldReader, bookmarks};
   TableReader tableReader{sax, styles, prescan, bookmarks, tables};
   StoryReader storyReader{sax, theme, docInfo, prescan, paragraphReader, tableReader, bookmarks};
 
   // What makes chunks of whole stories.
-  NoObjects objectSource;
-  ObjectRecordWriter objects{objectSource, options.codePage, options.screenDpi};
+  ObjectRecordWriter objects{objectParts, options.codePage, options.screenDpi};
   Stories stories{options.capabilities, story,       sections, fieldStack,
                   paragraphs,           storyReader, objects};
-  HeadersFooters headersFooters{package, sections, lists, stories};
+  TextBoxes textBoxes{sections, drawings, stories};
+  HeadersFooters headersFooters{package, sections, lists, stories, textBoxes};
 };
 
 }  // namespace zq

@@ -38,7 +38,9 @@ StoryRecord HeadersFooters::ImportPart(std::u16string_view name, HeaderSlot slot
   const std::optional<XmlEvents> events = m_package.ReadXmlPart(name);
   if (!events) return {};
   const bool isHeader = slot == HeaderSlot::Header || slot == HeaderSlot::FirstHeader;
-  return m_stories.ImportHeaderFooter(*events, isHeader ? w::hdr : w::ftr);
+  StoryRecord record = m_stories.ImportHeaderFooter(*events, isHeader ? w::hdr : w::ftr);
+  m_textBoxes.ImportTextboxStories(StoryKind::HeaderFooterTextBox, {&record, 1});
+  return record;
 }
 
 }  // namespace zq

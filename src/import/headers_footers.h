@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hostdoc/result_block.h"
+#include "import/drawing/text_boxes.h"
 #include "import/lists.h"
 #include "import/sections.h"
 #include "import/stories.h"
@@ -15,8 +16,13 @@ namespace zq {
 // it; later ones link to that section.
 class HeadersFooters {
  public:
-  HeadersFooters(PackageReader& package, Sections& sections, Lists& lists, Stories& stories)
-      : m_package(package), m_sections(sections), m_lists(lists), m_stories(stories) {}
+  HeadersFooters(PackageReader& package, Sections& sections, Lists& lists, Stories& stories,
+                 TextBoxes& textBoxes)
+      : m_package(package),
+        m_sections(sections),
+        m_lists(lists),
+        m_stories(stories),
+        m_textBoxes(textBoxes) {}
 
   // `images` has one entry for each section.
   void ImportHeadersFooters(std::vector<SectionImage>& images);
@@ -36,6 +42,7 @@ class HeadersFooters {
   Sections& m_sections;
   Lists& m_lists;
   Stories& m_stories;
+  TextBoxes& m_textBoxes;
   PerHeaderSlot<std::unordered_map<uint32_t, PartUse>> m_uses;  // by part name
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frame/files.h"
+#include "hostdoc/frame_placer.h"
 #include "hostdoc/result_block.h"
 #include "import/components.h"
 #include "platform/pointers.h"
@@ -70,6 +71,20 @@ std::vector<SectionImage> ImportSections(ImportComponents& c) {
   return images;
 }
 
+void PlaceFramesOfStories(ImportComponents& c, std::span<StoryRecord> mainText,
+                          std::span<SectionImage> sections) {
+  std::vector<PageGeometry> pages;
+  for (const SectionProps& section : c.sections.All()) {
+    pages.push_back({section.pageWidth, section.pageHeight, section.margins});
+  }
+  FramePlacer placer(c.options, c.docInfo, c.story.strings, c.objects, c.objectBudget,
+                     c.drawings.FrameList(), std::move(pages));
+  for (StoryRecord& record : mainText) placer.PlaceStoryFrames(record);
+  for (SectionImage& section : sections) {
+    for (StoryRecord& record : section.stories.values) placer.PlaceStoryFrames(record);
+  }
+}
+
 }  // namespace
 
 void CFImport::RunImport() {
@@ -82,7 +97,9 @@ void CFImport::RunImport() {
   XmlEvents document = PrescanMainDocument(c);
   ReadListsAndStyles(c);
   std::vector<StoryRecord> mainText = c.stories.ImportMainText(std::move(document));
+  c.textBoxes.ImportTextboxStories(StoryKind::MainTextBox, mainText);
   std::vector<SectionImage> sections = ImportSections(c);
+  PlaceFramesOfStories(c, mainText, sections);
 
   GlobalBlock output =
       BuildOutputBlock(options.version, std::move(mainText), c.docInfo, std::move(sections));

@@ -22,6 +22,15 @@ void RunReader::OnRunChild() {
     case w::sym: OnSym(); break;
     case w::fldChar: m_fields.OnFldChar(); break;
     case w::instrText: m_fields.SelectCharactersHandler(); break;
+    case w::drawing:
+      if (m_text.MayInsertText()) m_drawingMl.OnDrawing();
+      break;
+    case w::object:
+      if (m_text.MayInsertText()) m_vml.OnObjectStart();
+      break;
+    case w::pict:
+      if (m_text.MayInsertText()) m_vml.OnPictStart();
+      break;
     default: break;
   }
 }

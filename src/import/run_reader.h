@@ -2,6 +2,8 @@
 
 #include "hostdoc/vocabulary.h"
 #include "import/current_format.h"
+#include "import/drawing/drawingml_reader.h"
+#include "import/drawing/vml_reader.h"
 #include "import/field_reader.h"
 #include "import/format_reader.h"
 #include "import/text_writer.h"
@@ -13,13 +15,16 @@ namespace zq {
 class RunReader {
  public:
   RunReader(SaxParser& sax, Capabilities capabilities, CurrentFormat& format,
-            FormatReader& formatReader, TextWriter& text, FieldReader& fields)
+            FormatReader& formatReader, TextWriter& text, FieldReader& fields,
+            DrawingMlReader& drawingMl, VmlReader& vml)
       : m_sax(sax),
         m_capabilities(capabilities),
         m_format(format),
         m_formatReader(formatReader),
         m_text(text),
-        m_fields(fields) {}
+        m_fields(fields),
+        m_drawingMl(drawingMl),
+        m_vml(vml) {}
 
   void OnRunStart();
 
@@ -36,6 +41,8 @@ class RunReader {
   FormatReader& m_formatReader;
   TextWriter& m_text;
   FieldReader& m_fields;
+  DrawingMlReader& m_drawingMl;
+  VmlReader& m_vml;
 };
 
 }  // namespace zq

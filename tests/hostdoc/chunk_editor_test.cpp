@@ -14,7 +14,7 @@ using testing::ElementsAreArray;
 
 ChunkEditor Edit(ChunkBuilder& chunk) { return ChunkEditor(HostChunk::Parse(chunk.Build())); }
 
-StoryView ViewOf(const ChunkEditor& editor) {
+StoryView ViewOf(ChunkEditor& editor) {
   const SharedBuffer bytes = editor.Write();
   const HostChunk chunk = HostChunk::Parse(bytes.Bytes());
   return StoryView({&chunk, 1});
@@ -67,7 +67,7 @@ TEST(ChunkEditor, AnObjectAfterAFinalMarkStaysOutsideIt) {
   chunk.WithoutTails().Mark(MarkType::LinkTarget, u"there", u"ab").Build();
   chunk.Draft().runs.pop_back();
   ChunkEditor editor = Edit(chunk);
-  EXPECT_EQ(editor.InsertChunkParagraph(100, {}, {1}, editor.MergeChunkStrings(u"Box")), 3u);
+  editor.InsertChunkParagraph(100, {}, {1}, editor.MergeChunkStrings(u"Box"));
 
   const StoryView view = ViewOf(editor);
   EXPECT_EQ(view.Marks()[0].text, u"ab");

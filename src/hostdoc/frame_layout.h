@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "hostdoc/frame_position.h"
+#include "hostdoc/frame_record.h"
+#include "hostdoc/host_chunk.h"
+
+namespace zq {
+
+// Gives the frames of a chunk's anchors, and their members, their m_anchorPos and m_layout. The
+// anchors are in the order of the text. A section beyond `pages` has the last of them.
+void LayoutStoryFrames(const HostChunk& chunk, std::span<const FrameAnchor> anchors,
+                       std::span<FrameRecord> frameList, std::span<const PageGeometry> pages);
+
+}  // namespace zq

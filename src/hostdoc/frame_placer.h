@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "frame/string_pool.h"
+#include "hostdoc/chunk_editor.h"
+#include "hostdoc/doc_info_record.h"
+#include "hostdoc/frame_position.h"
+#include "hostdoc/frame_record.h"
+#include "hostdoc/host_options.h"
+#include "hostdoc/object_budget.h"
+#include "hostdoc/object_records.h"
+
+namespace zq {
+
+// Puts frames into the chunks that anchor them, as anchored objects or inline text boxes.
+class FramePlacer {
+ public:
+  // `pages` has one entry for each section, and at least one.
+  FramePlacer(const HostOptions& host, const DocInfoRecord& docInfo, const StringPool& names,
+              ObjectRecordWriter& objects, ObjectBudget& budget, std::span<FrameRecord> frameList,
+              std::vector<PageGeometry> pages);
+
+  // The record has no anchors afterwards.
+  void PlaceStoryFrames(StoryRecord& record);
+
+ private:
+  void PlaceObjectFrame(FrameRecord& frame, DrawObject& object, ChunkEditor& chunk);
+  void PlaceTextBoxFrame(FrameRecord& frame, ChunkEditor& chunk);
+  uint16_t NameIn(ChunkEditor& chunk, const FrameRecord& frame) const;
+
+  const HostOptions& m_host;
+  const DocInfoRecord& m_docInfo;
+  const StringPool& m_names;
+  ObjectRecordWriter& m_objects;
+  ObjectBudget& m_budget;
+  std::span<FrameRecord> m_frameList;
+  std::vector<PageGeometry> m_pages;
+};
+
+}  // namespace zq

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "import/drawing/drawings.h"
+#include "import/drawing/picture_loader.h"
+#include "import/drawing/shape.h"
+#include "import/story_state.h"
+#include "xml/sax_parser.h"
+
+namespace zq {
+
+// Reads w:drawing. Anything but a picture, such as a chart, becomes a placeholder of its size.
+class DrawingMlReader {
+ public:
+  DrawingMlReader(SaxParser& sax, const StoryState& story, PictureLoader& pictures,
+                  Drawings& drawings)
+      : m_sax(sax), m_story(story), m_pictures(pictures), m_drawings(drawings) {}
+
+  void OnDrawing();
+
+ private:
+  struct Pending {
+    Shape shape;  // of an inline picture only the size and the name count
+    DrawObject object;
+    std::u16string hyperlink;
+    bool hidden = false;
+    bool simplePosition = false;
+  };
+
+  void OnDrawingAnchorInline();
+  void OnInlineChild();
+  void OnInlineEnd();
+
+  void OnAnchor();
+  void OnDrawingChild();
+  void OnAnchorEnd();
+  void ReadSimplePosition();
+  void ReadWrap(FrameWrap wrap, Sides<bool> sides);
+  void ReadWrapDistance(const XmlAttribute& attribute, Sides<bool> sides);
+  void OnPosition();
+  void OnPositionChild();
+  void CaptureText(std::u16string_view text) { m_text += text; }
+  void OnPositionValueEnd();
+
+  void ReadExtent();
+  void OnNonVisualProps();
+  void OnHlinkClick();
+  void OnLocks();
+  void OnGraphicData();
+  void OnGraphicDataChild();
+  void OnPicChild();
+  void OnNvPicPrChild();
+  void OnBlip();
+
+  SaxParser& m_sax;
+  const StoryState& m_story;
+  PictureLoader& m_pictures;
+  Drawings& m_drawings;
+
+  Pending m_pending;
+  bool m_horizontal = false;  // the position being read
+  std::u16string m_text;
+};
+
+}  // namespace zq

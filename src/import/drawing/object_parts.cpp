@@ -1,0 +1,81 @@
+#include "import/drawing/object_parts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "frame/files.h"
+#include "frame/numbers.h"
+#include "hostdoc/object_data.h"
+#include "hostdoc/pictures.h"
+#include "platform/ole_storage.h"
+
+namespace zq {
+namespace {
+
+// A compound file's header alone holds nothing.
+constexpr size_t kStorageHeaderSize = 512;
+
+int32_t ToHundredthsOfMm(int32_t twips) {
+  constexpr int32_t kHundredthsOfMmPerInch = 2540;
+  return MulDiv(twips, kHundredthsOfMmPerInch, kTwipsPerInch);
+}
+
+std::optional<ByteVector> ToMetafile(ByteSpan picture, const DrawObject& object) {
+  const bool isPlaceable = object.m_flags.Has(DrawFlag::HasPlaceableHeader);
+  switch (object.m_format) {
+    case ImageFormat::Png: return PngToMetafile(picture).wmf;
+    case ImageFormat::Emf: return EmfToWmf(picture).wmf;
+    case ImageFormat::Wmf:
+      return LoadWmf(picture.subspan(isPlaceable ? sizeof(PlaceableHeader) : 0));
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<ByteSpan> ObjectParts::Read(const Part& part) {
+  PartState& state = m_parts[&part];
+  ++state.reads;
+  std::optional<ByteVector>& data = state.reads == 1 ? m_lastRead : state.kept;
+  if (state.reads <= 2) data = part.GetData();
+  return data ? std::optional<ByteSpan>(*data) : std::nullopt;
+}
+
+uint32_t ObjectParts::AddOleObject(const Part& storage) {
+  m_oleObjects.push_back(&storage);
+  return Narrow<uint32_t>(m_oleObjects.size());
+}
+
+std::optional<ByteSpan> ObjectParts::ReadPicture(const DrawObject& object) {
+  const Part* part = m_package.FindPart(object.m_partPath);
+  if (!part) return std::nullopt;
+  if (std::exchange(m_parts[part].written, true)) m_budget.Charge(object.m_dataSize);
+  const std::optional<ByteSpan> picture = Read(*part);
+  Require(picture.has_value(), FilterError::ReadFailed);
+  return picture;
+}
+
+std::optional<ByteVector> ObjectParts::ImportOleObject(const DrawObject& object) {
+  const std::optional<ByteSpan> bytes = Read(*m_oleObjects[object.m_oleIndex - 1]);
+  if (!bytes || bytes->size() <= kStorageHeaderSize || !IsCompoundFile(*bytes)) return std::nullopt;
+  m_budget.Charge(bytes->size());
+  ByteVector storage(bytes->begin(), bytes->end());
+
+  const std::optional<ByteVector> preview = PreviewOf(object);
+  if (!preview) return storage;
+  return StoreOlePresentation(
+      storage, *preview, {ToHundredthsOfMm(object.m_width), ToHundredthsOfMm(object.m_height)});
+}
+
+std::optional<ByteVector> ObjectParts::PreviewOf(const DrawObject& object) {
+  const Part* part = m_package.FindPart(object.m_partPath);
+  if (!part || m_parts[part].failedAsPreview) return std::nullopt;
+
+  const std::optional<ByteSpan> picture = Read(*part);
+  std::optional<ByteVector> wmf = picture ? ToMetafile(*picture, object) : std::nullopt;
+  m_parts[part].failedAsPreview = !wmf;
+  if (wmf) m_budget.Charge(std::max(wmf->size(), picture->size()));
+  return wmf;
+}
+
+}  // namespace zq

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "hostdoc/object_budget.h"
+#include "hostdoc/object_records.h"
+#include "package/package_reader.h"
+
+namespace zq {
+
+// The parts that hold pictures and embedded objects. Their bytes are fetched when a record is
+// written; only those of a part that is asked for again are kept.
+class ObjectParts final : public ObjectSource {
+ public:
+  ObjectParts(const PackageReader& package, ObjectBudget& budget)
+      : m_package(package), m_budget(budget) {}
+
+  // Valid until the next call; nothing when the part is damaged.
+  std::optional<ByteSpan> Read(const Part& part);
+
+  // Gives the m_oleIndex of an object that is embedded in this part.
+  uint32_t AddOleObject(const Part& storage);
+
+  std::optional<ByteSpan> ReadPicture(const DrawObject& object) override;
+  std::optional<ByteVector> ImportOleObject(const DrawObject& object) override;
+
+ private:
+  struct PartState {
+    uint32_t reads = 0;
+    std::optional<ByteVector> kept;  // from the second read on
+    bool written = false;
+    bool failedAsPreview = false;
+  };
+
+  std::optional<ByteVector> PreviewOf(const DrawObject& object);
+
+  const PackageReader& m_package;
+  ObjectBudget& m_budget;
+  std::unordered_map<const Part*, PartState> m_parts;
+  std::optional<ByteVector> m_lastRead;
+  std::vector<const Part*> m_oleObjects;
+};
+
+}  // namespace zq
