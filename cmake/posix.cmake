@@ -2,6 +2,8 @@
 find_package(PNG REQUIRED)
 find_package(EXPAT REQUIRED)
 target_link_libraries(zqdox_core PUBLIC PNG::PNG EXPAT::EXPAT)
+set_source_files_properties(src/platform/posix/module.cpp PROPERTIES
+  COMPILE_DEFINITIONS ZQDOX_VERSION="${PROJECT_VERSION}")
 
 set(exports ${PROJECT_SOURCE_DIR}/src/platform/posix/exports.map)
 set_target_properties(zqdox PROPERTIES LINK_DEPENDS ${exports})

@@ -1,16 +1,20 @@
 #!/bin/sh
-# The example host's exit statuses, and what a failed run leaves behind. Its argument is the program.
+# The example host's exit statuses, and what a failed run leaves behind. Its arguments are the
+# program, after the emulator if it needs one.
 set -eu
-host=$1
+launcher=${2:+$1}
+program=${2:-$1}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+
+host() { $launcher "$program" "$@"; }
 
 expect() {
   expected=$1
   shift
   status=0
-  "$host" "$@" >stdout 2>stderr || status=$?
+  host "$@" >stdout 2>stderr || status=$?
   [ "$status" -eq "$expected" ] || { echo "$*: status $status, not $expected"; cat stderr; exit 1; }
   [ "$status" -eq 0 ] || [ -s stderr ] || { echo "$*: no explanation"; exit 1; }
 }
@@ -30,7 +34,7 @@ expect 64 export text out --bogus
 expect 66 import missing out
 expect 66 export . out
 for verb in import export roundtrip; do
-  if "$host" $verb text out 2>stderr; then echo "$verb accepted plain text"; exit 1; fi
+  if host $verb text out 2>stderr; then echo "$verb accepted plain text"; exit 1; fi
   grep -q 'failed with code' stderr
 done
 [ "$(cat out)" = kept ]

@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <regex>
 
 #include "frame/limits.h"
 #include "support/export_helpers.h"
@@ -265,6 +266,7 @@ TEST_F(ExportTables, KeepsAllTextAndSoundCellsWhateverTheRanges) {
   std::mt19937 random(1);
   const auto upTo = [&random](size_t most) { return static_cast<uint16_t>(random() % (most + 1)); };
   const auto length = [&] { return kLengths[upTo(std::size(kLengths) - 1)]; };
+  const std::regex unsound(R"([^.]\)|\[\]|<>)");
   int written = 0;
   for (int round = 0; round < 400; ++round) {
     m_block = StyledBlock();
@@ -284,7 +286,7 @@ TEST_F(ExportTables, KeepsAllTextAndSoundCellsWhateverTheRanges) {
     if (result.code == FilterError::Internal) continue;
     ++written;
     std::string outline = Outline(UnpackedDocx(result.package));
-    EXPECT_THAT(outline, Not(testing::ContainsRegex("[^.]\\)|\\[]|<>")));
+    EXPECT_FALSE(std::regex_search(outline, unsound)) << outline;
     EXPECT_THAT(outline, testing::EndsWith("z."));
     std::erase_if(outline, [](char sign) { return sign < 'a'; });
     EXPECT_EQ(outline, "abcdefghz");

@@ -18,7 +18,7 @@ class Files : public testing::Test {
 
   int Descriptor() const { return fileno(m_file); }
   void* Handle() const { return ZQ_FileFromDescriptor(Descriptor()); }
-  void Seek(off_t position) const { lseek(Descriptor(), position, SEEK_SET); }
+  void Seek(int64_t position) const { lseek64(Descriptor(), position, SEEK_SET); }
 
  private:
   std::FILE* m_file = std::tmpfile();
@@ -44,7 +44,9 @@ TEST_F(Files, FailuresHaveTheirCodes) {
 }
 
 TEST_F(Files, FourGibibytesAreNotReadByTheirLowBits) {
-  ASSERT_EQ(ftruncate(Descriptor(), (off_t{1} << 32) + 100), 0);
+  Seek((int64_t{1} << 32) + 100);
+  ASSERT_TRUE(CutFileAtPosition(Handle()));
+  Seek(0);
   EXPECT_EQ(ErrorOf([&] { ReadRestOfFile(Handle()); }), FilterError::BadInput);
 }
 

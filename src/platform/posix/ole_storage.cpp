@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ole_class_stream.h"
 #include "platform/posix/compound_reader.h"
 #include "platform/posix/compound_writer.h"
 #include "platform/wmf_records.h"
@@ -11,14 +12,9 @@ namespace {
 
 using compound::EntryId;
 
-constexpr std::u16string_view kClassStream = u"\1CompObj";
 // The cache numbers its streams; the last three digits vary.
 constexpr std::u16string_view kFirstPresentationStream = u"\2OlePres000";
 constexpr size_t kPresentationDigits = 3;
-
-// A clipboard format is stored as one of these marks and its number, or else as a counted name.
-constexpr uint32_t kNumberedFormat = 0xFFFFFFFF;
-constexpr uint32_t kNumberedMacFormat = 0xFFFFFFFE;
 
 enum class ClipboardFormat : uint32_t { Metafile = 3, Bitmap = 8 };
 
@@ -57,30 +53,6 @@ compound::Entry* OpenRootStream(compound::Directory& entries, std::u16string_vie
   stream.record.SetName(name);
   stream.record.type = compound::EntryType::Stream;
   return &stream;
-}
-
-// After a fixed header the stream holds the type's name for the user, its clipboard format and its
-// ProgID. Texts are counted, and end with a NUL.
-std::u16string ParseProgId(ByteSpan stream) {
-  constexpr uint64_t kHeaderSize = 28;
-  constexpr uint32_t kMaxProgIdSize = 40;
-  uint64_t offset = kHeaderSize;
-  const auto nextNumber = [&] {
-    offset += sizeof(uint32_t);
-    return StructAt<uint32_t>(stream, offset - sizeof(uint32_t)).value_or(0);
-  };
-  const uint32_t userTypeSize = nextNumber();
-  offset += userTypeSize;
-  const uint32_t format = nextNumber();
-  offset += format == kNumberedFormat || format == kNumberedMacFormat ? sizeof(uint32_t) : format;
-  const uint32_t size = nextNumber();
-
-  const std::optional<ByteSpan> text = BytesAt(stream, offset, size);
-  if (!text || size > kMaxProgIdSize) return {};
-  const auto end = std::find(text->begin(), text->end(), 0);
-  const auto isPrintable = [](uint8_t byte) { return byte >= ' ' && byte <= '~'; };
-  if (!std::all_of(text->begin(), end, isPrintable)) return {};
-  return {text->begin(), end};
 }
 
 std::u16string ReadProgId(compound::Reader& reader) {

@@ -1,9 +1,6 @@
 // Owners for the system's handles and COM's pointers.
 #pragma once
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 #include <ole2.h>

@@ -1,6 +1,8 @@
 #include "platform/ole_storage.h"
 
+#include "platform/ole_class_stream.h"
 #include "platform/windows/gdi.h"
+#include "platform/windows/wide.h"
 
 namespace zq {
 namespace {
@@ -78,12 +80,27 @@ bool CacheMetafile(IOleCache& cache, ByteSpan wmf, OleExtent extent) {
   return true;
 }
 
+// Empty when there is none. It holds three short names.
+ByteVector ReadClassStream(IStorage& storage) {
+  constexpr ULONG kMaxSize = 4096;
+  ComPtr<IStream> stream;
+  ByteVector bytes(kMaxSize);
+  ULONG size = 0;
+  const bool read =
+      Succeeded(storage.OpenStream(AsWide(kClassStream.data()), nullptr,
+                                   STGM_READ | STGM_SHARE_EXCLUSIVE, 0, stream.Receive())) &&
+      Succeeded(stream->Read(bytes.data(), kMaxSize, &size));
+  bytes.resize(read ? size : 0);
+  return bytes;
+}
+
+// The registry knows only the classes whose programs are installed.
 std::u16string ReadProgId(IStorage& storage) {
   STATSTG status{};
   LPOLESTR text = nullptr;
   if (FAILED(storage.Stat(&status, STATFLAG_NONAME)) ||
       FAILED(ProgIDFromCLSID(status.clsid, &text))) {
-    return {};
+    return ParseProgId(ReadClassStream(storage));
   }
   const UniqueTaskMemory<OLECHAR> owner(text);
   return {text, text + wcslen(text)};

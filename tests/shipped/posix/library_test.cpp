@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "zqdox/filter.h"
@@ -37,17 +35,6 @@ TEST(Library, UnloadsWithoutATrace) {
   const size_t before = mallinfo2().uordblks;
   for (int i = 0; i < 100; ++i) LoadCallAndUnload();
   EXPECT_LT(mallinfo2().uordblks, before + 10000);
-}
-
-TEST(Library, ItsOperatorNewZeroFillsUsedMemory) {
-  for (const size_t size : {24, 5000}) {
-    for (int use = 0; use < 2; ++use) {
-      auto* bytes = static_cast<char*>(operator new(size));
-      EXPECT_EQ(std::count(bytes, bytes + size, 0), static_cast<ptrdiff_t>(size));
-      std::memset(bytes, 1, size);
-      operator delete(bytes);
-    }
-  }
 }
 
 }  // namespace

@@ -1,0 +1,92 @@
+#include "platform/xml_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/code_pages.h"
+
+namespace zq {
+namespace {
+
+// Writes an element as (name attribute=value|content).
+class Transcript final : public XmlSink {
+ public:
+  void StartElement(std::string_view name, RawAttributes<char> attributes) override {
+    Start(name, attributes);
+  }
+  void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) override {
+    Start(name, attributes);
+  }
+  void EndElement() override { text += ')'; }
+  void Characters(std::string_view piece) override { text += piece; }
+  void Characters(std::u16string_view piece) override { text += WideToMultiByte(piece, 65001); }
+
+  std::string text;
+
+ private:
+  template <class Char>
+  void Start(std::basic_string_view<Char> name, RawAttributes<Char> attributes) {
+    text += '(';
+    Characters(name);
+    for (const RawAttribute<Char>& attribute : attributes) {
+      text += ' ';
+      Characters(attribute.name);
+      text += '=';
+      Characters(attribute.value);
+    }
+    text += '|';
+  }
+};
+
+std::optional<std::string> Read(std::string_view xml) {
+  Transcript transcript;
+  const auto source = [&](MutableByteSpan buffer) { std::ranges::copy(xml, buffer.begin()); };
+  return ReadXml(xml.size(), source, transcript) ? std::optional(transcript.text) : std::nullopt;
+}
+
+std::string Utf16(std::u16string_view text, bool bigEndian = false) {
+  std::string bytes;
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(bigEndian ? unit >> 8 : unit);
+    bytes += static_cast<char>(bigEndian ? unit : unit >> 8);
+  }
+  return bytes;
+}
+
+TEST(XmlReader, ReportsWhatTheMarkupStandsFor) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<p:a p:b='1' c='' xmlns:p='urn:p'/>", "(p:a p:b=1 c= xmlns:p=urn:p|)"},
+      {"<a xmlns='urn:a'><b xmlns=''/></a>", "(a xmlns=urn:a|(b xmlns=|))"},
+      {"<a b='&amp;&lt;&amp;lt;'>&amp;&#x41;<![CDATA[<]]></a>", "(a b=&<&lt;|&A<)"},
+      {"<a> <b> </b>\r\n<b>x\r\ny</b></a>", "(a| (b| )\n(b|x\ny))"},
+      {"\xEF\xBB\xBF<?xml version='1.0'?>\n<!-- <!DOCTYPE a> --><?b c?><a/>", "(a|)"},
+      {"<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9</a>", "(a|\u00E9)"},
+      {Utf16(u"\uFEFF<a>\U0001F600</a>"), "(a|\U0001F600)"},
+      {Utf16(u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><a>\u00E9</a>", true), "(a|\u00E9)"},
+  };
+  for (const auto& [xml, expected] : cases) EXPECT_EQ(Read(xml), expected);
+}
+
+TEST(XmlReader, RefusesDoctypesAndBrokenDocuments) {
+  const std::string cases[] = {
+      "",
+      "<a>",
+      "<a><b></a>",
+      "<a/><a/>",
+      "<a>&b;</a>",
+      "<!-- <a/>",
+      "<a>" + std::string(4093, 'x'),
+      "<!DOCTYPE a><a/>",
+      "<?xml version='1.0'?><!-- <a> --> <!DOCTYPE a [<!ENTITY b 'c'>]><a>&b;</a>",
+      // Taken byte by byte, this comment would end early.
+      Utf16(u"\uFEFF<!--\u2D2D\u3C3Ea--><!DOCTYPE a><a/>"),
+      Utf16(u"<!DOCTYPE a><a/>", true),
+  };
+  for (const std::string& xml : cases) EXPECT_EQ(Read(xml), std::nullopt) << xml.substr(0, 80);
+}
+
+}  // namespace
+}  // namespace zq
