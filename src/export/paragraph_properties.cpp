@@ -9,8 +9,8 @@
 namespace zq {
 namespace {
 
+// The w:line of single spacing, when that is a proportion and not a height.
 constexpr int32_t kSingleLineSpacing = 240;
-constexpr int32_t kPercent = 100;
 
 Justification JustificationOf(const HostParaFormat& format) {
   const bool center = format.flags.Has(ParagraphFlag::AlignCenter);
@@ -23,6 +23,22 @@ Justification JustificationOf(const HostParaFormat& format) {
 LineRule LineRuleOf(const HostParaFormat& format) {
   if (format.lineSpacing < HostParaFormat::kLineHeightBit) return LineRule::Auto;
   return format.flags.Has(ParagraphFlag::ExactLineHeight) ? LineRule::Exact : LineRule::AtLeast;
+}
+
+void SetLineSpacing(XmlElementNode spacing, const HostParaFormat& format) {
+  const LineRule rule = LineRuleOf(format);
+  const int32_t value = format.lineSpacing & ~HostParaFormat::kLineHeightBit;
+  spacing.Set(Attribute::line,
+              rule == LineRule::Auto ? MulDiv(value, kSingleLineSpacing, kPercent) : value);
+  spacing.Set(Attribute::lineRule, rule);
+}
+
+bool HasBorders(const HostParaFormat& format) {
+  return format.borders.Has(ParagraphBorder::AnySide);
+}
+
+bool HasBordersBetween(const HostParaFormat& format) {
+  return HasBorders(format) && !format.borders.Has(ParagraphBorder::NotBetween);
 }
 
 TabAlignment AlignmentOf(HostTabKind kind) {
@@ -41,6 +57,19 @@ std::span<const HostTab> FixedStops(const HostTabs& tabs) {
           })};
 }
 
+// The position of the stop at the right edge of the text, when there is one and the edge is known.
+std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, std::optional<int32_t> textWidth) {
+  const size_t next = FixedStops(tabs).size();
+  const bool hasStop = next < tabs.size() && tabs[next].kind == HostTabKind::RightMargin;
+  if (!hasStop || !textWidth) return std::nullopt;
+  return std::max(*textWidth, 0);
+}
+
+bool HasStopAt(std::span<const HostTab> stops, uint16_t position) {
+  return std::ranges::any_of(stops,
+                             [position](const HostTab& stop) { return stop.position == position; });
+}
+
 void AddTab(XmlElementNode tabs, TabAlignment alignment, int32_t position) {
   tabs.AddValChild(w::tab, alignment).Set(Attribute::pos, position);
 }
@@ -52,16 +81,14 @@ class PropertyWriter {
       : m_pPr(pPr), m_own(own), m_inherited(inherited) {}
 
   void WriteFlag(ElementId element, ParagraphFlag flag) const {
-    const bool on = m_own.flags.Has(flag);
-    if (on == Inherits(flag)) return;
+    if (!FlagDiffers(flag)) return;
     const XmlElementNode written = m_pPr.AddChildElement(element);
-    if (!on) written.Set(Attribute::val, OnOffWord::Off);
+    if (!m_own.flags.Has(flag)) written.Set(Attribute::val, OnOffWord::Off);
   }
 
   void WriteWidowControl() const {
-    const bool on = m_own.flags.Has(ParagraphFlag::AnyWidowControl);
-    if (on != Inherits(ParagraphFlag::AnyWidowControl))
-      m_pPr.AddValChild(w::widowControl, OnOff(on));
+    if (!FlagDiffers(ParagraphFlag::AnyWidowControl)) return;
+    m_pPr.AddValChild(w::widowControl, OnOff(m_own.flags.Has(ParagraphFlag::AnyWidowControl)));
   }
 
   // A reference to no list takes the paragraph out of the list of its style.
@@ -73,8 +100,7 @@ class PropertyWriter {
   }
 
   void WriteBorders() const {
-    const bool bordered = m_own.borders.Has(ParagraphBorder::AnySide);
-    if (!bordered && !(m_inherited && m_inherited->borders.Has(ParagraphBorder::AnySide))) return;
+    if (!HasBorders(m_own) && !(m_inherited && HasBorders(*m_inherited))) return;
     if (!Differs(&HostParaFormat::borders, &HostParaFormat::borderWidth,
                  &HostParaFormat::borderSpacing)) {
       return;
@@ -84,47 +110,40 @@ class PropertyWriter {
     WriteBorder(pBdr, w::left, ParagraphBorder::Left, BorderStyle::None);
     WriteBorder(pBdr, w::bottom, ParagraphBorder::Bottom, BorderStyle::None);
     WriteBorder(pBdr, w::right, ParagraphBorder::Right, BorderStyle::None);
-    if (!(bordered ? m_own : *m_inherited).borders.Has(ParagraphBorder::NotBetween)) {
-      WriteBorder(pBdr, w::between, {ParagraphBorder::Top, ParagraphBorder::Bottom},
-                  BorderStyle::Nil);
-    }
+    WriteBorderBetween(pBdr);
   }
 
   void WriteTabs(std::optional<int32_t> textWidth) const {
     const std::span<const HostTab> own = FixedStops(m_own.tabs);
     const auto inherited = m_inherited ? FixedStops(m_inherited->tabs) : std::span<const HostTab>{};
-    const bool atRightEdge = textWidth && own.size() < kHostTabCount &&
-                             m_own.tabs[own.size()].kind == HostTabKind::RightMargin;
-    if (!atRightEdge && std::ranges::equal(own, inherited)) return;
+    const std::optional<int32_t> rightEdge = RightEdgeStop(m_own.tabs, textWidth);
+    if (!rightEdge && std::ranges::equal(own, inherited)) return;
 
     const XmlElementNode tabs = m_pPr.AddChildElement(w::tabs);
     for (const HostTab& tab : own) {
-      if (std::ranges::count(inherited, tab) == 0)
-        AddTab(tabs, AlignmentOf(tab.kind), tab.position);
+      const bool isInherited = std::ranges::find(inherited, tab) != inherited.end();
+      if (!isInherited) AddTab(tabs, AlignmentOf(tab.kind), tab.position);
     }
-    if (atRightEdge) AddTab(tabs, TabAlignment::Right, std::max(*textWidth, 0));
+    if (rightEdge) AddTab(tabs, TabAlignment::Right, *rightEdge);
     for (const HostTab& tab : inherited) {
       // Clearing a position would also remove the stop that has just replaced the inherited one.
-      const auto replaces = [&tab](const HostTab& stop) { return stop.position == tab.position; };
-      const bool kept =
-          std::ranges::any_of(own, replaces) || (atRightEdge && *textWidth == tab.position);
-      if (!kept) AddTab(tabs, TabAlignment::Clear, tab.position);
+      const uint16_t position = tab.position;
+      if (HasStopAt(own, position) || rightEdge == position) continue;
+      AddTab(tabs, TabAlignment::Clear, position);
     }
     tabs.DropIfEmpty();
   }
 
   void WriteSpacing() const {
-    const LineRule rule = LineRuleOf(m_own);
-    const bool line = Differs(&HostParaFormat::lineSpacing) || rule != LineRuleOf(*m_inherited);
-    if (!line && !Differs(&HostParaFormat::spaceBefore, &HostParaFormat::spaceAfter)) return;
+    const bool differs = Differs(&HostParaFormat::spaceBefore, &HostParaFormat::spaceAfter,
+                                 &HostParaFormat::lineSpacing);
+    if (!differs && LineRuleOf(m_own) == LineRuleOf(*m_inherited)) return;
     const XmlElementNode spacing = m_pPr.AddChildElement(w::spacing);
     SetLength(spacing, Attribute::before, &HostParaFormat::spaceBefore);
     SetLength(spacing, Attribute::after, &HostParaFormat::spaceAfter);
-    if (!line) return;
-    const int32_t value = m_own.lineSpacing & ~HostParaFormat::kLineHeightBit;
-    spacing.Set(Attribute::line,
-                rule == LineRule::Auto ? MulDiv(value, kSingleLineSpacing, kPercent) : value);
-    spacing.Set(Attribute::lineRule, rule);
+    if (Differs(&HostParaFormat::lineSpacing) || FlagDiffers(ParagraphFlag::ExactLineHeight)) {
+      SetLineSpacing(spacing, m_own);
+    }
   }
 
   void WriteIndents() const {
@@ -142,7 +161,10 @@ class PropertyWriter {
   }
 
  private:
-  bool Inherits(ParagraphFlag flag) const { return m_inherited && m_inherited->flags.Has(flag); }
+  // A flag is off when nothing is inherited.
+  bool FlagDiffers(ParagraphFlag flag) const {
+    return m_own.flags.Has(flag) != (m_inherited && m_inherited->flags.Has(flag));
+  }
 
   // In any of the fields; always, when nothing is inherited.
   bool Differs(auto... fields) const {
@@ -150,7 +172,18 @@ class PropertyWriter {
   }
 
   void SetLength(XmlElementNode element, Attribute name, auto field) const {
-    if (Differs(field)) element.Set(name, static_cast<int16_t>(m_own.*field));
+    if (Differs(field)) element.Set(name, (m_own.*field).Get());
+  }
+
+  // The line between like paragraphs repeats the top or the bottom one. A paragraph that wants none
+  // has to say so when its style has one.
+  void WriteBorderBetween(XmlElementNode pBdr) const {
+    if (HasBordersBetween(m_own)) {
+      WriteBorder(pBdr, w::between, {ParagraphBorder::Top, ParagraphBorder::Bottom},
+                  BorderStyle::Nil);
+    } else if (m_inherited && HasBordersBetween(*m_inherited)) {
+      pBdr.AddValChild(w::between, BorderStyle::Nil);
+    }
   }
 
   // A line when the paragraph has one on any of `sides`.

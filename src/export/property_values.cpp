@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "frame/strings.h"
+#include "hostdoc/host_document.h"
 
 namespace zq {
 namespace {
@@ -26,7 +27,16 @@ std::string ColorText(Color color) {
   return HexByte(Red(color)) + HexByte(Green(color)) + HexByte(Blue(color));
 }
 
-std::u16string PartNumberText(uint32_t number) { return IntToWide(number, 10, kPartNumberDigits); }
+void WriteColorAttr(XmlElementNode element, Attribute name, Color color) {
+  element.Set(name, ColorText(color));
+}
+
+std::u16string PaddedNumber(int64_t number, size_t digits) {
+  constexpr int kDecimal = 10;
+  return IntToWide(number, kDecimal, digits);
+}
+
+std::u16string PartNumberText(uint32_t number) { return PaddedNumber(number, kPartNumberDigits); }
 
 uint32_t TwipsToEighthPoints(int32_t twips) {
   if (twips <= 0) return 0;
@@ -40,8 +50,15 @@ uint32_t BorderSpacePoints(uint16_t twips) {
 
 int32_t HalfPoints(int16_t height) { return std::abs(int32_t{height}) / kTwipsPerHalfPoint; }
 
+void WriteSingleBorder(XmlElementNode parent, ElementId side, uint32_t size, uint32_t space,
+                       Color color) {
+  const XmlElementNode border = parent.AddValChild(side, BorderStyle::Single);
+  border.Set(Attribute::sz, size).Set(Attribute::space, space);
+  WriteColorAttr(border, Attribute::color, color);
+}
+
 void WriteShading(XmlElementNode parent, Color color) {
-  parent.AddValChild(w::shd, ShadingPattern::Clear).Set(Attribute::fill, ColorText(color));
+  WriteColorAttr(parent.AddValChild(w::shd, ShadingPattern::Clear), Attribute::fill, color);
 }
 
 void WriteMarkFontSize(XmlElementNode pPr, int16_t height) {

@@ -9,17 +9,19 @@
 
 namespace zq {
 
-// Whether the value stands for "automatic", "none" or "unset" and not for a colour.
-constexpr bool IsColorMarker(Color color) {
-  return color == kAutoColor || color == kNoShading || color == kNoBackground ||
-         color == kUnsetColor;
-}
+inline constexpr int32_t kPercent = 100;
 
 // Two upper-case hexadecimal digits.
 std::string HexByte(uint8_t value);
 
 // RRGGBB, or "auto" for a marker.
 std::string ColorText(Color color);
+
+// Sets the attribute to the colour's text.
+void WriteColorAttr(XmlElementNode element, Attribute name, Color color);
+
+// In decimal, with zeros in front up to `digits`.
+std::u16string PaddedNumber(int64_t number, size_t digits);
 
 // The number in the name of a part: at least four digits.
 std::u16string PartNumberText(uint32_t number);
@@ -34,6 +36,10 @@ uint32_t BorderSpacePoints(uint16_t twips);
 
 // The w:sz of a font, whatever the sign of its height.
 int32_t HalfPoints(int16_t height);
+
+// A plain line on one side of a page, table or cell. `size` and `space` are as converted above.
+void WriteSingleBorder(XmlElementNode parent, ElementId side, uint32_t size, uint32_t space,
+                       Color color);
 
 void WriteShading(XmlElementNode parent, Color color);
 

@@ -1,7 +1,5 @@
 #include "hostdoc/host_document.h"
 
-#include <algorithm>
-
 #include "hostdoc/page_frames.h"
 #include "hostdoc/stored_text.h"
 
@@ -30,10 +28,7 @@ bool IsSoundInfoRecord(ByteSpan record) {
          size_t{header.headerSize} + header.titleSize + header.pathSize <= record.size();
 }
 
-Color PlainBackground(Color color) {
-  constexpr std::array kMarkers{kAutoColor, kNoShading, kNoBackground, kUnsetColor};
-  return std::ranges::find(kMarkers, color) != kMarkers.end() ? kNoBackground : color & kWhite;
-}
+Color PlainBackground(Color color) { return IsColorMarker(color) ? kNoBackground : color & kWhite; }
 
 void FillMissing(HostPageSetup& page, const HostPageSetup& source) {
   if (page.width == 0) page.width = source.width;

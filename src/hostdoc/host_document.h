@@ -66,6 +66,12 @@ class HostDocument {
   std::vector<HostSectionFormat> m_sectionFormats;
 };
 
+// Whether the value stands for "automatic", "none" or "unset" and not for a colour.
+constexpr bool IsColorMarker(Color color) {
+  return color == kAutoColor || color == kNoShading || color == kNoBackground ||
+         color == kUnsetColor;
+}
+
 // The page of an export: what `preferred` gives, else what `fallback` gives, else the defaults.
 // The background is a plain colour or kNoBackground.
 HostPageSetup ResolvePageSetup(const HostPageSetup& preferred, const HostPageSetup& fallback);

@@ -135,6 +135,12 @@ TEST(ExportParagraphs, HaveSpacingAndIndents) {
             "<w:spacing w:after='120' w:line='276' w:lineRule='auto'/>"
             "<w:ind w:left='-100' w:hanging='360'/>");
 
+  HostParaFormat wide = PlainParagraph();
+  wide.spaceBefore = 32768;
+  wide.spaceAfter = 65535;
+  EXPECT_EQ(PropertiesAgainst(PlainParagraph(), wide),
+            "<w:spacing w:before='32768' w:after='65535'/>");
+
   HostParaFormat atLeast = PlainParagraph();
   atLeast.lineSpacing = HostParaFormat::kLineHeightBit | 360;
   HostParaFormat exact = atLeast;
@@ -157,7 +163,9 @@ TEST(ExportParagraphs, HaveAllBordersOrNone) {
             "<w:pBdr><w:top w:val='none'/>" + others + "<w:between w:val='nil'/></w:pBdr>");
   EXPECT_EQ(PropertiesAgainst(boxed, boxed), "");
 
+  const HostParaFormat divided = boxed;
   boxed.borders.Set(ParagraphBorder::NotBetween);
+  EXPECT_THAT(PropertiesAgainst(divided, boxed), HasSubstr("<w:between w:val='nil'/>"));
   HostParaFormat thicker = boxed;
   thicker.borderWidth = 1000;
   EXPECT_THAT(PropertiesAgainst(boxed, thicker),
