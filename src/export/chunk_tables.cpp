@@ -81,22 +81,25 @@ void ChunkTables::Load(const HostChunk& chunk) {
   for (size_t number = 1; number <= chunk.CellFormatCount(); ++number) {
     m_cellFormats.push_back(chunk.CellFormatOf(number));
   }
-  for (const TableList list : kTableLists) {
-    for (const HostTable& table : chunk.Tables(list)) LoadTableCells(table);
+  for (const TableList list : kTableLists) BuildTableGroup(chunk.Tables(list));
+}
+
+void ChunkTables::BuildTableGroup(std::span<const HostTable> group) {
+  for (const HostTable& host : group) {
+    Require(!host.cells.empty(), FilterError::Internal);
+    FE_TABLE& table = m_tables.emplace_back();
+    table.m_cells = LoadTableCells(host.cells);
+    table.m_cols = host.columns;
+    table.m_firstPos = host.cells.front().first;
+    table.m_lastPos = host.cells.back().last;
+    Require(table.m_firstPos != 0 && table.m_firstPos <= table.m_lastPos, FilterError::Internal);
+    MarkMergedCells(table);
   }
 }
 
-void ChunkTables::LoadTableCells(const HostTable& host) {
-  Require(!host.cells.empty(), FilterError::Internal);
-  for (const HostCell& cell : host.cells)
-    m_cells.emplace_back(cell, m_cellFormats[cell.format - 1]);
-  FE_TABLE& table = m_tables.emplace_back();
-  table.m_cells = std::span(m_cells).last(host.cells.size());
-  table.m_cols = host.columns;
-  table.m_firstPos = host.cells.front().first;
-  table.m_lastPos = host.cells.back().last;
-  Require(table.m_firstPos != 0 && table.m_firstPos <= table.m_lastPos, FilterError::Internal);
-  MarkMergedCells(table);
+std::span<FE_CELL> ChunkTables::LoadTableCells(std::span<const HostCell> cells) {
+  for (const HostCell& cell : cells) m_cells.emplace_back(cell, m_cellFormats[cell.format - 1]);
+  return std::span(m_cells).last(cells.size());
 }
 
 void ChunkTables::Nest() {

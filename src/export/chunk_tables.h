@@ -18,7 +18,8 @@ class ChunkTables {
 
  private:
   void Load(const HostChunk& chunk);
-  void LoadTableCells(const HostTable& host);
+  void BuildTableGroup(std::span<const HostTable> group);
+  std::span<fltexp::FE_CELL> LoadTableCells(std::span<const HostCell> cells);
   void Nest();
   void SplitAtSectionBreaks(std::span<const HostSectionBreak> breaks);
 

@@ -1,10 +1,12 @@
 #include "export/collected_objects.h"
 
+#include "export/property_values.h"
+
 namespace zq::fltexp {
 namespace {
 
 int32_t Scaled(int32_t length, uint16_t percent) {
-  return percent == 0 ? length : Saturate<int32_t>(int64_t{length} * percent / 100);
+  return percent == 0 ? length : Saturate<int32_t>(int64_t{length} * percent / kPercent);
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ class ShapeOrder {
   uint32_t NextTextBox() { return m_shapeIdNext++; }
 
  private:
-  uint32_t m_zIndexNext = 1000000;
+  static constexpr uint32_t kLowestPicture = 1000000;
+
+  uint32_t m_zIndexNext = kLowestPicture;
   uint32_t m_shapeIdNext = 1;
 };
 

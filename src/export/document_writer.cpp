@@ -51,7 +51,7 @@ void DocumentWriter::WriteHeaderFooterParts() {
 void DocumentWriter::WriteDocumentPart(Color background, ExportSettings& settings) {
   const XmlElementNode root = CreateStoryRoot(m_documentPart.GetXmlDocument(), w::document);
   if (background != kNoBackground) {
-    root.AddChildElement(w::background).Set(Attribute::color, ColorText(background));
+    WriteColorAttr(root.AddChildElement(w::background), Attribute::color, background);
   }
   SectionWriter sections(m_sections, m_document.SectionFormats(), settings);
   StoryWriter(m_context, m_documentPart, root.AddChildElement(w::body))

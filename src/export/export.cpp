@@ -77,6 +77,7 @@ void CFExport::RunExport() {
 
 ByteSpan CFExport::OpenHostDocument() {
   const ByteSpan block = m_docBlock.Lock();
+  // A bad header is reported before a missing place for the package, and that before other damage.
   HostDocument::ReadHeader(block);
   Require(m_hFile != ZQ_NO_FILE || !IsBadWriteRange(m_pOut, sizeof *m_pOut),
           FilterError::WriteFailed);

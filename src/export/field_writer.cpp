@@ -141,6 +141,7 @@ void FieldWriter::WriteFormField(XmlElementNode p, FieldType type, std::u16strin
 }
 
 void FieldWriter::WriteLiteralField(XmlElementNode p, const HostMark& mark) {
+  // Data of an odd size is no text, which leaves a field without an instruction.
   if (mark.data.size() % sizeof(char16_t) != 0) {
     WriteFieldChar(p, FieldCharType::Begin);
   } else if (!mark.data.empty()) {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "export/property_values.h"
-#include "platform/code_pages.h"
+#include "hostdoc/stored_text.h"
 
 namespace zq {
 namespace {
@@ -53,17 +53,19 @@ FontPitch PitchOf(uint8_t pitchAndFamily) {
 std::u16string FontFaceName(const FontRecord& record) {
   std::u16string face = record.Face();
   if (!face.empty()) return face;
-  return MultiByteToWide(record.AnsiFace(), AnsiCodePage()).value_or(WidenBytes(record.AnsiFace()));
+  return AnsiText(record.AnsiFace());
 }
 
 }  // namespace
 
 FontTable::FontTable() {
-  constexpr uint8_t kSwiss = PitchAndFamily(HostPitch::Variable, HostFamily::Swiss);
-  constexpr uint8_t kRoman = PitchAndFamily(HostPitch::Variable, HostFamily::Roman);
-  AddExportFont({u"Arial", kSwiss, kAnsiCharset});
-  AddExportFont({u"Times New Roman", kRoman, kAnsiCharset});
-  m_symbolFont = AddExportFont({u"Symbol", kRoman, kSymbolCharset});
+  AddFontByName(u"Arial", HostFamily::Swiss, kAnsiCharset);
+  AddFontByName(u"Times New Roman", HostFamily::Roman, kAnsiCharset);
+  m_symbolFont = AddFontByName(u"Symbol", HostFamily::Roman, kSymbolCharset);
+}
+
+uint32_t FontTable::AddFontByName(std::u16string face, HostFamily family, uint8_t charset) {
+  return AddExportFont({std::move(face), PitchAndFamily(HostPitch::Variable, family), charset});
 }
 
 uint32_t FontTable::AddExportFont(Entry font) {

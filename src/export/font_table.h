@@ -35,7 +35,8 @@ class FontTable {
     uint8_t charset = kAnsiCharset;
   };
 
-  // 0 for an empty face.
+  // Both give the index, and 0 for an empty face.
+  uint32_t AddFontByName(std::u16string face, HostFamily family, uint8_t charset);
   uint32_t AddExportFont(Entry font);
 
   std::vector<Entry> m_fonts;

@@ -23,8 +23,9 @@ void WriteCheckBox(XmlElementNode checkBox, const FormFieldData& field) {
   WriteSwitch(checkBox, w::sizeAuto, field.sizeAuto);
   if (!field.sizeAuto) checkBox.AddValChild(w::size, field.size);
   checkBox.AddValChild(w::default_, field.defaultValue != 0);
-  if (field.result != FormFieldData::kNoResult)
+  if (field.result != FormFieldData::kNoResult) {
     WriteSwitch(checkBox, w::checked, field.result != 0);
+  }
 }
 
 void WriteDropDown(XmlElementNode ddList, const FormFieldData& field) {

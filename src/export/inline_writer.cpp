@@ -26,7 +26,11 @@ void InlineWriter::BeginChunk(const HostChunk& chunk) {
   m_fields.CollectFieldRecords(chunk);
   m_position = m_runEnd = 1;
   m_nextRun = m_nextInlineObject = 0;
+  QueueAnchoredObjects(chunk);
+}
 
+// By their anchors, and those of one anchor in the order of the chunk.
+void InlineWriter::QueueAnchoredObjects(const HostChunk& chunk) {
   m_homelessObjects.insert(m_homelessObjects.end(), m_anchoredObjects.rbegin(),
                            m_anchoredObjects.rend());
   m_anchoredObjects.clear();
@@ -92,12 +96,15 @@ void InlineWriter::SwitchRuns(XmlElementNode p) {
       m_runEnd = std::numeric_limits<Position>::max();
       return CloseMark(p);
     }
-    const HostRun& run = m_chunk->Runs()[m_nextRun++];
-    m_runs.FlushTextRun(p);
-    m_runs.SetFormat(FormatOf(run));
-    m_runEnd = Position{run.first} + run.length;
-    SwitchMark(p, run.markId, run.markType);
+    SelectRun(p, m_chunk->Runs()[m_nextRun++]);
   }
+}
+
+void InlineWriter::SelectRun(XmlElementNode p, const HostRun& run) {
+  m_runs.FlushTextRun(p);
+  m_runs.SetFormat(FormatOf(run));
+  m_runEnd = Position{run.first} + run.length;
+  SwitchMark(p, run.markId, run.markType);
 }
 
 void InlineWriter::SwitchMark(XmlElementNode p, uint16_t markId, MarkType type) {
@@ -124,12 +131,7 @@ void InlineWriter::WriteCharacters(XmlElementNode p, std::u16string_view text) {
 
 void InlineWriter::WriteControlCharacter(XmlElementNode p, char16_t character) {
   switch (character) {
-    case kObjectChar:
-      m_runs.FlushTextRun(p);
-      if (m_nextInlineObject >= m_chunk->InlineObjects().size()) break;
-      m_context.objects.WriteDrawingObject(p, m_chunk->InlineObjects()[m_nextInlineObject++],
-                                           m_part);
-      break;
+    case kObjectChar: WriteInlineObject(p); break;
     case kLineBreak: AddToRun(p, w::br).Set(Attribute::type, BreakType::TextWrapping); break;
     case kPageBreak: AddToRun(p, w::br).Set(Attribute::type, BreakType::Page); break;
     case kColumnBreak: AddToRun(p, w::br).Set(Attribute::type, BreakType::Column); break;
@@ -137,6 +139,13 @@ void InlineWriter::WriteControlCharacter(XmlElementNode p, char16_t character) {
     case kOtherSoftHyphen: AddToRun(p, w::softHyphen); break;
     default: break;
   }
+}
+
+void InlineWriter::WriteInlineObject(XmlElementNode p) {
+  m_runs.FlushTextRun(p);
+  const std::span<const HostObject> objects = m_chunk->InlineObjects();
+  if (m_nextInlineObject >= objects.size()) return;
+  m_context.objects.WriteDrawingObject(p, objects[m_nextInlineObject++], m_part);
 }
 
 // After the pending text and in its run, or else in a new one.

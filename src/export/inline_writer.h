@@ -36,12 +36,15 @@ class InlineWriter {
   void CloseMark(XmlElementNode p);
 
  private:
+  void QueueAnchoredObjects(const HostChunk& chunk);
   CharFormat FormatOf(const HostRun& run) const;
   void WriteUpTo(XmlElementNode p, Position end);
   void SwitchRuns(XmlElementNode p);
+  void SelectRun(XmlElementNode p, const HostRun& run);
   void SwitchMark(XmlElementNode p, uint16_t markId, MarkType type);
   void WriteCharacters(XmlElementNode p, std::u16string_view text);
   void WriteControlCharacter(XmlElementNode p, char16_t character);
+  void WriteInlineObject(XmlElementNode p);
   XmlElementNode AddToRun(XmlElementNode p, ElementId element);
 
   ExportContext& m_context;

@@ -17,7 +17,7 @@ constexpr int32_t RoundToHalfPoints(int32_t twips) {
   return (twips + kTwipsPerHalfPoint / 2) / kTwipsPerHalfPoint;
 }
 
-// A prefix or suffix is a string, or else one character.
+// A prefix or suffix is a string, or else one character. As after the number, 0 and 1 mean none.
 uint32_t InternText(const ListSource& source, uint16_t stringId, char16_t character,
                     StringPool& texts) {
   if (stringId >= 1 && stringId <= source.strings.size()) {
@@ -26,11 +26,18 @@ uint32_t InternText(const ListSource& source, uint16_t stringId, char16_t charac
   return character > ListBlock::kNoSeparator ? texts.Intern({&character, 1}) : 0;
 }
 
+void InternTexts(const ListSource& source, StringPool& texts, LevelLook& look) {
+  const ListBlock& list = source.format.list;
+  look.prefix = InternText(source, list.prefixId, list.charBefore, texts);
+  look.suffix = InternText(source, list.suffixId, list.charAfter, texts);
+}
+
 void DescribeBullet(const ListBlock& list, LevelLook& look) {
   look.type = ListType::Bullet;
   look.bullet = kDefaultBullet;
   if (list.type != ListType::Bullet) return;
   if (list.bullet != 0) look.bullet = kSymbolBase + list.bullet;
+  // kBulletSizeOfText is negative when it is read with a sign.
   const auto size = static_cast<int16_t>(list.bulletSize);
   if (size > 0) look.size = RoundToHalfPoints(size);
 }
@@ -38,11 +45,9 @@ void DescribeBullet(const ListBlock& list, LevelLook& look) {
 void DescribeNumber(const ListSource& source, StringPool& texts, LevelLook& look) {
   constexpr Flags<HostUnderline> kStraightLines{HostUnderline::Single, HostUnderline::Double,
                                                 HostUnderline::WordsOnly};
-  const ListBlock& list = source.format.list;
   const TextFont& font = *source.number.font;
-  look.type = list.type;
-  look.prefix = InternText(source, list.prefixId, list.charBefore, texts);
-  look.suffix = InternText(source, list.suffixId, list.charAfter, texts);
+  look.type = source.format.list.type;
+  InternTexts(source, texts, look);
   look.italic = font.italic;
   look.strike = font.strike;
   look.underline = (font.underline & kStraightLines).ToBits();
@@ -99,6 +104,12 @@ std::u16string FE_LISTLEVEL::LevelText(const StringPool& texts) const {
   text += static_cast<char16_t>(u'1' + look.level);
   text += texts.Text(look.suffix);
   return text;
+}
+
+void FE_LISTDEF::ResetLevels(bool bullets, StringPool& texts) {
+  for (uint8_t level = 0; level < kListLevels; ++level) {
+    levels[level] = FE_LISTLEVEL::Unused(level, bullets, texts);
+  }
 }
 
 const FE_LISTLEVEL* FE_LIST::FindOverride(uint8_t level) const {

@@ -82,6 +82,9 @@ struct FE_LISTDEF {
   uint32_t firstList = 0;  // the one list that overrides nothing, from 1
   bool outline = false;    // a level shows the numbers of all levels above it
   bool multiLevel = false;
+
+  // Makes every level an unused one.
+  void ResetLevels(bool bullets, StringPool& texts);
 };
 
 // A w:num.

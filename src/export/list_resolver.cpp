@@ -107,6 +107,7 @@ uint32_t ListResolver::ContinueList(uint32_t numId, const FE_LISTLEVEL& level) {
 uint32_t ListResolver::PlaceOverride(uint32_t definition, FE_LISTLEVEL level) {
   const FE_LISTLEVEL& defined = m_listDefs[definition].levels[level.look.level];
   if (defined.look.type == level.look.type) level.number = defined.number;
+  // The paragraphs that use the override give their own indents.
   level.indents = {};
 
   Family& family = m_overridingLists[definition];
@@ -122,9 +123,7 @@ uint32_t ListResolver::PlaceOverride(uint32_t definition, FE_LISTLEVEL level) {
 uint32_t ListResolver::AddDefinition(const FE_LISTLEVEL& level, bool outline) {
   const uint32_t numId = AddList(Narrow<uint32_t>(m_listDefs.size()));
   FE_LISTDEF& definition = m_listDefs.emplace_back();
-  for (uint8_t each = 0; each < kListLevels; ++each) {
-    definition.levels[each] = FE_LISTLEVEL::Unused(each, level.IsBullet(), m_levelTexts);
-  }
+  definition.ResetLevels(level.IsBullet(), m_levelTexts);
   definition.firstList = numId;
   definition.outline = definition.multiLevel = outline;
   TakeLevel(definition, level);

@@ -90,7 +90,7 @@ void NumberingWriter::WriteNumberingLevel(XmlElementNode parent, const FE_LISTLE
   lvl.AddValChild(w::numFmt, NumFmtName(level.look.type));
   if (level.style && !level.style->id.empty()) lvl.AddValChild(w::pStyle, level.style->id);
   lvl.AddValChild(w::suff, SuffixOf(level.look.separator));
-  lvl.AddValChild(w::lvlText, BuildLevelText(level, definition));
+  lvl.AddValChild(w::lvlText, BuildLevelTexts(level, definition));
   WriteLevelIndents(lvl, level);
   if (level.inUse) WriteNumberFormat(lvl.AddChildElement(w::rPr), level);
 }
@@ -111,8 +111,8 @@ void NumberingWriter::WriteNumberFormat(XmlElementNode rPr, const FE_LISTLEVEL& 
   WriteShading(rPr, look.shading);
 }
 
-std::u16string NumberingWriter::BuildLevelText(const FE_LISTLEVEL& level,
-                                               const FE_LISTDEF& definition) const {
+std::u16string NumberingWriter::BuildLevelTexts(const FE_LISTLEVEL& level,
+                                                const FE_LISTDEF& definition) const {
   std::u16string text;
   for (uint8_t above = 0; definition.outline && above < level.look.level; ++above) {
     text += definition.levels[above].LevelText(m_lists.LevelTexts());

@@ -23,8 +23,8 @@ class NumberingWriter {
   void WriteNumberingLevel(XmlElementNode parent, const fltexp::FE_LISTLEVEL& level,
                            const fltexp::FE_LISTDEF& definition) const;
   void WriteNumberFormat(XmlElementNode rPr, const fltexp::FE_LISTLEVEL& level) const;
-  std::u16string BuildLevelText(const fltexp::FE_LISTLEVEL& level,
-                                const fltexp::FE_LISTDEF& definition) const;
+  std::u16string BuildLevelTexts(const fltexp::FE_LISTLEVEL& level,
+                                 const fltexp::FE_LISTDEF& definition) const;
 
   const ListResolver& m_lists;
   const FontTable& m_fonts;

@@ -46,13 +46,9 @@ void WriteVmlPictureShapetype(XmlElementNode holder) {
   for (const std::string_view formula : kPictureFormulas) {
     formulas.AddChildElement(v::f).Set(Attribute::eqn, formula);
   }
-  type.AddChildElement(v::path)
-      .Set(Namespace::VmlOffice, Attribute::extrusionok, VmlBoolean::F)
-      .Set(Attribute::gradientshapeok, VmlBoolean::T)
-      .Set(Namespace::VmlOffice, Attribute::connecttype, "rect");
-  type.AddChildElement(o::lock)
-      .Set(Namespace::Vml, Attribute::ext, "edit")
-      .Set(Attribute::aspectratio, VmlBoolean::T);
+  SetRectanglePath(type.AddChildElement(v::path).Set(Namespace::VmlOffice, Attribute::extrusionok,
+                                                     VmlBoolean::F));
+  WriteVmlLock(type, Attribute::aspectratio);
 }
 
 void AddRelationships(ExportPart& part, const FE_OLEOBJECT& object) {
@@ -93,11 +89,11 @@ void OleWriter::WriteOleObject(XmlElementNode p, const FE_OBJECT& head, const FE
 void OleWriter::WriteOleFailure(XmlElementNode p, const FE_OBJECT& head) {
   constexpr int16_t kInset = 5 * kTwipsPerPoint;
   constexpr TextFrameLook kGreyBox{{kInset, kInset, kInset, kInset}, Rgb(0xCC, 0xCC, 0xCC)};
-  constexpr int kHalfPoints = 16;
+  constexpr int kFontHalfPoints = 16;
 
   const XmlElementNode content = WriteTextboxShape(p, head, kGreyBox, m_order).target;
   const XmlElementNode run = content.AddChildElement(w::p).AddChildElement(w::r);
-  run.AddChildElement(w::rPr).AddValChild(w::sz, kHalfPoints);
+  run.AddChildElement(w::rPr).AddValChild(w::sz, kFontHalfPoints);
   run.AddChildElement(w::t).SetText("Problem with OLE-object");
 }
 

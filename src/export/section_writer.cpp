@@ -40,8 +40,9 @@ void WriteHeaderReferences(XmlElementNode sectPr, const FE_SECTION& section) {
 void WritePage(XmlElementNode sectPr, const HostSectionHeader& page) {
   const XmlElementNode pgSz = sectPr.AddChildElement(w::pgSz);
   pgSz.Set(Attribute::w, page.pageWidth.Get()).Set(Attribute::h, page.pageHeight.Get());
-  if (page.flags.Has(SectionFlag::Landscape))
+  if (page.flags.Has(SectionFlag::Landscape)) {
     pgSz.Set(Attribute::orient, PageOrientation::Landscape);
+  }
   sectPr.AddChildElement(w::pgMar)
       .Set(Attribute::top, page.margins.top.Get())
       .Set(Attribute::right, page.margins.right.Get())
@@ -66,10 +67,7 @@ void WritePageBorders(XmlElementNode sectPr, const HostPageBorders& borders) {
 
   const auto writeSide = [pgBorders](ElementId side, uint16_t width, uint16_t space, Color color) {
     if (width == 0) return;
-    pgBorders.AddValChild(side, BorderStyle::Single)
-        .Set(Attribute::sz, TwipsToEighthPoints(width))
-        .Set(Attribute::space, BorderSpacePoints(space))
-        .Set(Attribute::color, ColorText(color));
+    WriteSingleBorder(pgBorders, side, TwipsToEighthPoints(width), BorderSpacePoints(space), color);
   };
   writeSide(w::top, borders.widths.top, borders.spacings.top, borders.colors.top);
   writeSide(w::left, borders.widths.left, borders.spacings.left, borders.colors.left);

@@ -99,20 +99,20 @@ void StoryWriter::EndParagraph(const Paragraph& paragraph, ParagraphNodes nodes)
 
 // Gives the paragraph that takes the place of `nodes` for what is still to be written.
 ParagraphNodes StoryWriter::EndSections(StoryPosition end, ParagraphNodes nodes, bool tableEnded) {
-  const bool backInBody = m_tables.Target() == m_root;
-  for (bool isFirst = true; m_sections->EndsBy(end); isFirst = false) {
-    XmlElementNode holder = nodes.pPr;
-    if (isFirst && backInBody && nodes.p.LastChild() == nodes.pPr) {
-      // Readers take an empty paragraph that holds a w:sectPr for the break alone.
-      nodes = m_paragraphs.OpenParagraph(m_root, m_textWidth);
-      holder = nodes.pPr;
-    } else if (!isFirst || !backInBody || tableEnded) {
-      holder = AddParagraph(m_root).pPr;
-    }
-    m_sections->WriteSectionProperties(holder);
-    m_textWidth = m_sections->TextWidth();
+  if (m_sections->EndsBy(end) && m_tables.Target() == m_root) {
+    // Readers take an empty paragraph that holds a w:sectPr for the break alone.
+    const bool isEmpty = nodes.p.LastChild() == nodes.pPr;
+    if (isEmpty) nodes = m_paragraphs.OpenParagraph(m_root, m_textWidth);
+    if (isEmpty || !tableEnded) EndSection(nodes.pPr);
   }
+  // A paragraph holds one w:sectPr at most, and none when it stands in a table.
+  while (m_sections->EndsBy(end)) EndSection(AddParagraph(m_root).pPr);
   return nodes;
+}
+
+void StoryWriter::EndSection(XmlElementNode pPr) {
+  m_sections->WriteSectionProperties(pPr);
+  m_textWidth = m_sections->TextWidth();
 }
 
 int32_t StoryWriter::AvailableWidth() const {

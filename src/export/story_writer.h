@@ -41,6 +41,7 @@ class StoryWriter {
   ParagraphNodes BeginParagraph(Position anchorsUpTo);
   void EndParagraph(const Paragraph& paragraph, ParagraphNodes nodes);
   ParagraphNodes EndSections(StoryPosition end, ParagraphNodes nodes, bool tableEnded);
+  void EndSection(XmlElementNode pPr);
   int32_t AvailableWidth() const;
 
   ExportContext& m_context;

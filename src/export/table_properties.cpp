@@ -35,11 +35,11 @@ void WriteWidth(XmlElementNode parent, ElementId id, int64_t width,
 
 void WriteBorder(XmlElementNode parent, ElementId id, const TableBorder& border,
                  BorderStyle absent) {
-  const XmlElementNode side = parent.AddValChild(id, border.size ? BorderStyle::Single : absent);
-  if (border.size == 0) return;
-  side.Set(Attribute::sz, border.size)
-      .Set(Attribute::space, 0)
-      .Set(Attribute::color, ColorText(border.color));
+  if (border.size == 0) {
+    parent.AddValChild(id, absent);
+  } else {
+    WriteSingleBorder(parent, id, border.size, 0, border.color);
+  }
 }
 
 // Those that differ from `inherited`, or else all.
@@ -67,6 +67,7 @@ std::optional<CellVerticalAlignment> AlignmentOf(const CellFormat& format) {
 
 TableProperties::TableProperties(const fltexp::FE_TABLE& table) : m_table(table), m_grid(table) {
   DeriveBorders();
+  // The first cell's margin may be part of the table's indent, so the second is more typical.
   const size_t second = NextWrittenColumn(table.Row(0), 0);
   m_cellMargins = MarginsOf(table.m_cells[second < table.m_cols ? second : 0]);
 }
@@ -152,25 +153,29 @@ void TableProperties::WriteCellProperties(XmlElementNode tc, size_t row, size_t 
   if (const auto alignment = AlignmentOf(*cell.format)) tcPr.AddValChild(w::vAlign, *alignment);
 }
 
-void TableProperties::WriteCellBorders(XmlElementNode tcBorders, size_t row, size_t column) const {
-  const Sides<TableBorder> own = BordersOf(m_table.Row(row)[column]);
-  const bool isTop = row == 0;
+// Nothing on a side where a reader joins two tables, since their outer borders do not apply there.
+Sides<std::optional<TableBorder>> TableProperties::InheritedBorders(size_t row,
+                                                                    size_t column) const {
+  const auto outer = [](const TableBorder& border, bool isJoined) {
+    return isJoined ? std::nullopt : std::optional(border);
+  };
   const bool isBottom = row + 1 == m_table.Rows();
   const bool isRightmost = NextWrittenColumn(m_table.Row(row), column) == m_table.m_cols;
-  const auto write = [tcBorders](ElementId id, const TableBorder& border) {
-    WriteBorder(tcBorders, id, border, BorderStyle::Nil);
-  };
+  return {.left = column == 0 ? m_outerBorders.left : m_insideV,
+          .top = row == 0 ? outer(m_outerBorders.top, m_table.m_continuesPrevious) : m_insideH,
+          .right = isRightmost ? m_outerBorders.right : m_insideV,
+          .bottom = isBottom ? outer(m_outerBorders.bottom, m_table.m_isContinued) : m_insideH};
+}
 
-  // Where a reader joins two tables, their outer borders no longer apply.
-  if (isTop ? m_table.m_continuesPrevious || own.top != m_outerBorders.top : own.top != m_insideH) {
-    write(w::top, own.top);
+void TableProperties::WriteCellBorders(XmlElementNode tcBorders, size_t row, size_t column) const {
+  const Sides<TableBorder> own = BordersOf(m_table.Row(row)[column]);
+  const Sides<std::optional<TableBorder>> inherited = InheritedBorders(row, column);
+  if (own.top != inherited.top) WriteBorder(tcBorders, w::top, own.top, BorderStyle::Nil);
+  if (own.left != inherited.left) WriteBorder(tcBorders, w::left, own.left, BorderStyle::Nil);
+  if (own.bottom != inherited.bottom) {
+    WriteBorder(tcBorders, w::bottom, own.bottom, BorderStyle::Nil);
   }
-  if (own.left != (column == 0 ? m_outerBorders.left : m_insideV)) write(w::left, own.left);
-  if (isBottom ? m_table.m_isContinued || own.bottom != m_outerBorders.bottom
-               : own.bottom != m_insideH) {
-    write(w::bottom, own.bottom);
-  }
-  if (own.right != (isRightmost ? m_outerBorders.right : m_insideV)) write(w::right, own.right);
+  if (own.right != inherited.right) WriteBorder(tcBorders, w::right, own.right, BorderStyle::Nil);
 }
 
 }  // namespace zq

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "export/export_grid.h"
 #include "export/table_model.h"
@@ -29,6 +30,7 @@ class TableProperties {
  private:
   void DeriveBorders();
   void WriteTableBorders(XmlElementNode tblBorders) const;
+  Sides<std::optional<TableBorder>> InheritedBorders(size_t row, size_t column) const;
   void WriteCellBorders(XmlElementNode tcBorders, size_t row, size_t column) const;
 
   const fltexp::FE_TABLE& m_table;

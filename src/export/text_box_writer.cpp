@@ -40,9 +40,11 @@ VmlStyle StyleOf(const FE_OBJECT& head, const ObjectBounds& bounds, uint32_t zIn
   return style;
 }
 
-std::u16string InsetText(const Sides<I16>& insets) {
-  return PointsText(insets.left) + u',' + PointsText(insets.top) + u',' + PointsText(insets.right) +
-         u',' + PointsText(insets.bottom);
+// Gives the w:txbxContent, still empty.
+XmlElementNode WriteTextboxContent(XmlElementNode textbox, const Sides<I16>& insets) {
+  textbox.Set(Attribute::inset, PointsText(insets.left) + u',' + PointsText(insets.top) + u',' +
+                                    PointsText(insets.right) + u',' + PointsText(insets.bottom));
+  return textbox.AddChildElement(w::txbxContent);
 }
 
 }  // namespace
@@ -56,18 +58,11 @@ TextBoxContent WriteTextboxShape(XmlElementNode p, const FE_OBJECT& head, const 
   SetOutlineAndFill(shape, look);
   shape.Set(Attribute::style, StyleOf(head, bounds, order.NextTextBox()).Text());
 
-  if (head.placement == ObjectPlacement::OnPage) {
-    shape.AddChildElement(o::lock)
-        .Set(Namespace::Vml, Attribute::ext, "edit")
-        .Set(Attribute::selection, VmlBoolean::T);
-  }
+  if (head.placement == ObjectPlacement::OnPage) WriteVmlLock(shape, Attribute::selection);
   WriteMiterStroke(shape);
-  shape.AddChildElement(v::path)
-      .Set(Attribute::gradientshapeok, VmlBoolean::T)
-      .Set(Namespace::VmlOffice, Attribute::connecttype, "rect");
-  const XmlElementNode content = shape.AddChildElement(v::textbox)
-                                     .Set(Attribute::inset, InsetText(look.insets))
-                                     .AddChildElement(w::txbxContent);
+  SetRectanglePath(shape.AddChildElement(v::path));
+  const XmlElementNode content =
+      WriteTextboxContent(shape.AddChildElement(v::textbox), look.insets);
   WriteVmlWrap(shape, head.header.wrap);
   if (head.IsInline()) shape.AddChildElement(w10::anchorlock);
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "export/property_values.h"
 #include "frame/strings.h"
 
 namespace zq {
@@ -38,11 +39,14 @@ void VmlStyle::Add(VmlStyleName name, std::u16string_view value) {
 }
 
 std::u16string PointsText(int64_t twips) {
+  // A twip is 0.05 points, so two decimals are exact.
+  constexpr int64_t kHundredthsPerTwip = 5;
+  constexpr size_t kDecimals = 2;
   const int64_t length = std::abs(twips);
   std::u16string text = twips < 0 ? u"-" : u"";
   text += IntToWide(length / kTwipsPerPoint);
-  if (const int64_t hundredths = length % kTwipsPerPoint * 100 / kTwipsPerPoint) {
-    text.append(u".").append(IntToWide(hundredths, 10, 2));
+  if (const int64_t rest = length % kTwipsPerPoint) {
+    text.append(u".").append(PaddedNumber(rest * kHundredthsPerTwip, kDecimals));
     if (text.back() == u'0') text.pop_back();
   }
   return text.append(ValueText(LengthUnit::Pt));
@@ -75,6 +79,17 @@ void WriteVmlWrap(XmlElementNode shape, HostWrap wrap) {
 
 void WriteMiterStroke(XmlElementNode shape) {
   shape.AddChildElement(v::stroke).Set(Attribute::joinstyle, "miter");
+}
+
+void SetRectanglePath(XmlElementNode path) {
+  path.Set(Attribute::gradientshapeok, VmlBoolean::T)
+      .Set(Namespace::VmlOffice, Attribute::connecttype, "rect");
+}
+
+void WriteVmlLock(XmlElementNode shape, Attribute locked) {
+  shape.AddChildElement(o::lock)
+      .Set(Namespace::Vml, Attribute::ext, "edit")
+      .Set(locked, VmlBoolean::T);
 }
 
 }  // namespace zq

@@ -32,6 +32,12 @@ void WriteVmlWrap(XmlElementNode shape, HostWrap wrap);
 // The v:stroke that gives a shape sharp corners.
 void WriteMiterStroke(XmlElementNode shape);
 
+// Gives a v:path the options of a plain rectangle.
+void SetRectanglePath(XmlElementNode path);
+
+// An o:lock that keeps the user from changing one thing about the shape.
+void WriteVmlLock(XmlElementNode shape, Attribute locked);
+
 // The same for every shape, whose path is given in its units.
 inline constexpr std::string_view kVmlCoordinateSize = "21600,21600";
 

@@ -125,13 +125,15 @@ void HostChunk::ReadOptionalBlocks(ByteReader& reader) {
   if (m_blocks.Has(ChunkBlock::FontTails)) m_fonts.ReadTails<FontRecord>(reader);
   if (m_blocks.Has(ChunkBlock::Encoding)) m_codePage = CodePageOf(reader.Read<HostEncodingBlock>());
   if (m_blocks.Has(ChunkBlock::ParaFormatTails)) m_paraFormats.ReadTails<HostParaFormat>(reader);
-  if (m_blocks.Has(ChunkBlock::RunTails))
+  if (m_blocks.Has(ChunkBlock::RunTails)) {
     m_runTails = reader.ReadArray<HostStyleTail>(m_runs.size());
+  }
   if (m_blocks.Has(ChunkBlock::ParagraphTails)) {
     m_paragraphTails = reader.ReadArray<HostStyleTail>(m_paragraphs.size());
   }
-  if (m_blocks.Has(ChunkBlock::FirstExtraTables))
+  if (m_blocks.Has(ChunkBlock::FirstExtraTables)) {
     ReadTables(reader, TableList::FirstExtra, reader.Read<U16>());
+  }
   if (m_blocks.Has(ChunkBlock::AnchoredObjects)) ReadAnchoredObjects(reader);
   if (m_blocks.Has(ChunkBlock::SectionBreaks)) {
     m_sectionBreaks = reader.ReadArray<HostSectionBreak>(reader.Read<U16>());

@@ -29,7 +29,7 @@ std::u16string WideLinkName(ByteSpan afterName) {
 std::u16string ReadLinkPath(ByteReader& reader, size_t nameSize) {
   const std::string_view name = BytesUpToNul(reader.ReadArray<char>(nameSize));
   std::u16string path = WideLinkName(reader.Rest());
-  return path.empty() ? MultiByteToWide(name, AnsiCodePage()).value_or(WidenBytes(name)) : path;
+  return path.empty() ? AnsiText(name) : path;
 }
 
 }  // namespace

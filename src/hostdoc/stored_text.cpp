@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "frame/strings.h"
+#include "platform/code_pages.h"
+
 namespace zq {
 
 std::u16string AlignedText(ByteSpan bytes) {
@@ -15,6 +18,10 @@ std::u16string TextUpToNul(ByteSpan bytes) {
   std::u16string text = AlignedText(bytes);
   text.resize(std::min(text.find(u'\0'), text.size()));
   return text;
+}
+
+std::u16string AnsiText(std::string_view bytes) {
+  return MultiByteToWide(bytes, AnsiCodePage()).value_or(WidenBytes(bytes));
 }
 
 std::vector<std::u16string> ReadStrings(ByteReader& reader, size_t count) {

@@ -1,4 +1,5 @@
-// UTF-16 text as a block stores it: at any address, and in lists with a NUL after each string.
+// Text as a block stores it: UTF-16 at any address, lists with a NUL after each string, and names
+// in 8 bits.
 #pragma once
 
 #include <span>
@@ -15,6 +16,9 @@ std::u16string AlignedText(ByteSpan bytes);
 
 // All of the text when it has no NUL.
 std::u16string TextUpToNul(ByteSpan bytes);
+
+// From the ANSI code page, or byte by byte when that does not convert.
+std::u16string AnsiText(std::string_view bytes);
 
 std::vector<std::u16string> ReadStrings(ByteReader& reader, size_t count);
 void WriteStringList(std::span<const std::u16string_view> strings, ByteWriter& out);

@@ -202,6 +202,28 @@ TEST(ExportObjects, WritesEachAnchoredObjectInTheParagraphThatHoldsItsAnchor) {
                                  ElementsAre("without a paragraph", "last chunk"), IsEmpty()));
 }
 
+TEST(ExportObjects, StayOnTheirSideOfATableThatCutsTheirParagraph) {
+  HostParaFormat item = ListParagraph(ListType::Decimal);
+  item.firstLineIndent = -360;
+  BlockBuilder block = StyledBlock();
+  ChunkBuilder& body = block.Body();
+  body.Text(u"a").InlineObject(Inline(), PictureData(), u"inline before").Text(u"bc");
+  body.InlineObject(Inline(), PictureData(), u"inline within").EndParagraph(item);
+  // The table begins in the middle of a run.
+  body.TableOver(1,
+                 {{4, 6, 0, ChunkBuilder::kCellWidth, body.CellFormatNumber(PlainCell()), {}, {}}});
+  body.AnchoredObject(Anchored(HostObjectKind::Picture, 4), PictureData(), u"within");
+  body.AnchoredObject(Anchored(HostObjectKind::Picture, 3), PictureData(), u"before");
+
+  const UnpackedDocx docx = Export(block.Build());
+  const std::string before = docx.Elements("w:p").front();
+  const std::string within = docx.ContentOf("w:tc");
+  EXPECT_THAT(PictureNames(before), ElementsAre("before", "inline before"));
+  EXPECT_THAT(PictureNames(within), ElementsAre("within", "inline within"));
+  EXPECT_THAT(before, AllOf(HasSubstr(">b<"), HasSubstr("w:numPr"), HasSubstr("w:hanging")));
+  EXPECT_THAT(within, AllOf(HasSubstr(">c<"), Not(HasSubstr("w:numPr")), Not(HasSubstr("w:ind "))));
+}
+
 TEST(ExportObjects, StaysInStepAfterTheResultOfACheckBox) {
   BlockBuilder block = StyledBlock();
   block.Body().Mark(MarkType::Field, u"FORMCHECKBOX", u"\1", ToIndex(FieldType::FormCheckBox));
