@@ -17,7 +17,7 @@ inline constexpr size_t kMaxTableDepth = kMaxElementDepth;
 inline constexpr size_t kMaxStyleChain = 256;
 
 // Properties in one list of a style or a list level, which is replayed at every use.
-inline constexpr size_t kMaxRecordedTokens = 512;
+inline constexpr size_t kMaxRecordedTokens = 256;
 
 // Tab stops of one paragraph, which copies those of its style. The host shows 14.
 inline constexpr size_t kMaxTabStops = 128;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,8 @@ struct HostOptions {
   std::u16string linkFolder;
   std::u16string documentPath;
   std::u16string fallbackPath;
-  // As the host spells them; nothing without HostFlag::FieldsByName or without a list.
-  std::optional<std::vector<std::u16string>> fieldNames;
+  // As the host spells them; none leaves the choice of fields to the filter.
+  std::vector<std::u16string> fieldNames;
 };
 
 }  // namespace zq

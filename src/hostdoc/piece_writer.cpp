@@ -87,11 +87,6 @@ void PieceWriter::AddRuns(Ending ending) {
     last.length = Narrow<uint16_t>(last.length + 1);
   }
   m_chunk.fonts = m_fonts.TakeList();
-  // The host expects the entries without a type first.
-  const auto hasNoType = [](const ChunkDraft::Mark& mark) {
-    return mark.entry.type == MarkType::None;
-  };
-  std::stable_partition(m_chunk.marks.begin(), m_chunk.marks.end(), hasNoType);
 }
 
 void PieceWriter::AddRun(const CharRun& run) {
@@ -118,8 +113,7 @@ uint16_t PieceWriter::RenumberMark(uint32_t id) {
     m_markIsInChunk = false;
   }
   if (!m_markIsInChunk) {
-    AddMarkEntry(m_story.marksA.Find(id), m_markNumber, m_chunk.marks);
-    AddMarkEntry(m_story.marksB.Find(id), m_markNumber, m_chunk.marks);
+    AddMarkEntry(m_story.marks.Find(id), m_markNumber, m_chunk.marks);
     m_markIsInChunk = true;
   }
   return m_markNumber;

@@ -32,10 +32,7 @@ std::span<const CharRun> RunList::Meeting(TextRange range) const {
 }
 
 void RunList::Close(Position last, const RunAttributes& attributes) {
-  const CharRun run{End() + 1, last - End(), attributes};
-  const size_t count = m_runs.size();
-  AppendOrJoin(m_runs, run);
-  if (m_runs.size() > count) Count(run);
+  AppendOrJoin(m_runs, {End() + 1, last - End(), attributes});
 }
 
 void RunList::ExtendTo(Position last) {
@@ -53,9 +50,6 @@ void RunList::Replace(std::span<const CharRun> old, std::span<const CharRun> run
   for (const CharRun& run : runs) AppendOrJoin(m_joined, run);
   if (end != m_runs.end()) AppendOrJoin(m_joined, *end++);
 
-  for (const CharRun& run : m_joined) Count(run);
-  std::for_each(first, end, [this](const CharRun& run) { Uncount(run); });
-
   // Later runs move only when the number of runs changes.
   const auto surplus = m_joined.begin() + std::min(end - first, std::ssize(m_joined));
   const auto rest = m_runs.erase(std::copy(m_joined.begin(), surplus, first), end);
@@ -63,10 +57,7 @@ void RunList::Replace(std::span<const CharRun> old, std::span<const CharRun> run
 }
 
 void RunList::SetLastMark(MarkRef mark) {
-  if (m_runs.empty()) return;
-  Uncount(m_runs.back());
-  m_runs.back().attributes.mark = mark;
-  Count(m_runs.back());
+  if (!m_runs.empty()) m_runs.back().attributes.mark = mark;
 }
 
 void RunList::MergeLastRuns() {
@@ -81,13 +72,14 @@ void RunList::MergeLastRuns() {
 
 // Of the empty runs at one place the first with a mark stays, or else the first.
 void RunList::DropEmptyRuns() {
+  if (!m_removedMarks.empty()) StripRemovedMarks(All());
+  m_removedMarks.clear();
+
   size_t kept = 0;
   for (const CharRun& run : m_runs) {
     if (kept == 0 || run.length != 0 || m_runs[kept - 1].length != 0) {
       m_runs[kept++] = run;
-    } else if (IsMarked(m_runs[kept - 1])) {
-      Uncount(run);
-    } else if (IsMarked(run)) {
+    } else if (IsMarked(run) && !IsMarked(m_runs[kept - 1])) {
       m_runs[kept - 1] = run;
     }
   }
@@ -95,22 +87,20 @@ void RunList::DropEmptyRuns() {
 }
 
 void RunList::RemoveMark(uint32_t id) {
-  const auto use = m_runsOfMark.find(id);
-  if (use == m_runsOfMark.end()) return;
-  const auto carries = [id](const CharRun& run) { return run.attributes.mark.id == id; };
-  const auto end = std::find_if(m_runs.rbegin(), m_runs.rend(), carries).base();
-  auto first = end;
-  for (uint32_t left = use->second; left > 0;) left -= carries(*--first) ? 1 : 0;
+  m_removedMarks.insert(id);
+  if (!m_runs.empty()) StripRemovedMarks(All().last(1));
+}
 
-  m_edited.assign(first, end);
-  // An empty run was there only to hold the mark.
-  const CharRun& last = m_edited.back();
-  const bool isBookmark = last.attributes.mark.type == MarkType::Bookmark;
-  if (last.length == 0 && (isBookmark || end == m_runs.end())) m_edited.pop_back();
-  for (CharRun& run : m_edited) {
-    if (carries(run)) run.attributes.mark = {};
+void RunList::StripRemovedMarks(std::span<const CharRun> runs) {
+  m_edited.clear();
+  for (const CharRun& run : runs) {
+    if (!m_removedMarks.contains(run.attributes.mark.id)) {
+      m_edited.push_back(run);
+    } else if (run.length != 0) {  // an empty one was there only to hold the mark
+      m_edited.emplace_back(run).attributes.mark = {};
+    }
   }
-  Replace({first, end}, m_edited);
+  Replace(runs, m_edited);
 }
 
 void RunList::WhiteOnDarkShading(TextRange range) {
@@ -127,16 +117,6 @@ void RunList::WhiteOnDarkShading(TextRange range) {
     if (run.Last() > range.last) m_edited.push_back(run.Within({range.last + 1, run.Last()}));
   }
   Replace(old, m_edited);
-}
-
-void RunList::Count(const CharRun& run) {
-  if (IsMarked(run)) ++m_runsOfMark[run.attributes.mark.id];
-}
-
-void RunList::Uncount(const CharRun& run) {
-  if (!IsMarked(run)) return;
-  const auto use = m_runsOfMark.find(run.attributes.mark.id);
-  if (--use->second == 0) m_runsOfMark.erase(use);
 }
 
 }  // namespace zq

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <span>
-#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "hostdoc/story_marks.h"
@@ -38,8 +38,6 @@ struct CharRun {
 // costs no more than the runs from the place it touches to the last.
 class RunList {
  public:
-  void Reserve(size_t count) { m_runs.reserve(count); }
-
   std::span<const CharRun> All() const { return m_runs; }
 
   // The last position that a run covers.
@@ -49,8 +47,6 @@ class RunList {
 
   // The runs that meet `range`.
   std::span<const CharRun> Meeting(TextRange range) const;
-
-  bool Carries(uint32_t markId) const { return m_runsOfMark.contains(markId); }
 
   // Covers what lies between End() and `last`, be it nothing.
   void Close(Position last, const RunAttributes& attributes);
@@ -64,16 +60,16 @@ class RunList {
   void SetLastMark(MarkRef mark);
   void MergeLastRuns();
   void DropEmptyRuns();
+  // At once from the last run; the others keep it until DropEmptyRuns, which clears them in one
+  // pass.
   void RemoveMark(uint32_t id);
   void WhiteOnDarkShading(TextRange range);
 
  private:
-  void Count(const CharRun& run);
-  void Uncount(const CharRun& run);
+  void StripRemovedMarks(std::span<const CharRun> runs);
 
   std::vector<CharRun> m_runs;
-  // Tells a search from the end when it has seen all runs of a mark.
-  std::unordered_map<uint32_t, uint32_t> m_runsOfMark;
+  std::unordered_set<uint32_t> m_removedMarks;
   // Kept only for their capacity.
   std::vector<CharRun> m_edited;
   std::vector<CharRun> m_joined;

@@ -29,13 +29,6 @@ TextRange RangeOf(std::span<const CellEntry> cells) {
 
 }  // namespace
 
-void CStoryBuilder::ReserveInitial() {
-  constexpr size_t kParagraphs = 1000;
-  constexpr size_t kRuns = 500;
-  m_story.paragraphs.reserve(kParagraphs);
-  m_story.runs.Reserve(kRuns);
-}
-
 void CStoryBuilder::Clear() { m_story = StoryContent(); }
 
 StoryContent CStoryBuilder::TakeContent() { return std::exchange(m_story, StoryContent()); }
@@ -62,32 +55,8 @@ bool CStoryBuilder::IsComplete() const {
   return RunCount() != 0 && m_story.fonts.Count() != 0 && !m_story.paragraphs.empty();
 }
 
-void CStoryBuilder::AddMark(const MarkSpec& spec) {
-  (spec.mark.type == MarkType::None ? m_story.marksA : m_story.marksB).AddMarkIfAbsent(spec);
-}
-
-std::vector<StoredMark> CStoryBuilder::CopyMarks(uint32_t id) const {
-  std::vector<StoredMark> marks;
-  for (const StoredMark* entry : {m_story.marksA.Find(id), m_story.marksB.Find(id)}) {
-    if (entry) marks.push_back(*entry);
-  }
-  return marks;
-}
-
-void CStoryBuilder::RemoveMark(uint32_t id) {
-  m_story.runs.RemoveMark(id);
-  // Even if no run carried it: the id may be handed out again, and must not find this entry.
-  m_story.marksA.RemoveMarksById(id);
-  m_story.marksB.RemoveMarksById(id);
-}
-
-uint32_t CStoryBuilder::RemoveNamedMark(std::u16string_view name) {
-  while (const std::optional<uint32_t> id = m_story.marksB.TakeBookmark(name)) {
-    if (!m_story.runs.Carries(*id)) continue;  // it was deleted with its text
-    RemoveMark(*id);
-    return *id;
-  }
-  return 0;
+void CStoryBuilder::RemoveNamedMark(std::u16string_view name) {
+  if (const auto id = m_story.marks.TakeBookmark(name)) m_story.runs.RemoveMark(*id);
 }
 
 void CStoryBuilder::AddObject(DrawObject object) { m_story.objects.push_back(std::move(object)); }

@@ -23,7 +23,6 @@ class DeletionObserver {
 // what has arrived since the last of their kind.
 class CStoryBuilder {
  public:
-  void ReserveInitial();
   void Clear();  // the observer stays
 
   const StoryContent& Content() const { return m_story; }
@@ -56,11 +55,9 @@ class CStoryBuilder {
   bool IsComplete() const;
 
   // An id that has its entry keeps it.
-  void AddMark(const MarkSpec& spec);
-  std::vector<StoredMark> CopyMarks(uint32_t id) const;
-  void RemoveMark(uint32_t id);
-  // The id of the bookmark that was removed; 0 when there is none.
-  uint32_t RemoveNamedMark(std::u16string_view name);
+  void AddMark(const MarkSpec& spec) { m_story.marks.AddMarkIfAbsent(spec); }
+  // Removes the bookmark of this name. Its run may linger until DropEmptyRuns.
+  void RemoveNamedMark(std::u16string_view name);
 
   // Both in the order of their positions; an object's is that of its kObjectChar.
   void AddObject(DrawObject object);

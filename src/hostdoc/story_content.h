@@ -71,8 +71,7 @@ struct StoryContent {
   InternTable<HostParaFormat> paraFormats;
   InternTable<FontRecord> fonts;
   InternTable<CellFormat> cellFormats;
-  MarkBuffer marksA;  // the entries without a type
-  MarkBuffer marksB;
+  MarkBuffer marks;
 };
 
 // The format of the paragraph that holds only the terminating character, after one of `format`.

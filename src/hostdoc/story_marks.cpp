@@ -26,26 +26,13 @@ const StoredMark* MarkBuffer::Find(uint32_t id) const {
 }
 
 std::optional<uint32_t> MarkBuffer::TakeBookmark(std::u16string_view name) {
-  for (const uint32_t id : m_unindexedBookmarks) {
-    if (auto key = BookmarkKey(id)) m_bookmarks.emplace(std::move(*key), id);
-  }
+  for (const uint32_t id : m_unindexedBookmarks) m_bookmarks.emplace(NameKey(Find(id)->text), id);
   m_unindexedBookmarks.clear();
 
   const std::u16string key = NameKey(name);
-  auto match = m_bookmarks.lower_bound(key);
-  while (match != m_bookmarks.end() && match->first == key) {
-    const uint32_t id = match->second;
-    match = m_bookmarks.erase(match);
-    // The entry may have been removed since it was indexed, and its id given to another.
-    if (BookmarkKey(id) == key) return id;
-  }
-  return std::nullopt;
-}
-
-std::optional<std::u16string> MarkBuffer::BookmarkKey(uint32_t id) const {
-  const StoredMark* entry = Find(id);
-  if (!entry || entry->mark.type != MarkType::Bookmark || entry->text.empty()) return std::nullopt;
-  return NameKey(entry->text);
+  const auto match = m_bookmarks.lower_bound(key);
+  if (match == m_bookmarks.end() || match->first != key) return std::nullopt;
+  return m_bookmarks.extract(match).mapped();
 }
 
 }  // namespace zq

@@ -29,8 +29,6 @@ struct MarkSpec {
 
 // A MarkSpec that owns its text.
 struct StoredMark {
-  MarkSpec Spec() const { return {mark, value, text}; }
-
   MarkRef mark;
   uint32_t value = 0;
   std::u16string text;
@@ -40,7 +38,6 @@ struct StoredMark {
 class MarkBuffer {
  public:
   void AddMarkIfAbsent(const MarkSpec& spec);
-  void RemoveMarksById(uint32_t id) { m_entries.erase(id); }
 
   // Null when there is none.
   const StoredMark* Find(uint32_t id) const;
@@ -50,8 +47,6 @@ class MarkBuffer {
   std::optional<uint32_t> TakeBookmark(std::u16string_view name);
 
  private:
-  std::optional<std::u16string> BookmarkKey(uint32_t id) const;
-
   std::unordered_map<uint32_t, StoredMark> m_entries;
   // Few documents ever search by name, so bookmarks are indexed only when one does.
   std::vector<uint32_t> m_unindexedBookmarks;

@@ -1,26 +1,11 @@
 #include "import/field_reader.h"
 
 namespace zq {
-namespace {
-
-void ReadFieldOption(const XmlAttribute& attribute, Flags<FieldFlag>& flags) {
-  const auto read = [&](FieldFlag flag) {
-    flags.Set(flag, ParseOnOff(attribute.value).value_or(true));
-  };
-  if (attribute.id == Attribute::dirty) read(FieldFlag::Dirty);
-  if (attribute.id == Attribute::fldLock) read(FieldFlag::Locked);
-}
-
-}  // namespace
 
 void FieldReader::OnFldChar() {
-  std::optional<FieldCharType> type;
-  Flags<FieldFlag> options;
-  for (const XmlAttribute& attribute : m_sax.Attributes()) {
-    if (attribute.id == Attribute::fldCharType) type = FindValue<FieldCharType>(attribute.value);
-    ReadFieldOption(attribute, options);
-  }
-  if (type == FieldCharType::Begin) return BeginComplexField(options);
+  const auto type = FindValue<FieldCharType>(
+      m_sax.Attributes().FindAttribute(Attribute::fldCharType).value_or(u""));
+  if (type == FieldCharType::Begin) return BeginComplexField();
 
   FieldStackEntry* field = m_stack.Current();
   if (!field) return;
@@ -35,9 +20,8 @@ void FieldReader::OnFldChar() {
   }
 }
 
-void FieldReader::BeginComplexField(Flags<FieldFlag> options) {
+void FieldReader::BeginComplexField() {
   FieldStackEntry& field = m_stack.PushField(FieldPhase::Instruction, m_story.builder.Length());
-  field.flags.Set(options);
   if (field.flags.Has(FieldFlag::DropResult)) return;
   field.flags.Set(FieldFlag::Unparsed);
   m_sax.PushElementHandler(Handler<&FieldReader::OnFldCharChild>(this));
@@ -73,10 +57,7 @@ void FieldReader::OnFldSimple(ElementHandler content) {
   FieldStackEntry& field = m_stack.PushField(FieldPhase::Result, m_story.builder.Length());
   if (!field.flags.Has(FieldFlag::DropResult)) {
     field.flags.Set({FieldFlag::Simple, FieldFlag::Unparsed});
-    for (const XmlAttribute& attribute : m_sax.Attributes()) {
-      if (attribute.id == Attribute::instr) field.instruction = attribute.value;
-      ReadFieldOption(attribute, field.flags);
-    }
+    field.instruction = m_sax.Attributes().FindAttribute(Attribute::instr).value_or(u"");
     FinishInstruction();
   }
   ReadResult(content);

@@ -30,7 +30,7 @@ class FieldReader {
   void OnHyperlink(ElementHandler content);
 
  private:
-  void BeginComplexField(Flags<FieldFlag> options);
+  void BeginComplexField();
   void OnFldCharChild();
   void AppendCharacters(std::u16string_view characters);
   void FinishInstruction();

@@ -8,7 +8,7 @@ FieldStackEntry& FieldStack::PushField(FieldPhase phase, Position storyLength) {
   const FieldStackEntry* parent = Current();
   if (parent && (parent->flags.Has(DropResult) || parent->phase == FieldPhase::Instruction)) {
     flags = DropResult;
-  } else if (parent && parent->flags.Has({HostField, HostCandidate, InsideHostField})) {
+  } else if (parent && parent->flags.Has({HostCandidate, InsideHostField})) {
     flags = InsideHostField;
   } else if (m_hostFields && !HasMark()) {
     flags = HostCandidate;

@@ -14,14 +14,11 @@ enum class FieldFlag : uint16_t {
   DropResult = 0x1,
   Unparsed = 0x2,
   Marked = 0x4,
-  HostField = 0x8,
-  HostCandidate = 0x10,  // becomes a host field if the host asked for its type
-  InsideHostField = 0x20,
-  AwaitsPageFormat = 0x40,  // its page-number mark still has to take the format of the result
-  Simple = 0x80,
-  HasFormData = 0x100,
-  Dirty = 0x200,
-  Locked = 0x400,
+  HostCandidate = 0x8,  // is a host field, or becomes one if the host asked for its type
+  InsideHostField = 0x10,
+  AwaitsPageFormat = 0x20,  // its page-number mark still has to take the format of the result
+  Simple = 0x40,
+  HasFormData = 0x80,
 };
 
 struct FieldStackEntry {

@@ -38,8 +38,8 @@ Fields::Fields(const HostOptions& options, const LinkResolver& links, const Sect
 
 void Fields::ReadHostFieldNames() {
   using enum FieldType;
-  if (m_options.fieldNames) {
-    for (const std::u16string& name : *m_options.fieldNames) {
+  if (!m_options.fieldNames.empty()) {
+    for (const std::u16string& name : m_options.fieldNames) {
       m_keepFieldTypes.set(ToIndex(FieldTypeOfWord(TrimSpaces(name))));
     }
   } else {
@@ -85,7 +85,7 @@ void Fields::ParseFieldInstruction(const FormFieldData& form) {
 }
 
 void Fields::MarkHostField(FieldStackEntry& field, std::u16string_view data) {
-  field.flags.Set({FieldFlag::HostField, FieldFlag::Marked});
+  field.flags.Set(FieldFlag::Marked);
   m_story.builder.AddMark({m_stack.BeginMark(MarkType::Field), 0, data});
 }
 

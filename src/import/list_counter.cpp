@@ -55,9 +55,8 @@ bool CatchUp(AbstractNumRec::Levels& levels, const ListLevelRec& shown) {
   return true;
 }
 
-int64_t Advance(LevelCounter& counter, const ListLevelRec& shown) {
-  if (counter.counted) ++counter.value;
-  if (shown.IsNumbered()) counter.counted = true;
+int64_t Advance(LevelCounter& counter) {
+  if (std::exchange(counter.counted, true)) ++counter.value;
   return counter.value;
 }
 
@@ -95,13 +94,14 @@ std::optional<ListItem> ListCounter::Count(uint32_t listId, uint32_t ilvl) {
   item.restarts = entry && ApplyStartOverride(*entry, counting.counter);
   if (item.restarts) counting.counter.restartMark = 0;
   if (abstract && CatchUp(*abstract->levels, shown)) item.restarts = true;
-  if (shown.ownPlaceholder) item.number = Advance(counting.counter, shown);
+  const bool showsNumber = shown.IsNumbered() && shown.ownPlaceholder;
+  if (showsNumber) item.number = Advance(counting.counter);
   if (shown.IsNumbered()) m_lastItems[ilvl] = {item.list, &shown};
 
   if (abstract) {
     AbstractNumRec::Progress& progress = abstract->progress;
     progress.lastUsed[ilvl] = &shown;
-    if (shown.ownPlaceholder) progress.deepest = std::max(progress.deepest, ilvl);
+    if (showsNumber) progress.deepest = std::max(progress.deepest, ilvl);
     MarkDeeperLevels(*abstract, ilvl);
   }
   return item;

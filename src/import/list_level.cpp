@@ -89,9 +89,10 @@ void ListLevelRec::AnalyzeLevelText(StringPool& strings) {
 // what stands between that and this level's number.
 void ListLevelRec::AnalyzeMultiLevelText(StringPool& strings) {
   const std::u16string_view before = TextBeforeNumber();
+  // There always is one: the '%' of the last placeholder, if nothing else.
   const size_t shared = before.find_last_of(std::u16string_view(lvlText).substr(before.size()));
-  if (shared == std::u16string_view::npos) return;
-  prefix = MakePrefix(WithoutPlaceholders(before.substr(shared + 1)), strings);
+  const size_t length = PlaceholderAt(before.substr(shared)) ? kPlaceholderLength : 1;
+  prefix = MakePrefix(before.substr(shared + length), strings);
 }
 
 }  // namespace zq

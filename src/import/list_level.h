@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,8 @@ struct ListLevelRec {
   uint8_t separator = kTab;
   bool legal = false;  // decimal, whatever the format says
   std::u16string lvlText;
-  TokenList paraTokens;
-  TokenList runTokens;
+  std::span<const Token> paraTokens;  // both in Numbering::tokenLists
+  std::span<const Token> runTokens;
 
   // What AnalyzeLevelText finds.
   std::optional<size_t> ownPlaceholder;  // the index of its '%'

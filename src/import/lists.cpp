@@ -102,7 +102,9 @@ NumberAffix Lists::PrefixAfterParent(const ListLevelRec& level, const ListLevelR
 void Lists::SetBullet(ListBlock& block, const ListLevelRec& level, const RunProps& runProps,
                       Toggle toggle) {
   std::u16string_view text = level.lvlText;
-  while (PlaceholderAt(text)) text.remove_prefix(kPlaceholderLength);
+  for (; PlaceholderAt(text); text.remove_prefix(kPlaceholderLength)) {
+    if (PlaceholderAt(text) == level.ilvl) return;
+  }
   if (text.empty()) return;
 
   RunProps props = runProps;

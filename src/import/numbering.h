@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ struct NumRec {
 struct Numbering {
   std::map<uint32_t, AbstractNumRec> abstracts;
   std::map<uint32_t, NumRec> nums;
+  // Kept apart from the levels, of which any number of definitions may take a copy.
+  std::deque<TokenList> tokenLists;
 
   // Completes the definitions once all are read, and links the lists to them.
   void OnNumberingEnd(StringPool& strings);

@@ -130,8 +130,12 @@ void NumberingReader::OnLevelChild() {
   }
 }
 
-void NumberingReader::EndLevelPPr() { m_level->paraTokens = m_recorder.TakeTokens(); }
-void NumberingReader::EndLevelRPr() { m_level->runTokens = m_recorder.TakeTokens(); }
+void NumberingReader::EndLevelPPr() { m_level->paraTokens = KeepTokens(); }
+void NumberingReader::EndLevelRPr() { m_level->runTokens = KeepTokens(); }
+
+const TokenList& NumberingReader::KeepTokens() {
+  return m_numbering.tokenLists.emplace_back(m_recorder.TakeTokens());
+}
 
 void NumberingReader::EndLevel() {
   m_level->AnalyzeLevelText(m_strings);

@@ -39,6 +39,7 @@ class NumberingReader {
   void OnLevelChild();
   void EndLevelPPr();
   void EndLevelRPr();
+  const TokenList& KeepTokens();
   void EndLevel();
 
   // 0 when the attribute is missing.

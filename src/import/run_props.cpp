@@ -6,18 +6,7 @@
 namespace zq {
 namespace {
 
-// The script whose font an attribute of w:rFonts names outright.
-std::optional<Script> ScriptOfFace(Attribute id) {
-  switch (id) {
-    case Attribute::ascii: return Script::Ascii;
-    case Attribute::eastAsia: return Script::EastAsia;
-    case Attribute::hAnsi: return Script::HighAnsi;
-    case Attribute::cs: return Script::Complex;
-    default: return std::nullopt;
-  }
-}
-
-// The script whose font it takes from the theme.
+// The script whose font an attribute of w:rFonts takes from the theme.
 std::optional<Script> ScriptOfThemeFont(Attribute id) {
   switch (id) {
     case Attribute::asciiTheme: return Script::Ascii;
@@ -38,7 +27,6 @@ void ReadFonts(RunProps& props, AttrIter& attributes, Fonts& fonts) {
   for (const XmlAttribute& attribute : attributes) {
     if (const std::optional<Scalar> value = ParseFontsAttribute(attribute, fonts)) {
       SetFontsAttribute(props, attribute.id, *value);
-      if (const auto script = ScriptOfFace(attribute.id)) props.FontFor(*script).theme.reset();
     } else if (attribute.id == Attribute::hint) {
       props.hint = FontHint::Default;
     }
@@ -158,6 +146,16 @@ void SetColorAttribute(RunProps& props, Attribute id, Scalar value) {
   }
 }
 
+std::optional<Script> ScriptOfFace(Attribute id) {
+  switch (id) {
+    case Attribute::ascii: return Script::Ascii;
+    case Attribute::eastAsia: return Script::EastAsia;
+    case Attribute::hAnsi: return Script::HighAnsi;
+    case Attribute::cs: return Script::Complex;
+    default: return std::nullopt;
+  }
+}
+
 std::optional<Scalar> ParseFontsAttribute(const XmlAttribute& attribute, Fonts& fonts) {
   if (ScriptOfFace(attribute.id)) return Scalar(fonts.FindOrAddFont(attribute.value));
   if (ScriptOfThemeFont(attribute.id)) return Scalar(FindValue<ThemeFont>(attribute.value));
@@ -168,7 +166,7 @@ std::optional<Scalar> ParseFontsAttribute(const XmlAttribute& attribute, Fonts& 
 
 void SetFontsAttribute(RunProps& props, Attribute id, Scalar value) {
   if (const std::optional<Script> named = ScriptOfFace(id)) {
-    props.FontFor(*named).index = value.Bits();
+    props.FontFor(*named) = {value.Bits(), std::nullopt};
   } else if (const std::optional<Script> themed = ScriptOfThemeFont(id)) {
     props.FontFor(*themed).theme = value.As<ThemeFont>();
   } else if (id == Attribute::hint) {

@@ -88,4 +88,7 @@ void SetColorAttribute(RunProps& props, Attribute id, Scalar value);
 std::optional<Scalar> ParseFontsAttribute(const XmlAttribute& attribute, Fonts& fonts);
 void SetFontsAttribute(RunProps& props, Attribute id, Scalar value);
 
+// The script whose font an attribute of w:rFonts names outright.
+std::optional<Script> ScriptOfFace(Attribute id);
+
 }  // namespace zq

@@ -8,24 +8,24 @@ namespace zq {
 namespace {
 
 // The host takes a field of 0 for one that the style leaves alone.
-void KeepOnlyOwnProperties(HostStyleRecord& record, Flags<RunMask> mask) {
-  record.properties = Flags<StyleProperty>::FromBits(mask.ToBits());
+void KeepOnlyOwnProperties(HostStyleRecord& record, Flags<StyleProperty> mask) {
+  record.properties = mask;
   if (mask.Empty()) return;
 
   FontRecord& font = record.font;
-  if (!mask.Has(RunMask::Font)) {
+  if (!mask.Has(StyleProperty::Fonts)) {
     font.charset = font.pitchAndFamily = 0;
     font.ansiFace = {};
     font.face = {};
   }
-  if (!mask.Has(RunMask::Size)) font.height = 0;
-  if (!mask.Has(RunMask::Bold)) font.weight = 0;
-  if (!mask.Has(RunMask::Italic)) font.italic = 0;
-  if (!mask.Has(RunMask::Underline)) font.underline = {};
-  if (!mask.Has(RunMask::Strike)) font.strikeOut = 0;
-  if (!mask.Has(RunMask::Baseline)) record.verticalOffset = 0;
-  if (!mask.Has(RunMask::TextColor)) record.color = 0;
-  if (!mask.Has(RunMask::Background)) record.background = 0;
+  if (!mask.Has(StyleProperty::Size)) font.height = 0;
+  if (!mask.Has(StyleProperty::Bold)) font.weight = 0;
+  if (!mask.Has(StyleProperty::Italic)) font.italic = 0;
+  if (!mask.Has(StyleProperty::Underline)) font.underline = {};
+  if (!mask.Has(StyleProperty::Strike)) font.strikeOut = 0;
+  if (!mask.Has(StyleProperty::VerticalOffset)) record.verticalOffset = 0;
+  if (!mask.Has(StyleProperty::TextColor)) record.color = 0;
+  if (!mask.Has(StyleProperty::Background)) record.background = 0;
 }
 
 // As much of the name as the record's 16-bit size can count, with its NUL.
@@ -67,7 +67,7 @@ HostStyleRecord StyleConverter::Convert(const StyleRecord& style) {
   ConvertCharFormat(record, style);
   if (style.m_type == StyleType::Character) {
     record.kind = HostStyleKind::Character;
-    KeepOnlyOwnProperties(record, style.m_runMask.run);
+    KeepOnlyOwnProperties(record, style.m_runMask);
   }
   return record;
 }

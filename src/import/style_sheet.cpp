@@ -11,10 +11,31 @@ namespace {
 
 constexpr uint16_t kDefaultParagraphFontId = 65;
 
+Flags<StyleProperty> StylePropertyOf(const Token& token) {
+  switch (token.key) {
+    case Element::rFonts:
+      if (token.attribute != Attribute::ascii && token.attribute != Attribute::asciiTheme) break;
+      return StyleProperty::Fonts;
+    case Element::sz: return StyleProperty::Size;
+    case Element::b: return StyleProperty::Bold;
+    case Element::i: return StyleProperty::Italic;
+    case Element::u: return StyleProperty::Underline;
+    case Element::strike:
+    case Element::dstrike: return StyleProperty::Strike;
+    case Element::position:
+    case Element::vertAlign: return StyleProperty::VerticalOffset;
+    case Element::color: return StyleProperty::TextColor;
+    case Element::highlight:
+    case Element::shd: return StyleProperty::Background;
+    default: break;
+  }
+  return {};
+}
+
 void ResolveFormats(StyleRecord& style) {
   if (style.m_type != StyleType::Character) {
     ReplayParaProps(style.m_paraProps, style.m_tokens[PropertyKind::Paragraph]);
-    if (!style.m_runMask.run.Has(RunMask::Background)) {
+    if (!style.m_runMask.Has(StyleProperty::Background)) {
       style.m_runProps.shading = style.m_paraProps.shading;
     }
   }
@@ -34,16 +55,16 @@ bool StyleRecord::HasHostRecord() const {
 
 void StyleRecord::PrependBaseTokens(const StyleRecord& base) {
   for (const PropertyKind kind : {PropertyKind::Paragraph, PropertyKind::Run}) {
-    m_tokens[kind].insert(m_tokens[kind].begin(), base.m_tokens[kind].begin(),
-                          base.m_tokens[kind].end());
+    m_tokens[kind] = CombineTokens(base.m_tokens[kind], m_tokens[kind]);
   }
-  m_runMask.run.Set(base.m_runMask.run);
-  m_runMask.complexScript.Set(base.m_runMask.complexScript);
+  m_runMask.Set(base.m_runMask);
 }
 
 void StyleSheet::AddStyle(StyleRecord style) {
   if (!style.m_custom) style.m_builtinId = BuiltinStyleId(style.m_styleId);
-  style.m_runMask = RunMasksOf(style.m_tokens[PropertyKind::Run]);
+  for (const Token& token : style.m_tokens[PropertyKind::Run]) {
+    style.m_runMask.Set(StylePropertyOf(token));
+  }
   m_styles.push_back(std::move(style));
   m_byId.try_emplace(m_styles.back().m_styleId, Narrow<uint32_t>(m_styles.size()));
 }

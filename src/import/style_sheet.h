@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/strings.h"
+#include "hostdoc/document_records.h"
 #include "import/para_props.h"
 #include "import/run_props.h"
 #include "import/token_recorder.h"
@@ -36,13 +37,13 @@ struct StyleRecord {
   std::u16string m_name;
   std::u16string m_baseId;
   std::u16string m_nextId;
-  std::u16string m_linkId;
   uint32_t m_base = 0;
 
-  // Those of paragraphs and runs begin with the base's once the sheet is finished.
+  // Those of paragraphs and runs include the base's once the sheet is finished, and are good only
+  // for a replay with Toggle::Yes.
   PropertyLists m_tokens;
   std::map<TableStylePart, PropertyLists> m_conditional;
-  RunMasks m_runMask;
+  Flags<StyleProperty> m_runMask;  // what its run tokens set, or those of its bases
 
   // The document's defaults with the tokens applied.
   ParaProps m_paraProps;

@@ -90,7 +90,6 @@ void StylesReader::OnStyleChild() {
   switch (m_sax.Current()) {
     case w::name: read(m_style.m_name); break;
     case w::next: read(m_style.m_nextId); break;
-    case w::link: read(m_style.m_linkId); break;
     case w::basedOn: read(m_style.m_baseId); break;
     case w::tblStylePr: OnTblStylePr(); break;
     default: CaptureProperties(m_style.m_tokens); break;

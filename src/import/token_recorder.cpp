@@ -1,46 +1,12 @@
 #include "import/token_recorder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "frame/limits.h"
 #include "frame/strings.h"
 
 namespace zq {
-namespace {
-
-Flags<RunMask> RunMaskOf(const Token& token) {
-  switch (token.key) {
-    case Element::rFonts:
-      if (token.attribute != Attribute::ascii && token.attribute != Attribute::asciiTheme)
-        return {};
-      return RunMask::Font;
-    case Element::sz: return RunMask::Size;
-    case Element::b: return RunMask::Bold;
-    case Element::i: return RunMask::Italic;
-    case Element::u: return RunMask::Underline;
-    case Element::strike:
-    case Element::dstrike: return RunMask::Strike;
-    case Element::position:
-    case Element::vertAlign: return RunMask::Baseline;
-    case Element::color: return RunMask::TextColor;
-    case Element::highlight:
-    case Element::shd: return RunMask::Background;
-    default: return {};
-  }
-}
-
-Flags<RunMask> ComplexScriptMaskOf(const Token& token) {
-  switch (token.key) {
-    case Element::rFonts:
-      if (token.attribute != Attribute::cs && token.attribute != Attribute::cstheme) return {};
-      return RunMask::Font;
-    case Element::szCs: return RunMask::Size;
-    case Element::bCs: return RunMask::Bold;
-    default: return {};
-  }
-}
-
-}  // namespace
 
 RowHeight ReadRowHeight(AttrIter& attributes) {
   RowHeight height;
@@ -51,15 +17,6 @@ RowHeight ReadRowHeight(AttrIter& attributes) {
     }
   }
   return height;
-}
-
-RunMasks RunMasksOf(const TokenList& runTokens) {
-  RunMasks masks;
-  for (const Token& token : runTokens) {
-    masks.run.Set(RunMaskOf(token));
-    masks.complexScript.Set(ComplexScriptMaskOf(token));
-  }
-  return masks;
 }
 
 void TokenRecorder::BeginTokenCapture(PropertyKind kind, ElementHandler end) {
@@ -102,13 +59,7 @@ void TokenRecorder::ReadRunPropsTokens() {
   const Element name = WordElementOf(m_sax.Current());
   AttrIter& attributes = m_sax.Attributes();
   switch (name) {
-    case Element::rFonts:
-      for (const XmlAttribute& attribute : attributes) {
-        if (const auto value = ParseFontsAttribute(attribute, m_fonts)) {
-          PushToken(*value, attribute.id);
-        }
-      }
-      break;
+    case Element::rFonts: ReadFontTokens(); break;
     case Element::color:
       for (const XmlAttribute& attribute : attributes) {
         if (const auto value = ParseColorAttribute(attribute)) PushToken(*value, attribute.id);
@@ -201,6 +152,16 @@ void TokenRecorder::ReadOnOffToken() { PushToken(Scalar(m_sax.Attributes().ReadV
 
 void TokenRecorder::ReadIntToken() {
   if (const auto number = m_sax.Attributes().ReadValInt()) PushToken(Scalar(*number));
+}
+
+// A named font cancels the theme font that it inherits, but not one in the same element.
+void TokenRecorder::ReadFontTokens() {
+  const auto first = std::ssize(m_tokens);
+  for (const XmlAttribute& attribute : m_sax.Attributes()) {
+    if (const auto value = ParseFontsAttribute(attribute, m_fonts)) PushToken(*value, attribute.id);
+  }
+  std::partition(m_tokens.begin() + first, m_tokens.end(),
+                 [](const Token& token) { return ScriptOfFace(token.attribute).has_value(); });
 }
 
 void TokenRecorder::ReadShadingTokens() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "frame/packed.h"
 #include "import/fonts.h"
 #include "import/tokens.h"
 #include "xml/sax_parser.h"
@@ -11,27 +10,6 @@ namespace zq {
 
 // The elements w:tblPr, w:trPr, w:tcPr, w:pPr and w:rPr.
 enum class PropertyKind : uint8_t { Table, Row, Cell, Paragraph, Run };
-
-// The character properties that a list sets, with the bits of the host's style record.
-enum class RunMask : uint32_t {
-  Font = 0x1,
-  Size = 0x2,
-  Bold = 0x4,
-  Italic = 0x8,
-  Underline = 0x10,
-  Strike = 0x20,
-  Baseline = 0x40,
-  TextColor = 0x80,
-  Background = 0x100,
-  All = 0x1FF,
-};
-
-struct RunMasks {
-  Flags<RunMask> run;
-  Flags<RunMask> complexScript;  // Font, Size and Bold only
-};
-
-RunMasks RunMasksOf(const TokenList& runTokens);
 
 // Of w:trHeight.
 RowHeight ReadRowHeight(AttrIter& attributes);
@@ -63,6 +41,7 @@ class TokenRecorder {
   // Each of these records the element in hand.
   void ReadOnOffToken();
   void ReadIntToken();
+  void ReadFontTokens();
   void ReadShadingTokens();
   void ReadWidthTokens();
   template <class Choice>

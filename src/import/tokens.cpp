@@ -1,5 +1,9 @@
 #include "import/tokens.h"
 
+#include <algorithm>
+
+#include "frame/limits.h"
+
 namespace zq {
 namespace {
 
@@ -18,9 +22,32 @@ bool ReplayBorder(BorderSet& target, const Token& token) {
   return side != nullptr;
 }
 
+bool Inverts(const Token& token) {
+  const std::optional<RunFlag> flag = RunFlagOf(token.key);
+  return flag && kTogglingFlags.Has(*flag) && token.Value().On();
+}
+
+bool SetsTheSame(const Token& a, const Token& b) {
+  return a.key == b.key && a.side == b.side && a.attribute == b.attribute &&
+         (a.key != Element::tab || a.Tab() == b.Tab());
+}
+
 }  // namespace
 
-void ReplayRunProps(RunProps& target, const TokenList& tokens, Toggle toggle) {
+TokenList CombineTokens(const TokenList& base, const TokenList& own) {
+  TokenList tokens = base;
+  for (const Token& token : own) {
+    const bool inverts = Inverts(token);
+    const size_t undone = std::erase_if(tokens, [&](const Token& earlier) {
+      return SetsTheSame(earlier, token) && (!inverts || Inverts(earlier));
+    });
+    const bool cancelsOut = inverts && undone % 2 != 0;
+    if (!cancelsOut && tokens.size() < limits::kMaxRecordedTokens) tokens.push_back(token);
+  }
+  return tokens;
+}
+
+void ReplayRunProps(RunProps& target, std::span<const Token> tokens, Toggle toggle) {
   for (const Token& token : tokens) {
     switch (token.key) {
       case Element::color: SetColorAttribute(target, token.attribute, token.Value()); break;
@@ -36,7 +63,7 @@ void ReplayRunProps(RunProps& target, const TokenList& tokens, Toggle toggle) {
   }
 }
 
-void ReplayParaProps(ParaProps& target, const TokenList& tokens) {
+void ReplayParaProps(ParaProps& target, std::span<const Token> tokens) {
   for (const Token& token : tokens) {
     switch (token.key) {
       case Element::ilvl: target.listLevel = token.Value().Bits(); break;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -56,8 +57,12 @@ using TokenList = std::vector<Token>;
 // In a chain of styles, bold on bold is not bold; so with italics, capitals and the like.
 enum class Toggle { No, Yes };
 
-void ReplayRunProps(RunProps& target, const TokenList& tokens, Toggle toggle);
-void ReplayParaProps(ParaProps& target, const TokenList& tokens);
+// Does what `base` and then `own` do, with Toggle::Yes, but without the tokens that `own` undoes.
+// So a style costs no more for standing at the end of a long chain.
+TokenList CombineTokens(const TokenList& base, const TokenList& own);
+
+void ReplayRunProps(RunProps& target, std::span<const Token> tokens, Toggle toggle);
+void ReplayParaProps(ParaProps& target, std::span<const Token> tokens);
 
 // For a token of tblBorders or tcBorders. Tells whether it named a side that a table has.
 bool ReplayTableBorder(BorderSet& target, const Token& token);

@@ -36,14 +36,14 @@ TEST(HostInfo, ReadsOnlyTheStringsThatAreReadableAndAskedFor) {
   info.documentPath = WildPointer<char16_t>();
   info.window = WildPointer<void>();
   info.fieldNames = u"date\0 TOC\0";
-  EXPECT_FALSE(ImportHostInfo(&info).ReadHostInfo(0).fieldNames);
+  EXPECT_TRUE(ImportHostInfo(&info).ReadHostInfo(0).fieldNames.empty());
 
   info.flags = ZQ_FIELDS_BY_NAME;
   const HostOptions options = ImportHostInfo(&info).ReadHostInfo(0);
   EXPECT_EQ(options.linkFolder, u"links");
   EXPECT_EQ(options.documentPath, u"");
   EXPECT_EQ(options.window, nullptr);
-  EXPECT_THAT(options.fieldNames.value(), ElementsAre(u"date", u" TOC"));
+  EXPECT_THAT(options.fieldNames, ElementsAre(u"date", u" TOC"));
 }
 
 TEST(HostInfo, WhatAnImportWritesBackAnExportReads) {

@@ -52,20 +52,13 @@ TEST_F(StoryBuilder, RemovesBookmarksByName) {
   Text(u"a");
   Text(u"", 1, Mark(1, MarkType::Bookmark, u"Näme"));
   Text(u"b");
-  EXPECT_EQ(story.RemoveNamedMark(u"nÄme"), 0u);
-  EXPECT_EQ(story.RemoveNamedMark(u""), 0u);
-  EXPECT_EQ(story.RemoveNamedMark(u"näME"), 1u);
-  EXPECT_EQ(story.RemoveNamedMark(u"näME"), 0u);
+  story.RemoveNamedMark(u"nÄme");
+  story.RemoveNamedMark(u"");
+  story.DropEmptyRuns();
+  EXPECT_THAT(Runs(), ElementsAre(Shape{1, 1, 0}, Shape{2, 0, 1}, Shape{2, 1, 0}));
+  story.RemoveNamedMark(u"näME");
+  story.DropEmptyRuns();
   EXPECT_THAT(Runs(), ElementsAre(Shape{1, 2, 0}));
-}
-
-TEST_F(StoryBuilder, GivesARemovedIdANewEntry) {
-  Mark(1, MarkType::Field, u"old");
-  Mark(1, MarkType::Field, u"ignored");
-  EXPECT_EQ(story.CopyMarks(1).at(0).text, u"old");
-  story.RemoveMark(1);
-  Mark(1, MarkType::Bookmark, u"new");
-  EXPECT_EQ(story.CopyMarks(1).at(0).text, u"new");
 }
 
 TEST_F(StoryBuilder, RefusesToDivideAParagraph) {
@@ -211,12 +204,11 @@ class RandomEdits : public StoryFixture, public DeletionObserver {
     for (Position p = range.first; p <= range.last; ++p) model[p - 1].color = kWhite;
   }
 
-  void RemoveMarks() {
+  void RemoveBookmark() {
     const Character chosen = model[Below(model.size())];
-    story.RemoveMark(chosen.link);
-    EXPECT_EQ(story.RemoveNamedMark(IntToWide(chosen.bookmark)), chosen.bookmark);
+    story.RemoveNamedMark(IntToWide(chosen.bookmark));
+    story.DropEmptyRuns();
     for (Character& each : model) {
-      if (each.link == chosen.link) each.link = 0;
       if (each.bookmark == chosen.bookmark) each.bookmark = 0;
     }
   }
@@ -264,7 +256,7 @@ TEST_F(RandomEdits, AgreeWithAListOfCharacters) {
         case 1:
         case 2: Move(); break;
         case 3: Whiten(); break;
-        case 4: RemoveMarks(); break;
+        case 4: RemoveBookmark(); break;
       }
       const auto runs = story.Content().runs.All();
       const auto alike = [](const CharRun& a, const CharRun& b) {

@@ -90,10 +90,10 @@ TEST_F(Properties, RunPropertiesAreTheSameEitherWay) {
 }
 
 TEST_F(Properties, RecordingLeavesOutWhatOnlyARunCanSay) {
-  const RunProps base = DirectRun(
-      "<w:rFonts w:asciiTheme='majorAscii' w:hint='cs'/><w:shd w:val='solid'/><w:sz w:val='30'/>");
+  const RunProps base =
+      DirectRun("<w:rFonts w:hint='cs'/><w:shd w:val='solid'/><w:sz w:val='30'/>");
   const char* xml =
-      "<w:rFonts w:ascii='Times New Roman' w:hint='?'/><w:shd w:fill='?'/><w:sz w:val='0'/>"
+      "<w:rFonts w:hint='?'/><w:shd w:fill='?'/><w:sz w:val='0'/>"
       "<w:lang w:eastAsia='zh-CN'/>";
   EXPECT_EQ(ReplayedRun(xml, base), base);
 
@@ -110,15 +110,6 @@ TEST_F(Properties, OnlySomeFlagsToggle) {
             (Flags{RunFlag::DoubleStrike, RunFlag::Italic}));
   EXPECT_EQ(ReplayedRun(xml, base, Toggle::No).flags,
             (Flags{RunFlag::Bold, RunFlag::DoubleStrike, RunFlag::Italic}));
-}
-
-TEST_F(Properties, MasksNameWhatWasRecorded) {
-  const RunMasks masks = RunMasksOf(
-      Record(PropertyKind::Run,
-             "<w:rFonts w:hAnsi='A' w:cs='B'/><w:b w:val='0'/><w:sz w:val='0'/><w:szCs w:val='8'/>"
-             "<w:u/><w:color w:val='?'/><w:shd/><w:position/>"));
-  EXPECT_EQ(masks.run, (Flags{RunMask::Bold, RunMask::Baseline}));
-  EXPECT_EQ(masks.complexScript, (Flags{RunMask::Font, RunMask::Size}));
 }
 
 TEST_F(Properties, ParagraphPropertiesAreTheSameEitherWay) {
