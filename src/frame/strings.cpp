@@ -42,23 +42,6 @@ Signed ParseInt(std::u16string_view text, Overflow overflow) {
   return static_cast<Signed>(negative ? 0 - magnitude : magnitude);
 }
 
-constexpr char32_t kReplacementChar = 0xFFFD;
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr char32_t kLastChar = 0x10FFFF;
-constexpr char32_t kFirstHighSurrogate = 0xD800;
-constexpr char32_t kFirstLowSurrogate = 0xDC00;
-constexpr char32_t kLastSurrogate = 0xDFFF;
-constexpr int kSurrogateBits = 10;
-
-// A UTF-8 sequence is a lead byte and up to three trail bytes; these go by the number of trails.
-constexpr std::array<char32_t, 4> kFirstCharWithTrails = {0, 0x80, 0x800, kFirstSupplementary};
-constexpr std::array<uint8_t, 4> kLeadMarks = {0, 0xC0, 0xE0, 0xF0};
-constexpr uint8_t kTrailMark = 0x80;
-constexpr uint8_t kTrailMask = 0x3F;
-constexpr int kTrailBits = 6;
-
-constexpr bool IsSurrogate(char32_t c) { return c >= kFirstHighSurrogate && c <= kLastSurrogate; }
-
 char32_t TakeUtf16(std::u16string_view& text) {
   const char16_t first = text.front();
   text.remove_prefix(1);
@@ -68,42 +51,21 @@ char32_t TakeUtf16(std::u16string_view& text) {
   }
   const char16_t second = text.front();
   text.remove_prefix(1);
-  return kFirstSupplementary + ((first - kFirstHighSurrogate) << kSurrogateBits) +
-         (second - kFirstLowSurrogate);
-}
-
-void AppendUtf16(std::u16string& text, char32_t c) {
-  if (c >= kFirstSupplementary) {
-    c -= kFirstSupplementary;
-    text += static_cast<char16_t>(kFirstHighSurrogate + (c >> kSurrogateBits));
-    c = kFirstLowSurrogate + c % (1U << kSurrogateBits);
-  }
-  text += static_cast<char16_t>(c);
+  return utf16::JoinSurrogates(first, second);
 }
 
 std::optional<char32_t> TakeUtf8(std::string_view& text) {
-  const auto lead = static_cast<uint8_t>(text.front());
-  size_t trails = 0;
-  while (trails + 1 < kLeadMarks.size() && lead >= kLeadMarks[trails + 1]) ++trails;
-  if ((trails == 0 && lead >= kTrailMark) || trails >= text.size()) return std::nullopt;
-
-  char32_t c = lead - kLeadMarks[trails];
-  for (const auto byte : text.substr(1, trails)) {
-    if ((static_cast<uint8_t>(byte) & ~kTrailMask) != kTrailMark) return std::nullopt;
-    c = c << kTrailBits | (byte & kTrailMask);
+  const size_t trails = utf8::TrailsAfter(text.front());
+  if (utf8::IsTrail(text.front()) || trails >= text.size() ||
+      !std::ranges::all_of(text.substr(1, trails), utf8::IsTrail)) {
+    return std::nullopt;
   }
-  if (c < kFirstCharWithTrails[trails] || c > kLastChar || IsSurrogate(c)) return std::nullopt;
+  const char* sequence = text.data();
+  const char32_t c = utf8::Decode(sequence);
+  const bool isOverlong = utf8::TrailsOf(c) != trails;
+  if (isOverlong || c > kLastChar || IsSurrogate(c)) return std::nullopt;
   text.remove_prefix(1 + trails);
   return c;
-}
-
-void AppendUtf8(std::string& text, char32_t c) {
-  size_t trails = 0;
-  while (trails + 1 < kLeadMarks.size() && c >= kFirstCharWithTrails[trails + 1]) ++trails;
-  text += static_cast<char>(kLeadMarks[trails] | c >> (trails * kTrailBits));
-  while (trails-- > 0) {
-    text += static_cast<char>(kTrailMark | (c >> (trails * kTrailBits) & kTrailMask));
-  }
 }
 
 struct XmlEntity {
@@ -162,7 +124,10 @@ std::u16string IntToWide(int64_t value, int radix, size_t minDigits) {
 std::string ToUtf8(std::u16string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
-  while (!text.empty()) AppendUtf8(bytes, TakeUtf16(text));
+  std::array<char, utf8::kMaxBytes> sequence{};
+  while (!text.empty()) {
+    bytes.append(sequence.data(), utf8::Encode(TakeUtf16(text), sequence.data()));
+  }
   return bytes;
 }
 
@@ -172,7 +137,8 @@ std::optional<std::u16string> FromUtf8(std::string_view text) {
   while (!text.empty()) {
     const std::optional<char32_t> c = TakeUtf8(text);
     if (!c) return std::nullopt;
-    AppendUtf16(units, *c);
+    std::array<char16_t, utf16::kMaxUnits> encoded{};
+    units.append(encoded.data(), utf16::Encode(*c, encoded.data()));
   }
   return units;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "frame/unicode.h"
 #include "platform/code_pages.h"
 
 namespace zq {
@@ -15,8 +16,6 @@ constexpr bool IsDigit(char16_t unit) { return unit >= u'0' && unit <= u'9'; }
 constexpr bool IsAsciiUpper(char16_t unit) { return unit >= u'A' && unit <= u'Z'; }
 constexpr bool IsAsciiLower(char16_t unit) { return unit >= u'a' && unit <= u'z'; }
 constexpr bool IsAsciiLetter(char16_t unit) { return IsAsciiUpper(unit) || IsAsciiLower(unit); }
-constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 constexpr char16_t AsciiLower(char16_t unit) {
   return IsAsciiUpper(unit) ? static_cast<char16_t>(unit - u'A' + u'a') : unit;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/error.h"
+#include "frame/unicode.h"
 #include "xml/names.h"
 
 namespace zq {
@@ -51,12 +52,10 @@ class NamespaceScope {
     size_t depth = 0;
   };
 
-  static constexpr size_t kAsciiEnd = 0x80;
-
   // Nearly every name has a prefix of one letter or none, and those are found without a search.
   template <class Char>
   static bool IsShort(std::basic_string_view<Char> prefix) {
-    return prefix.size() <= 1 && ShortIndex(prefix) < kAsciiEnd;
+    return prefix.size() <= 1 && ShortIndex(prefix) < kFirstNonAscii;
   }
 
   template <class Char>
@@ -75,7 +74,7 @@ class NamespaceScope {
     return found != m_long.end() ? found->second : std::nullopt;
   }
 
-  std::array<Binding, kAsciiEnd> m_short{};
+  std::array<Binding, kFirstNonAscii> m_short{};
   std::map<std::u16string, Binding> m_long = {{u"xml", Namespace::Xml},
                                               {u"xmlns", Namespace::Xmlns}};
   std::vector<HiddenBinding> m_hidden;

@@ -5,11 +5,11 @@
 #include <bit>
 
 #include "frame/numbers.h"
+#include "frame/unicode.h"
 
 namespace zq {
 namespace {
 
-constexpr uint8_t kAsciiEnd = 0x80;
 constexpr size_t kBlockSize = 8;
 
 // Widens a block at once if all of it is ASCII. The copies let the compiler use vector registers.
@@ -24,28 +24,6 @@ bool WidenAsciiBlock(const char* in, char16_t* out) {
   return true;
 }
 
-// Converts a sequence of two to four bytes, and moves both pointers past it.
-void WidenSequence(const char*& in, char16_t*& out) {
-  constexpr int kTrailBits = 6;
-  constexpr int kSurrogateBits = 10;
-  constexpr char32_t kFirstSupplementary = 0x10000;
-  constexpr char32_t kHighSurrogates = 0xD800;
-  constexpr char32_t kLowSurrogates = 0xDC00;
-  const auto lowBits = [](char32_t value, int count) { return value & ((1U << count) - 1); };
-
-  const auto lead = static_cast<uint8_t>(*in++);
-  const int length = std::countl_one(lead);
-  char32_t code = lowBits(lead, 8 - length);
-  for (int i = 1; i < length; ++i) code = code << kTrailBits | lowBits(*in++, kTrailBits);
-
-  if (code >= kFirstSupplementary) {
-    code -= kFirstSupplementary;
-    *out++ = static_cast<char16_t>(kHighSurrogates + (code >> kSurrogateBits));
-    code = kLowSurrogates + lowBits(code, kSurrogateBits);
-  }
-  *out++ = static_cast<char16_t>(code);
-}
-
 }  // namespace
 
 void TapeWriter::Append(std::string_view validUtf8) {
@@ -53,8 +31,8 @@ void TapeWriter::Append(std::string_view validUtf8) {
   const char* const end = in + validUtf8.size();
   char16_t* out = Room(validUtf8.size());
   while (in < end) {
-    if (static_cast<uint8_t>(*in) >= kAsciiEnd) {
-      WidenSequence(in, out);
+    if (static_cast<uint8_t>(*in) >= kFirstNonAscii) {
+      out = utf16::Encode(utf8::Decode(in), out);
     } else if (static_cast<size_t>(end - in) >= kBlockSize && WidenAsciiBlock(in, out)) {
       in += kBlockSize;
       out += kBlockSize;

@@ -14,9 +14,12 @@ namespace {
 constexpr std::string_view kDeclaration =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n";
 
+constexpr size_t kMaxIndentation = 254;
+constexpr size_t kBufferSize = size_t{16} << 10;
+
 // A line break and the deepest indentation.
 constexpr auto kNewLine = [] {
-  std::array<char, 255> text{};
+  std::array<char, 1 + kMaxIndentation> text{};
   text.fill('\t');
   text.front() = '\n';
   return text;
@@ -50,7 +53,7 @@ class BufferedSink {
 
  private:
   const ByteSink& m_sink;
-  std::array<char, 16 * 1024> m_buffer{};
+  std::array<char, kBufferSize> m_buffer{};
   size_t m_used = 0;
 };
 
@@ -109,10 +112,7 @@ class Serializer {
     const ElementId id = node.id;
     m_out << '<';
     WriteName(NamespaceOf(id), NameOf(ElementOf(id)));
-    Declare(NamespaceOf(id), scope);
-    for (const Namespace space : declared) {
-      if (!PrefixOf(space).empty()) Declare(space, scope);
-    }
+    WriteNamespaceDeclarations(NamespaceOf(id), declared, scope);
     const std::string_view text = WriteAttributes(node, scope);
 
     if (node.lastChild != XmlTree::kNone) {
@@ -158,6 +158,13 @@ class Serializer {
       ref = value.next;
     }
     return text;
+  }
+
+  void WriteNamespaceDeclarations(Namespace own, std::span<const Namespace> others, Scope& scope) {
+    Declare(own, scope);
+    for (const Namespace space : others) {
+      if (!PrefixOf(space).empty()) Declare(space, scope);
+    }
   }
 
   void Declare(Namespace space, Scope& scope) {

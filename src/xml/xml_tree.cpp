@@ -8,13 +8,11 @@
 
 #include "frame/error.h"
 #include "frame/numbers.h"
-#include "frame/strings.h"
+#include "frame/unicode.h"
 
 namespace zq {
 namespace {
 
-constexpr char32_t kFirstNonAscii = 0x80;
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr size_t kMaxBytesPerUnit = std::string_view("&quot;").size();
 
 // The ASCII characters that stand for themselves everywhere.
@@ -40,18 +38,6 @@ std::string_view EscapeAscii(char16_t unit, bool inAttribute) {
   }
 }
 
-char* EncodeNonAscii(char32_t code, char* out) {
-  constexpr std::array<uint8_t, 4> kLeadByte = {0, 0xC0, 0xE0, 0xF0};
-  const int trailing = code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-  *out++ = static_cast<char>(kLeadByte[trailing] | code >> 6 * trailing);
-  for (int i = trailing - 1; i >= 0; --i) *out++ = static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
-  return out;
-}
-
-constexpr char32_t JoinSurrogates(char16_t high, char16_t low) {
-  return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
-}
-
 // The result lies in `scratch`.
 template <class Char>
 std::string_view Escape(std::basic_string_view<Char> text, bool inAttribute, std::string& scratch) {
@@ -69,11 +55,11 @@ std::string_view Escape(std::basic_string_view<Char> text, bool inAttribute, std
     } else if (unit < kFirstNonAscii) {
       out = std::ranges::copy(EscapeAscii(unit, inAttribute), out).out;
     } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(unitAt(i + 1))) {
-      out = EncodeNonAscii(JoinSurrogates(unit, unitAt(++i)), out);
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-      out = EncodeNonAscii(kReplacementCharacter, out);
-    } else if (unit <= kReplacementCharacter) {  // XML forbids the two above it
-      out = EncodeNonAscii(unit, out);
+      out = utf8::Encode(utf16::JoinSurrogates(unit, unitAt(++i)), out);
+    } else if (IsSurrogate(unit)) {
+      out = utf8::Encode(kReplacementChar, out);
+    } else if (unit <= kReplacementChar) {  // XML forbids the two above it
+      out = utf8::Encode(unit, out);
     }
   }
   return {scratch.data(), out};
@@ -120,9 +106,10 @@ void XmlTree::StoreValue(Ref node, Namespace space, Attribute name, std::string_
 }
 
 XmlTree::Ref XmlTree::Allocate(size_t size) {
+  constexpr size_t kLongText = kMaxBlockSize / 8;
   if (size > m_room) {
     // A long text gets a block of its own, and the one being filled is not wasted.
-    if (size > std::min(m_blockSize, kMaxBlockSize / 8)) return AddBlock(size);
+    if (size > std::min(m_blockSize, kLongText)) return AddBlock(size);
     m_free = AddBlock(m_blockSize);
     m_room = m_blockSize;
     m_blockSize = std::min(2 * m_blockSize, kMaxBlockSize);
