@@ -63,8 +63,9 @@ CFExport::CFExport(void* document, void* file, void** package, const ZQ_HostInfo
       m_pcbOut(size) {}
 
 void CFExport::RunExport() {
-  const HostDocument document = HostDocument::Parse(OpenHostDocument());
+  HostDocument document = HostDocument::Parse(OpenHostDocument());
   ReadHostDocHeader(document);
+  document.EnsureSectionFormat(m_page);
 
   ExportPackage package;
   WriteParts(document, package);

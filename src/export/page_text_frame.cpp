@@ -17,7 +17,6 @@ bool IsFrameWithText(const HostObject& frame) {
 }
 
 HostPageSetup FirstPage(const HostDocument& document, const HostPageSetup& fallback) {
-  if (document.SectionFormats().empty()) return fallback;
   const HostSectionHeader& section = document.SectionFormats().front().header;
   return ResolvePageSetup({section.pageWidth, section.pageHeight, section.margins}, fallback);
 }

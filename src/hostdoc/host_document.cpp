@@ -61,8 +61,15 @@ HostDocument HostDocument::ParseNested(ByteSpan block) {
   HostDocument document;
   ByteReader reader = document.ReadText(block, CheckedHeader(block, FilterError::BadInput));
   const ByteReader lists = document.ReadInfoRecord(reader);
+  // The styles are not read, but the record has to have a byte at least for each that it counts.
   if (document.m_info.styles > lists.Rest().size()) document.m_hasInfo = false;
   return document;
+}
+
+void HostDocument::EnsureSectionFormat(const HostPageSetup& page) {
+  if (m_sectionFormats.empty() && m_chunks.front().SectionBreaks().empty()) {
+    m_sectionFormats.push_back(PlainSectionFormat(page));
+  }
 }
 
 ByteReader HostDocument::ReadText(ByteSpan block, const HostDocumentHeader& header) {

@@ -80,15 +80,11 @@ HostSectionFormat ReadHostSectionFormat(ByteReader block, uint16_t version) {
   // Columns whose widths are not known can only be equal.
   if (format.columnWidths.empty()) format.header.flags.Set(SectionFlag::EqualColumns);
 
-  CompleteDistance(format, HeaderSlot::Header);
-  CompleteDistance(format, HeaderSlot::Footer);
   return format;
 }
 
-}  // namespace
-
-std::vector<HostSectionFormat> LoadSectionFormats(ByteSpan blocks, uint16_t count,
-                                                  uint16_t version) {
+std::vector<HostSectionFormat> ReadHostSectionFormats(ByteSpan blocks, uint16_t count,
+                                                      uint16_t version) {
   ByteReader reader(blocks, FilterError::Internal);
   std::vector<HostSectionFormat> formats;
   while (formats.size() < count) {
@@ -98,6 +94,28 @@ std::vector<HostSectionFormat> LoadSectionFormats(ByteSpan blocks, uint16_t coun
         ReadHostSectionFormat(ByteReader(reader.Take(size), FilterError::Internal), version));
   }
   return formats;
+}
+
+}  // namespace
+
+std::vector<HostSectionFormat> LoadSectionFormats(ByteSpan blocks, uint16_t count,
+                                                  uint16_t version) {
+  std::vector<HostSectionFormat> formats = ReadHostSectionFormats(blocks, count, version);
+  for (HostSectionFormat& format : formats) {
+    CompleteDistance(format, HeaderSlot::Header);
+    CompleteDistance(format, HeaderSlot::Footer);
+  }
+  return formats;
+}
+
+HostSectionFormat PlainSectionFormat(const HostPageSetup& page) {
+  HostSectionFormat format;
+  format.header.distances.values.fill(kDistanceWithoutText);
+  format.header.pageWidth = page.width;
+  format.header.pageHeight = page.height;
+  format.header.margins = page.margins;
+  format.header.flags = SectionFlag::EqualColumns;
+  return format;
 }
 
 }  // namespace zq

@@ -94,7 +94,19 @@ TEST(Export, RefusesBadArguments) {
             5);
   EXPECT_EQ(TryExport(Greeting(1399)).code, FilterError::BadVersion);
   EXPECT_EQ(TryExport(Greeting(1701)).code, FilterError::BadVersion);
-  EXPECT_EQ(TryExport(StyledBlock().WithoutSections().Build()).code, FilterError::Internal);
+}
+
+TEST(Export, SetsABlockWithoutSectionsOnTheDocumentsPage) {
+  BlockBuilder block = StyledBlock();
+  block.WithoutSections().Info().page.width = 9000;
+  block.Body().Text(u"Hello");
+  const UnpackedDocx docx = Export(block.Build());
+  EXPECT_EQ(BodyXml(docx), PlainParagraphXml(PlainRunXml("Hello")));
+  EXPECT_THAT(docx.ContentOf("w:sectPr"), StartsWith("<w:pgSz w:w='9000' w:h='15840'/>"));
+
+  BlockBuilder contradictory = StyledBlock();
+  contradictory.WithoutSections().Body().StartSection(1).Text(u"Hello");
+  EXPECT_EQ(TryExport(contradictory.Build()).code, FilterError::BadContent);
 }
 
 // Whether a code comes with a package is checked by TryExport, the rest by the sanitizers.
