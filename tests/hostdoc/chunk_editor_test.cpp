@@ -62,6 +62,23 @@ TEST(ChunkEditor, EverythingAfterAnInsertedObjectMovesAlong) {
   EXPECT_EQ(objects, (decltype(objects){{3, u"old"}, {1, u"old"}, {2, u"new"}}));
 }
 
+TEST(ChunkEditor, FillersWithoutAPlaceDoNotHoldTheirTableBack) {
+  ChunkBuilder chunk;
+  chunk.Paragraph(u"a").Table(3, {u"", u"b", u""});
+  std::vector<HostCell>& cells = chunk.Draft().tables[0].cells;
+  cells[0].first = cells[0].last = cells[2].first = cells[2].last = 0;
+  ChunkEditor editor = Edit(chunk);
+  editor.InsertChunkParagraph(1, {}, {1}, 0);
+
+  const SharedBuffer bytes = editor.Write();
+  const HostChunk edited = HostChunk::Parse(bytes.Bytes());
+  std::vector<TextRange> ranges;
+  for (const HostCell& cell : edited.Tables(TableList::Main)[0].cells) {
+    ranges.push_back({cell.first, cell.last});
+  }
+  EXPECT_EQ(ranges, (std::vector<TextRange>{{0, 0}, {5, 6}, {0, 0}}));
+}
+
 TEST(ChunkEditor, AnObjectAfterAFinalMarkStaysOutsideIt) {
   ChunkBuilder chunk;
   chunk.WithoutTails().Mark(MarkType::LinkTarget, u"there", u"ab").Build();
