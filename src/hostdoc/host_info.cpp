@@ -39,12 +39,21 @@ class HostStrings {
   }
 
  private:
+  // Page by page, which is far cheaper than asking where the whole region ends.
+  bool CheckNextPage() {
+    constexpr size_t kSmallestPage = 4096;
+    const uint8_t* unchecked = m_next + m_readable;
+    const size_t restOfPage =
+        kSmallestPage - reinterpret_cast<uintptr_t>(unchecked) % kSmallestPage;
+    if (IsBadReadRange(unchecked, restOfPage)) return false;
+    m_readable += restOfPage;
+    return true;
+  }
+
   char16_t ReadUnit() {
     char16_t unit = 0;
     while (m_readable < sizeof unit) {
-      const size_t more = m_next ? ReadableBytesFrom(m_next + m_readable) : 0;
-      if (more == 0) return 0;
-      m_readable += more;
+      if (!CheckNextPage()) return 0;
     }
     std::memcpy(&unit, m_next, sizeof unit);
     m_next += sizeof unit;
@@ -53,7 +62,7 @@ class HostStrings {
   }
 
   const uint8_t* m_next = nullptr;
-  size_t m_readable = 0;  // bytes from m_next that are known to be
+  size_t m_readable = 0;  // bytes from m_next that are known to be readable
 };
 
 std::vector<std::u16string> ReadNameList(const void* list) {

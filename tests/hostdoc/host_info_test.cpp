@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/memory_handle.h"
+#include "support/pages.h"
 #include "support/printers.h"
 
 namespace zq {
@@ -44,6 +45,18 @@ TEST(HostInfo, ReadsOnlyTheStringsThatAreReadableAndAskedFor) {
   EXPECT_EQ(options.documentPath, u"");
   EXPECT_EQ(options.window, nullptr);
   EXPECT_THAT(options.fieldNames, ElementsAre(u"date", u" TOC"));
+}
+
+TEST(HostInfo, AStringWithoutAnEndStopsAtUnreadableMemory) {
+  const GuardedPages pages;
+  const size_t units = GuardedPages::kPageSize / sizeof(char16_t);
+  auto* text = reinterpret_cast<char16_t*>(pages.Writable());
+  std::fill_n(text, units, u'x');
+  ZQ_HostInfo info{};
+  info.documentPath = text + 1;
+  EXPECT_EQ(ReadHostInfo(&info).documentPath, std::u16string(units - 1, u'x'));
+  info.documentPath = reinterpret_cast<const char16_t*>(pages.NoAccess() - 1);
+  EXPECT_EQ(ReadHostInfo(&info).documentPath, u"");
 }
 
 TEST(HostInfo, WhatAnImportWritesBackAnExportReads) {
