@@ -213,7 +213,7 @@ void HostChunk::CheckReferences() const {
     RequireSound(inText(entry.first, entry.last));
   }
   for (const HostObject& object : m_anchoredObjects) {
-    RequireSound(IsNumberUpTo(object.header.anchor, end));
+    RequireSound(object.header.anchor <= end);
   }
 }
 
