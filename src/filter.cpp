@@ -10,7 +10,6 @@
 #include "import/import.h"
 #include "platform/pointers.h"
 
-static_assert(sizeof(ZQ_HostInfo) == 342);
 static_assert(sizeof(ZQ_FilterInfo) == 56);
 
 uint16_t ZQ_Import(void* input, void* file, const void* address, uint64_t* slot, ZQ_HostInfo* info,

@@ -83,8 +83,6 @@ class ByteWriter {
     WriteBytes(BytesOf(record));
   }
 
-  void WriteZeros(size_t size) { std::fill_n(Take(size).begin(), size, uint8_t{0}); }
-
   // UTF-16 text and a NUL: StringBytes(text) bytes.
   void WriteString(std::u16string_view text) {
     WriteBytes(BytesOf(text));

@@ -79,6 +79,16 @@ void WriteExtraTables(auto& out, const std::vector<ChunkDraft::Table>& tables) {
   WriteTables(out, tables);
 }
 
+void WriteCellFormats(auto& out, const ChunkDraft& draft) { WriteHeads(out, draft.cellFormats); }
+
+void WriteCellFormatTails(auto& out, const ChunkDraft& draft) {
+  WriteTails(out, draft.cellFormats);
+}
+
+void WriteObjectTails(auto& out, const ChunkDraft& draft) {
+  for (const auto& object : draft.inlineObjects) out.Write(HostObjectTail{.nameId = object.nameId});
+}
+
 void WriteLists(auto& out, const ChunkDraft& draft) {
   for (const auto& run : draft.runs) out.Write(run.record);
   WriteHeads(out, draft.fonts);
@@ -86,7 +96,7 @@ void WriteLists(auto& out, const ChunkDraft& draft) {
   WriteHeads(out, draft.paraFormats);
   for (const auto& object : draft.inlineObjects) WriteWithData(out, object.header, object.data);
   WriteTables(out, draft.tables);
-  WriteHeads(out, draft.cellFormats);
+  WriteCellFormats(out, draft);
   for (const auto& mark : draft.marks) WriteWithData(out, mark.entry, mark.data);
 }
 
@@ -109,12 +119,8 @@ void WriteOptionalBlocks(auto& out, const ChunkDraft& draft, Flags<ChunkBlock> b
     out.Write(CountOf(draft.strings.Strings()));
     for (const std::u16string_view text : draft.strings.Strings()) out.WriteString(text);
   }
-  if (blocks.Has(ChunkBlock::ObjectTails)) {
-    for (const auto& object : draft.inlineObjects) {
-      out.Write(HostObjectTail{.nameId = object.nameId});
-    }
-  }
-  if (blocks.Has(ChunkBlock::CellFormatTails)) WriteTails(out, draft.cellFormats);
+  if (blocks.Has(ChunkBlock::ObjectTails)) WriteObjectTails(out, draft);
+  if (blocks.Has(ChunkBlock::CellFormatTails)) WriteCellFormatTails(out, draft);
   if (blocks.Has(ChunkBlock::SecondExtraTables)) WriteExtraTables(out, draft.secondExtraTables);
 }
 

@@ -8,6 +8,7 @@
 
 #include "frame/numbers.h"
 #include "hostdoc/object_data.h"
+#include "platform/png.h"
 
 namespace zq {
 namespace {
@@ -49,13 +50,15 @@ std::string_view ExtensionOf(ImageFormat format) {
 
 // Packages often give a picture the wrong content type.
 ImageFormat TrueFormat(ByteSpan image, ImageFormat declared) {
-  constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
-  constexpr std::string_view kBmpSignature = "BM";
-  const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-  if (bytes.size() > kPngSignature.size() && bytes.starts_with(kPngSignature)) {
+  constexpr std::array<uint8_t, 2> kBmpSignature = {'B', 'M'};
+  const auto startsWith = [image](ByteSpan signature) {
+    return image.size() >= signature.size() &&
+           std::ranges::equal(image.first(signature.size()), signature);
+  };
+  if (image.size() > PngHeader::kSignature.size() && startsWith(PngHeader::kSignature)) {
     return ImageFormat::Png;
   }
-  return bytes.starts_with(kBmpSignature) ? ImageFormat::Bmp : declared;
+  return startsWith(kBmpSignature) ? ImageFormat::Bmp : declared;
 }
 
 PlaceableHeader MakePlaceableHeader(const DrawObject& object) {

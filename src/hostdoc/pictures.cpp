@@ -12,6 +12,8 @@ namespace zq {
 namespace {
 
 constexpr int32_t kMillimetresPerTenInches = 254;
+constexpr int32_t kMillimetresPerMetre = 1000;
+constexpr int32_t kFrameUnitsPerMillimetre = 100;
 
 // An object can do without its picture, so not even a lack of memory fails the call.
 template <class Conversion>
@@ -82,8 +84,10 @@ std::optional<ByteVector> DrawPng(ByteSpan png, PngPictureInfo& info) {
   std::optional<Bitmap> bitmap = DecodePng(png);
   if (!bitmap) return std::nullopt;
   SetResolution(png, bitmap->header);
-  info.xResolution = MulDiv(bitmap->header.xPixelsPerMetre, kMillimetresPerTenInches, 1000);
-  info.yResolution = MulDiv(bitmap->header.yPixelsPerMetre, kMillimetresPerTenInches, 1000);
+  info.xResolution =
+      MulDiv(bitmap->header.xPixelsPerMetre, kMillimetresPerTenInches, kMillimetresPerMetre);
+  info.yResolution =
+      MulDiv(bitmap->header.yPixelsPerMetre, kMillimetresPerTenInches, kMillimetresPerMetre);
 
   return DrawBitmapMetafile(*bitmap, bitmap->colors.size() > 1 ? BuildPngPalette(bitmap->colors)
                                                                : BuildHalftonePalette());
@@ -149,7 +153,7 @@ std::optional<EmfHeader> ReadEmfHeader(ByteSpan emf) {
 uint32_t UnitsPerTenInches(int64_t boundsLength, int64_t frameLength, int32_t devicePixels,
                            int32_t deviceMillimetres) {
   if (frameLength > 0) {
-    return Saturate<uint32_t>(MulDiv(kMillimetresPerTenInches * 100,
+    return Saturate<uint32_t>(MulDiv(kMillimetresPerTenInches * kFrameUnitsPerMillimetre,
                                      Saturate<int32_t>(boundsLength),
                                      Saturate<int32_t>(frameLength)));
   }

@@ -48,11 +48,17 @@ constexpr Color Rgb(uint8_t red, uint8_t green, uint8_t blue) {
   return Color{red} | Color{green} << 8 | Color{blue} << 16;
 }
 
-// Whether automatic text would be unreadable on this background: a luminance of 60 or less.
+// Whether automatic text would be unreadable on this background.
 constexpr bool IsDark(Color color) {
-  const uint64_t luminance = Red(color) * uint64_t{5036060} + Green(color) * uint64_t{9886846} +
-                             Blue(color) * uint64_t{1920103};
-  return IsRgb(color) && luminance >> 24 <= 60;
+  // 0.300, 0.589 and 0.114 in fixed point.
+  constexpr int kFractionBits = 24;
+  constexpr uint64_t kRedWeight = 5036060;
+  constexpr uint64_t kGreenWeight = 9886846;
+  constexpr uint64_t kBlueWeight = 1920103;
+  constexpr uint64_t kLightestDark = 60;
+  const uint64_t luminance =
+      Red(color) * kRedWeight + Green(color) * kGreenWeight + Blue(color) * kBlueWeight;
+  return IsRgb(color) && luminance >> kFractionBits <= kLightestDark;
 }
 
 inline constexpr char16_t kEndOfStory = 0x00;
@@ -97,9 +103,12 @@ enum class Capability : uint16_t {
 using Capabilities = Flags<Capability>;
 
 constexpr Capabilities CapabilitiesOf(uint16_t version) {
-  if (version >= kHostVersion17) return Capabilities::FromBits(0x3FFF);
-  if (version >= kHostVersion16) return Capabilities::FromBits(0x7FF);
-  return Capabilities::FromBits(version >= kHostVersion15 ? 0xFF : 0x3F);
+  const auto upTo = [](Capability newest) {
+    return Capabilities::FromBits(static_cast<uint16_t>(2 * static_cast<int>(newest) - 1));
+  };
+  if (version >= kHostVersion17) return upTo(Capability::VerticalMerges);
+  if (version >= kHostVersion16) return upTo(Capability::PageBorders);
+  return upTo(version >= kHostVersion15 ? Capability::ColumnBreaks : Capability::SectionPages);
 }
 
 }  // namespace zq

@@ -113,15 +113,23 @@ HostOptions CFImport::InitImport() {
 }
 
 ByteSpan CFImport::OpenInput() {
-  if (m_inputHandle) {
-    m_inputBlock = GlobalBlock::Borrow(m_inputHandle);
-  } else if (m_inputFile != ZQ_NO_FILE) {
-    m_inputBlock = ReadRestOfFile(m_inputFile);
-  } else {
-    Require(m_inputMemory != nullptr, FilterError::ReadFailed);
-    return {static_cast<const uint8_t*>(m_inputMemory), ReadableBytesFrom(m_inputMemory)};
-  }
+  if (m_inputHandle) return OpenInputFromGlobal();
+  return m_inputFile != ZQ_NO_FILE ? OpenInputFromFile() : OpenInputFromMemory();
+}
+
+ByteSpan CFImport::OpenInputFromGlobal() {
+  m_inputBlock = GlobalBlock::Borrow(m_inputHandle);
   return m_inputBlock.Lock();
+}
+
+ByteSpan CFImport::OpenInputFromFile() {
+  m_inputBlock = ReadRestOfFile(m_inputFile);
+  return m_inputBlock.Lock();
+}
+
+ByteSpan CFImport::OpenInputFromMemory() const {
+  Require(m_inputMemory != nullptr, FilterError::ReadFailed);
+  return {static_cast<const uint8_t*>(m_inputMemory), ReadableBytesFrom(m_inputMemory)};
 }
 
 }  // namespace zq

@@ -23,6 +23,9 @@ class CFImport {
  private:
   HostOptions InitImport();
   ByteSpan OpenInput();
+  ByteSpan OpenInputFromGlobal();
+  ByteSpan OpenInputFromFile();
+  ByteSpan OpenInputFromMemory() const;
 
   void* m_inputHandle = nullptr;
   void* m_inputFile = nullptr;

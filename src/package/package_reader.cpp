@@ -47,7 +47,8 @@ XmlEvents ParsePartData(const Part& part) {
 
 PackageReader::PackageReader(ByteSpan bytes)
     : m_package(OpenPackage(bytes)), m_contentTypes(ReadContentTypes()) {
-  DiscoverMainParts(ReadPackageRels());
+  m_packageRels = &ReadPackageRels();
+  DiscoverMainParts();
 }
 
 const std::u16string& PackageReader::PartNameOf(PartSlot slot) const {
@@ -119,31 +120,36 @@ const RelationshipIndex& PackageReader::RelationshipsIn(const Part* part) {
   return m_parsedRels.try_emplace(part, part ? ParsePartData(*part) : XmlEvents()).first->second;
 }
 
-void PackageReader::DiscoverMainParts(const RelationshipIndex& packageRels) {
+std::u16string PackageReader::FindPackageRelByType(RelationshipType type) const {
+  return std::u16string(m_packageRels->FirstInternalTarget(type));
+}
+
+std::u16string PackageReader::FindPartRelByType(RelationshipType type) const {
+  return ResolvePartTarget(m_partRels->FirstInternalTarget(type));
+}
+
+void PackageReader::DiscoverMainParts() {
   std::u16string& document = m_slots.at(ToIndex(PartSlot::Document));
-  document = FindMainDocument(packageRels);
+  document = FindMainDocument();
   Require(!document.empty(), FilterError::BadInput);
   ReadPartRels(document);
 
   for (const SlotRule& rule : kSlotRules) {
     std::u16string& name = m_slots.at(ToIndex(rule.slot));
-    if (rule.owner == Owner::Package) {
-      name = packageRels.FirstInternalTarget(rule.relationship);
-    } else {
-      name = ResolvePartTarget(m_partRels->FirstInternalTarget(rule.relationship));
-    }
+    name = rule.owner == Owner::Package ? FindPackageRelByType(rule.relationship)
+                                        : FindPartRelByType(rule.relationship);
     if (name.empty()) name = m_contentTypes.FirstOverride(rule.content);
   }
 }
 
 // Here, unlike for the other parts, the content type wins over the relationship.
-std::u16string PackageReader::FindMainDocument(const RelationshipIndex& packageRels) const {
+std::u16string PackageReader::FindMainDocument() const {
   for (const ContentType type :
        {ContentType::Document, ContentType::Template, ContentType::MacroTemplate}) {
     const std::u16string& name = m_contentTypes.FirstOverride(type);
     if (!name.empty()) return name;
   }
-  return std::u16string(packageRels.FirstInternalTarget(RelationshipType::OfficeDocument));
+  return FindPackageRelByType(RelationshipType::OfficeDocument);
 }
 
 }  // namespace zq

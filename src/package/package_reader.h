@@ -64,14 +64,19 @@ class PackageReader {
   ContentTypeIndex ReadContentTypes() const;
   const RelationshipIndex& ReadPackageRels();
   const RelationshipIndex& RelationshipsIn(const Part* part);
-  void DiscoverMainParts(const RelationshipIndex& packageRels);
-  std::u16string FindMainDocument(const RelationshipIndex& packageRels) const;
+  void DiscoverMainParts();
+  std::u16string FindMainDocument() const;
+
+  // Both give the name of the first part that is related to in this way; empty when there is none.
+  std::u16string FindPackageRelByType(RelationshipType type) const;
+  std::u16string FindPartRelByType(RelationshipType type) const;
 
   ZipPackage m_package;
   ContentTypeIndex m_contentTypes;
   std::array<std::u16string, ToIndex(PartSlot::Numbering) + 1> m_slots;
   std::u16string m_relsExtension = u".rels";
   std::unordered_map<const Part*, RelationshipIndex> m_parsedRels;
+  const RelationshipIndex* m_packageRels = nullptr;
   const RelationshipIndex* m_partRels = nullptr;
   std::u16string m_partFolder;  // begins and ends with '/'
 };
