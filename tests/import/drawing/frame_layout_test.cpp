@@ -1,0 +1,223 @@
+#include "drawing_markup.h"
+
+// The page is 12240 x 15840 twips with margins of 1440, which leaves 9360 for the text.
+namespace zq::markup {
+namespace {
+
+using testing::ElementsAre;
+
+const Xml kSquare = "<wp:wrapSquare distL='0' distR='" + Emu(100) + "'/>";
+
+struct HorizontalCase {
+  Xml from;
+  Xml value;
+  int32_t x = 0;
+  uint16_t flags = 0;
+};
+
+void ExpectPositions(const Xml& before, const Xml& after, const Xml& attributes,
+                     std::initializer_list<HorizontalCase> cases) {
+  for (const HorizontalCase& each : cases) {
+    const Xml anchor = Anchor(Horizontal(each.from, each.value) + kSquare, attributes);
+    const BlockView block = Import(Document(before + anchor + after));
+    const HostObjectHeader& header = block.AnchoredObjects().at(0).header;
+    EXPECT_EQ(header.x, each.x) << each.from << each.value;
+    EXPECT_EQ(header.flags.ToBits(), each.flags) << each.from << each.value;
+  }
+}
+
+// A row of two cells of 3000 twips with margins of 100, around the content of the second.
+Xml RowStart() {
+  return "<w:tbl><w:tblPr><w:tblLayout w:type='fixed'/><w:tblCellMar><w:left w:w='100'/>"
+         "<w:top w:w='40'/><w:right w:w='100'/></w:tblCellMar></w:tblPr><w:tblGrid>" +
+         Repeat("<w:gridCol w:w='3000'/>", 2) +
+         "</w:tblGrid><w:tr><w:tc><w:tcPr><w:tcW w:w='3000'/></w:tcPr><w:p/></w:tc>"
+         "<w:tc><w:tcPr><w:tcW w:w='3000'/></w:tcPr>";
+}
+const Xml kRowEnd = "</w:tc></w:tr></w:tbl><w:p/>";
+
+TEST(FrameLayout, HorizontalPositionsOnThePage) {
+  ExpectPositions("<w:p><w:pPr><w:ind w:left='300' w:right='200'/></w:pPr>", "</w:p>", "",
+                  {{"margin", Offset(500), 500},
+                   {"page", Offset(500), 500 - 1440},
+                   {"nonsense", Offset(500), 500 - 1440},
+                   {"column", Offset(-2), -1},
+                   {"character", Offset(500), 300},
+                   {"leftMargin", "", 0},
+                   {"leftMargin", Align("center"), 4180},
+                   {"page", Align("center"), 4180 - 1440},
+                   {"rightMargin", Align("nonsense"), 9360 - 1000 - 100},
+                   {"page", Align("outside"), 12240 - 1440 - 1000 - 100},
+                   {"column", Align("inside"), 300, 2},
+                   {"column", Align("center"), (9360 - 400 - 1000) / 2, 8},
+                   {"column", Align("right"), 9360 - 200 - 1000, 4}});
+}
+
+TEST(FrameLayout, HorizontalPositionsInACell) {
+  ExpectPositions(RowStart() + "<w:p>", "</w:p>" + kRowEnd, "layoutInCell='1'",
+                  {{"margin", Offset(500), 500},
+                   {"page", Offset(500), 400},
+                   {"margin", Align("center"), 900},
+                   {"margin", Align("right"), 2800 - 1000 - 100},
+                   {"page", Align("right"), 2900 - 1000 - 100},
+                   {"page", Align("left"), -100},
+                   {"column", Align("right"), 1800, 4},
+                   {"column", Offset(5000), 2900 - 1000}});
+
+  const Xml wide =
+      Anchor(Horizontal("column", Align("right")) + Extent(4000, 9), "layoutInCell='1'");
+  const Xml atTop = Anchor(Vertical("page", Offset(500)), "layoutInCell='1'");
+  const BlockView block =
+      Import(Document(RowStart() + Paragraph(wide + atTop) + Paragraph(atTop) + kRowEnd));
+  const std::vector<ObjectView>& objects = block.AnchoredObjects();
+  EXPECT_EQ(objects.at(0).header.x, 2800 - 4000);
+  EXPECT_TRUE(objects.at(0).header.flags.Empty());
+  EXPECT_EQ(objects.at(1).header.y, 500 - 40);
+  EXPECT_EQ(objects.at(2).header.y, 0);
+}
+
+TEST(FrameLayout, TheOffsetsOfNestedCellsAddUp) {
+  const Xml anchor = Paragraph(Anchor(Horizontal("margin", Offset(0))));
+  for (const uint16_t version : {kHostVersion16, kHostVersion17}) {
+    const BlockView block =
+        Import(Document(RowStart() + RowStart() + anchor + kRowEnd + anchor + kRowEnd + anchor),
+               HostInfo(version));
+    const int32_t outer = block.Tables().at(0).Cell(0, 1).record.x;
+    const int32_t inner = block.Tables().at(1).Cell(0, 1).record.x;
+    EXPECT_EQ(block.AnchoredObjects().at(0).header.x, -(outer + inner + 100));
+    EXPECT_EQ(block.AnchoredObjects().at(1).header.x, -(outer + 100));
+    EXPECT_EQ(block.AnchoredObjects().at(2).header.x, 0);
+  }
+}
+
+TEST(FrameLayout, AFrameFollowsItsTextThroughAMerge) {
+  const auto row = [](const Xml& merge, const Xml& content) {
+    return "<w:tr><w:tc><w:tcPr>" + merge + "</w:tcPr>" + Paragraph(content) + "</w:tc><w:tc>" +
+           Paragraph(Text("side") + Anchor()) + "</w:tc></w:tr>";
+  };
+  const Xml table = "<w:tbl>" + row("<w:vMerge w:val='restart'/>", Text("head")) +
+                    row("<w:vMerge/>", Text("under") + Pict(VmlShape(kFloatingStyle, Box("box")))) +
+                    "</w:tbl>" + Paragraph(Text("end") + Anchor());
+  for (const uint16_t version : {kHostVersion14, kHostVersion16, kHostVersion17}) {
+    const BlockView block = Import(Document(table), HostInfo(version));
+    const std::u16string& text = block.Text();
+    std::vector<size_t> expected;
+    for (size_t at = 0; at < text.size(); ++at) {
+      const std::u16string_view rest = std::u16string_view(text).substr(at);
+      if (rest.starts_with(u"side") || rest.starts_with(u"under") || rest.starts_with(u"end")) {
+        expected.push_back(at + 1);
+      }
+    }
+    std::vector<size_t> anchors;
+    for (const ObjectView& object : block.AnchoredObjects())
+      anchors.push_back(object.header.anchor);
+    EXPECT_EQ(anchors, expected) << version;
+  }
+}
+
+TEST(FrameLayout, FramesOnThePageKeepTheirDistancesWithinAParagraph) {
+  const BlockView block = Import(Document(
+      Paragraph(Anchor(Vertical("page", Offset(2000))) + Text("a") +
+                Anchor(Vertical("margin", Offset(1060))) + Anchor(Vertical("page", Offset(1500))) +
+                Anchor(Vertical("paragraph", Offset(77))) + Anchor(Vertical("line", Offset(77))) +
+                Anchor(Vertical("page", Align("bottom"))) + Anchor(Vertical("bottomMargin", "")) +
+                Anchor(Vertical("page", Align("center")))) +
+      Paragraph(Anchor(Vertical("page", Offset(9000))))));
+  std::vector<int32_t> tops;
+  for (const ObjectView& object : block.AnchoredObjects()) tops.push_back(object.header.y);
+  EXPECT_THAT(tops, ElementsAre(500, 1000, 0, 77, 0, 15340 - 1500, 13900 - 1500, 7670 - 1500, 0));
+  EXPECT_EQ(block.AnchoredObjects().at(1).header.anchor, 1);
+  EXPECT_EQ(block.AnchoredObjects().at(8).header.anchor, 3);
+}
+
+TEST(FrameLayout, WrappingAndDistances) {
+  const Xml distances = "distL='" + Emu(1) + "' distT='" + Emu(2) + "' distR='" + Emu(3) +
+                        "' distB='" + Emu(70000) + "'";
+  const BlockView block = Import(
+      Document(Paragraph(Anchor("<wp:wrapTopAndBottom distL='6350' distT='6350'/>", distances) +
+                         Anchor("<wp:wrapTight distL='-99999' distT='6350'/>", distances) +
+                         Anchor("<wp:wrapNone/>", distances) +
+                         Anchor("<wp:simplePos x='" + Emu(2000) + "' y='0'/>", "simplePos='1'") +
+                         Anchor("<wp:simplePos x='" + Emu(2000) + "' y='0'/>"))));
+  const std::vector<ObjectView>& objects = block.AnchoredObjects();
+  EXPECT_EQ(objects.at(0).header.wrap, HostWrap::TopAndBottom);
+  EXPECT_EQ(DistancesOf(objects.at(0)), (Rect{1, 10, 3, 65535}));
+  EXPECT_EQ(RectOf(objects.at(0)), (Rect{-1, -10, 1000, 500}));
+  EXPECT_EQ(DistancesOf(objects.at(1)), (Rect{0, 2, 3, 65535}));
+  EXPECT_EQ(objects.at(2).header.wrap, HostWrap::Square);
+  EXPECT_EQ(DistancesOf(objects.at(2)), Rect{});
+  EXPECT_EQ(objects.at(3).header.x, 2000 - 1440);
+  EXPECT_EQ(objects.at(4).header.x, 0);
+}
+
+TEST(FrameLayout, EachSectionHasItsOwnPage) {
+  const Xml anchor = Anchor(Horizontal("page", Offset(0)));
+  const BlockView block = Import(
+      Document("<w:p><w:pPr><w:sectPr><w:pgMar w:left='700'/></w:sectPr></w:pPr>" + anchor +
+               "</w:p>" + Paragraph(anchor) + "<w:sectPr><w:pgMar w:left='900'/></w:sectPr>"));
+  EXPECT_EQ(block.AnchoredObjects().at(0).header.x, -700);
+  EXPECT_EQ(block.AnchoredObjects().at(1).header.x, -900);
+}
+
+TEST(FrameLayout, AHeaderWrapsNothingAndLosesItsWatermarks) {
+  const auto group = [](const Xml& height) {
+    return Pict("<v:group coordsize='21600,21600' style='width:100pt;height:" + height + "'>" +
+                VmlShape("width:21600;height:21600", kImage) + "</v:group>");
+  };
+  const Xml content = Anchor(Extent(10, 7919) + kSquare) + Anchor(Extent(10, 7920)) +
+                      Pict(VmlShape("width:1pt;height:396pt", kImage)) + group("50pt") +
+                      group("396pt");
+  const BlockView block =
+      Import(Document(Paragraph(content) +
+                      "<w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+                 .Header("h", Paragraph(content))
+                 .Image("png", "own.wmf", MakePlaceableWmf(), "/word/h.xml"));
+  EXPECT_EQ(block.AnchoredObjects().size() + block.InlineObjects().size(), 5u);
+
+  const StoryView header = block.SectionStory(1, HeaderSlot::Header).value();
+  ASSERT_EQ(header.AnchoredObjects().size() + header.InlineObjects().size(), 2u);
+  EXPECT_EQ(DistancesOf(header.AnchoredObjects()[0]), Rect{});
+  EXPECT_EQ(PictureView(header.AnchoredObjects()[0]).extension, "wmf");
+  EXPECT_EQ(header.AnchoredObjects()[1].header.height, 1000);
+}
+
+TEST(FrameGroup, ScalesItsMembersAndLetsTheFirstWrapForAll) {
+  const Xml members =
+      VmlShape("left:200;top:300;width:100;height:50", kImage) +
+      "<v:image style='left:9;width:9'/>" +
+      "<v:group coordorigin='10 20' style='left:600;top:600;width:300;height:300'>" +
+      VmlShape("left:60;top:120;width:200pt;height:200", Box("in"), "stroked='f'") + "</v:group>" +
+      VmlShape("left:100;top:100;width:10;height:10", kImage) + "<w10:wrap type='topAndBottom'/>";
+  const BlockView block = Import(Document(
+      Paragraph(Pict("<v:group coordorigin='100,100' style='position:absolute;margin-left:50pt;"
+                     "margin-top:10pt;width:100pt;height:100pt'>" +
+                     members + "</v:group>"))));
+  const std::vector<ObjectView>& objects = block.AnchoredObjects();
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_EQ(objects[0].header.wrap, HostWrap::TopAndBottom);
+  EXPECT_EQ(DistancesOf(objects[0]), (Rect{200 + 180, 400, 1600 + 180, 1500}));
+  EXPECT_EQ(RectOf(objects[0]), (Rect{1000 - 180, 200, 200, 100}));
+  EXPECT_EQ(RectOf(objects[1]), (Rect{1000 + 1000 + 100, 200 + 1000 + 200, 400, 400}));
+  EXPECT_EQ(TextOf(objects[1]), u"in");
+  EXPECT_EQ(RectOf(objects[2]), (Rect{1000, 200, 20, 20}));
+}
+
+TEST(FrameGroup, IsAlignedWithWhatStandsOutOfIt) {
+  const BlockView block = Import(Document(Paragraph(
+      Pict("<v:group coordsize='0,0' style='mso-position-horizontal:right;" + kFloatingStyle +
+           "'>" + VmlShape("left:-500;top:-30;width:3000;height:10", kImage) + "</v:group>"))));
+  EXPECT_EQ(RectOf(block.AnchoredObjects().at(0)), (Rect{9360 - 3000, -30, 3000, 10}));
+}
+
+TEST(FrameGroup, MayBeDeepAndHuge) {
+  const Xml huge = "left:2000000000;top:-2000000000;width:2000000000;height:2000000000";
+  const Xml nested = Repeat("<v:group coordorigin='-2000000000' style='" + huge + "'>", 980) +
+                     VmlShape(huge, Box("x"), "strokeweight='9999999in'") +
+                     Repeat("</v:group>", 980);
+  const BlockView block = Import(Document(Paragraph(
+      Pict("<v:group coordsize='1,1' style='" + kFloatingStyle + "'>" + nested + "</v:group>"))));
+  EXPECT_EQ(TextOf(block.AnchoredObjects().at(0)), u"x");
+}
+
+}  // namespace
+}  // namespace zq::markup

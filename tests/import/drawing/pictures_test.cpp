@@ -1,0 +1,171 @@
+#include "drawing_markup.h"
+#include "support/export_helpers.h"
+
+namespace zq::markup {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(InlinePicture, ArrivesWithItsBytesSizeNameAndLocks) {
+  const BlockView block = Import(Document(
+      Paragraph(Text("a") +
+                Inline("<wp:docPr name='_zq_id_7_Logo'/><wp:cNvGraphicFramePr><a:graphicFrameLocks "
+                       "noMove='x'/></wp:cNvGraphicFramePr>" +
+                       Graphic("r:embed='png'",
+                               "<pic:cNvPr name='other'/><pic:cNvPicPr><a:picLocks "
+                               "noResize='1' noMove='0'/></pic:cNvPicPr>")) +
+                Text("b"))));
+
+  EXPECT_EQ(block.Paragraphs().front().text, u"a\1b");
+  ASSERT_EQ(block.InlineObjects().size(), 1u);
+  const ObjectView& object = block.InlineObjects()[0];
+  EXPECT_EQ(object.name, u"Logo");
+  EXPECT_EQ(RectOf(object), (Rect{0, 0, 1000, 500}));
+  EXPECT_EQ(object.header.flags.ToBits(), 0x300);
+  EXPECT_EQ(PictureView(object).extension, "png");
+  EXPECT_EQ(PictureView(object).bytes, MakePng());
+}
+
+TEST(InlinePicture, AnOldHostGetsNoNames) {
+  const BlockView block = Import(Document(Paragraph(Inline("<wp:docPr name='a'/>" + Graphic()) +
+                                                    Anchor("<wp:docPr name='b'/>"))),
+                                 HostInfo(1500));
+  EXPECT_EQ(block.InlineObjects().at(0).name, u"");
+  EXPECT_EQ(block.AnchoredObjects().at(0).name, u"");
+}
+
+TEST(InlinePicture, WhatCannotBeShownIsALinkOrAPlaceholder) {
+  const std::pair<Xml, std::string> cases[] = {
+      {Graphic("r:link='outside'"), "C:\\pictures\\a.png"},
+      {Graphic("r:embed='gone' r:link='outside'"), "C:\\pictures\\a.png"},
+      {Graphic("r:embed='png' r:link='outside'"), ""},
+      {Graphic("r:embed='outside'"), "Unknown Format"},
+      {Graphic("r:link='png'"), "Unknown Format"},
+      {Graphic("r:embed='gone'"), "Unknown Format"},
+      {Graphic("r:embed='empty'"), "Unknown Format"},
+      {Graphic("r:link='unknown'"), "Unknown Format"},
+      {"<a:graphic><a:graphicData uri='chart'/></a:graphic>", "Unknown Format"},
+  };
+  for (const auto& [graphic, link] : cases) {
+    const BlockView block =
+        Import(Document(Paragraph(Inline(graphic)))
+                   .Image("empty", "empty.png", {})
+                   .Internal("gone", RelationshipType::Image, "media/gone.png")
+                   .External("unknown", RelationshipType::Image, "Unknown Format")
+                   .External("outside", RelationshipType::Image, "C:\\pictures\\a.png"));
+    EXPECT_EQ(PictureView(block.InlineObjects().at(0)).link, link) << graphic;
+  }
+}
+
+TEST(InlinePicture, AMetafileHasExactlyOnePlaceableHeader) {
+  const BlockView block = Import(
+      DocxBuilder(Paragraph(Inline(Graphic("r:embed='bare'")) + Inline(Graphic("r:embed='full'")) +
+                            Inline(Graphic("r:embed='odd'"))))
+          .Image("bare", "bare.wmf", MakeWmf())
+          .Image("full", "full.wmf", MakePlaceableWmf())
+          .AddPart("/word/odd.bin", ContentType::UnknownImage, MakePlaceableWmf())
+          .Internal("odd", RelationshipType::Image, "odd.bin"));
+  const std::vector<ObjectView>& objects = block.InlineObjects();
+  EXPECT_EQ(PictureView(objects.at(0)).bytes.size(), MakeWmf().size() + 22);
+  EXPECT_EQ(PictureView(objects.at(1)).bytes, MakePlaceableWmf());
+  EXPECT_EQ(PictureView(objects.at(2)).bytes, MakePlaceableWmf());
+  EXPECT_EQ(PictureView(objects.at(2)).extension, "wmf");
+}
+
+TEST(InlinePicture, ALinkCoversJustThePictureUnlessItIsWithinOne) {
+  const Xml linked = Inline("<wp:docPr><a:hlinkClick r:id='own'/></wp:docPr>" + Graphic());
+  const BlockView block =
+      Import(Document(Paragraph(Text("a") + linked + Text("b") + "<w:hyperlink r:id='outer'>" +
+                                linked + Text("c") + "</w:hyperlink>"))
+                 .External("own", RelationshipType::Hyperlink, "https://example.org/own")
+                 .External("outer", RelationshipType::Hyperlink, "https://example.org/outer"));
+  ASSERT_EQ(block.Marks().size(), 2u);
+  EXPECT_EQ(block.Marks()[0].data, u"https://example.org/own");
+  EXPECT_EQ(block.Marks()[0].text, u"\1");
+  EXPECT_EQ(block.Marks()[1].text, u"\1c");
+}
+
+TEST(Pictures, WhatIsDroppedLeavesNothingBehind) {
+  const Xml member = VmlShape("width:10;height:10", kImage);
+  const Xml cases[] = {
+      Inline("<wp:docPr hidden='1'/>" + Graphic()),
+      Anchor("", "hidden='true'"),
+      Anchor("<wp:docPr hidden='1'/>"),
+      "<w:r><w:rPr><w:vanish/></w:rPr><w:pict>" + VmlShape(kInlineStyle, kImage) +
+          "</w:pict></w:r>",
+      Pict(VmlShape("width:100;height:50", kImage)),
+      Pict(VmlShape(kInlineStyle, kImage, "o:bullet='t'")),
+      Pict(VmlShape(kFloatingStyle, Box("x"), "id='_zq_ignore1'")),
+      Pict(VmlShape(kFloatingStyle, Textbox("<w:p/>", "id='_zq_ignore'"))),
+      Pict("<v:group editas='venn' style='" + kFloatingStyle + "'>" + member + "</v:group>"),
+      Pict("<v:group style='" + kFloatingStyle + "'><v:group>" + member + "</v:group><v:rect " +
+           "style='width:9;height:9'>" + Box("x") + "</v:rect></v:group>"),
+      "<w:r><w:object>" + VmlShape(kFloatingStyle, Box("x")) + "</w:object></w:r>",
+  };
+  for (const Xml& run : cases) {
+    const BlockView block = Import(Document(Paragraph(run + Anchor())));
+    EXPECT_THAT(block.InlineObjects(), IsEmpty()) << run;
+    EXPECT_EQ(block.Paragraphs().front().text, u"") << run;
+    ASSERT_EQ(block.AnchoredObjects().size(), 1u) << run;
+    EXPECT_EQ(RectOf(block.AnchoredObjects()[0]), (Rect{0, 0, 1000, 500})) << run;
+  }
+}
+
+TEST(VmlPicture, IsInlineOnlyWhereACharacterWouldStand) {
+  const Xml atCharacter =
+      ";mso-position-horizontal-relative:char;mso-position-vertical-relative:line";
+  const Xml wrap = "<w10:wrap type='none'/>";
+  const std::pair<Xml, bool> cases[] = {
+      {VmlShape(kInlineStyle, kImage), true},
+      {VmlShape(" width : \" 100pt\" x; height:50pt;left:auto", "<v:fill r:id='png'/>"), true},
+      {VmlShape(kInlineStyle, "<v:imagedata o:href='C:\\a.png'/>"), true},
+      {VmlShape(kInlineStyle + atCharacter, kImage + wrap), true},
+      {VmlShape(kInlineStyle, kImage + wrap), false},
+      {VmlShape(kInlineStyle + ";margin-left:1pt", kImage), false},
+      {VmlShape(kFloatingStyle + atCharacter, kImage), false},
+      {"<v:rect style='" + kInlineStyle + "'>" + kImage + "</v:rect>", false},
+  };
+  for (const auto& [shape, isInline] : cases) {
+    const BlockView block = Import(Document(Paragraph(Pict(shape))));
+    const auto& objects = isInline ? block.InlineObjects() : block.AnchoredObjects();
+    ASSERT_EQ(objects.size(), 1u) << shape;
+    EXPECT_EQ(objects[0].header.width, 2000) << shape;
+    EXPECT_EQ(block.Paragraphs().front().text, isInline ? u"\1" : u"") << shape;
+  }
+}
+
+TEST(VmlPicture, DoesNotSwallowTheOtherShapesOfItsContainer) {
+  const BlockView block = Import(Document(
+      Paragraph(Pict(VmlShape(kFloatingStyle, Box("kept")) + VmlShape(kInlineStyle, kImage)))));
+  EXPECT_EQ(block.InlineObjects().size(), 1u);
+  EXPECT_EQ(TextOf(block.AnchoredObjects().at(0)), u"kept");
+}
+
+TEST(Pictures, OnePartMayBeUsedOftenButNotWithoutBound) {
+  const BlockView block = Import(Document(Paragraph(Repeat(Inline() + Anchor(), 2000))));
+  EXPECT_EQ(PictureView(block.InlineObjects().at(1999)).bytes, MakePng());
+  EXPECT_EQ(PictureView(block.AnchoredObjects().at(1999)).bytes, MakePng());
+
+  const Xml type = "<v:shapetype id='t'>" + Box(Xml(1 << 20, 'x')) + "</v:shapetype>";
+  const Xml shapes = Repeat(VmlShape(kFloatingStyle, "", "type='t'"), 5000);
+  EXPECT_EQ(TryImport(DocxBuilder(Paragraph(Pict(type + shapes))).Build()).code,
+            FilterError::OutOfMemory);
+}
+
+TEST(Pictures, SurviveARoundTrip) {
+  const Xml floating =
+      Anchor(Horizontal("column", Offset(700)) + Vertical("paragraph", Offset(300)) +
+             "<wp:wrapSquare/><wp:docPr name='Float'/>");
+  const BlockView first = Import(Document(Paragraph(Inline() + floating)));
+  const BlockView second(TryImport(TryExport(first.Bytes()).package).block);
+
+  EXPECT_EQ(PictureView(second.InlineObjects().at(0)).bytes, MakePng());
+  const ObjectView& anchored = second.AnchoredObjects().at(0);
+  EXPECT_EQ(PictureView(anchored).bytes, MakePng());
+  EXPECT_EQ(anchored.name, u"Float");
+  EXPECT_THAT(RectOf(anchored), ElementsAre(700 - 180, 300, 1000, 500));
+}
+
+}  // namespace
+}  // namespace zq::markup
