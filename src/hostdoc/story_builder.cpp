@@ -65,10 +65,6 @@ void CStoryBuilder::AddFrameAnchor(const FrameAnchor& anchor) {
   m_story.frameAnchors.push_back(anchor);
 }
 
-void CStoryBuilder::CutFrameAnchors(size_t count) {
-  m_story.frameAnchors.resize(std::min(count, m_story.frameAnchors.size()));
-}
-
 void CStoryBuilder::AddTableEntry(uint32_t columns, std::span<const CellEntry> cells) {
   if (columns == 0 || cells.empty()) return;
   Require(cells.size() % columns == 0, FilterError::Internal);

@@ -62,8 +62,6 @@ class CStoryBuilder {
   // Both in the order of their positions; an object's is that of its kObjectChar.
   void AddObject(DrawObject object);
   void AddFrameAnchor(const FrameAnchor& anchor);
-  std::span<const FrameAnchor> FrameAnchors() const { return m_story.frameAnchors; }
-  void CutFrameAnchors(size_t count);  // keeps the first `count`
 
   uint32_t InternCellFormat(const CellFormat& format) { return m_story.cellFormats.Intern(format); }
   // One row or one group of joined rows, its cells row by row; without cells nothing is stored. The
@@ -82,7 +80,6 @@ class CStoryBuilder {
   // Lines up `ranges` from `destination` on, in the order given. They are disjoint and none starts
   // before `destination`; the text that lay between them follows in its old order.
   void MoveRanges(std::span<const TextRange> ranges, Position destination);
-  void MoveRange(TextRange range, Position destination) { MoveRanges({&range, 1}, destination); }
 
   // Cuts a finished story that is longer than `length`, or too much for one chunk, at the end of a
   // paragraph outside tables, and finishes it again.

@@ -65,7 +65,8 @@ TEST_F(StoryBuilder, RefusesToDivideAParagraph) {
   Paragraphs(2, 5);
   for (const TextRange range : {TextRange{2, 5}, {1, 4}, {1, 7}, {6, 11}}) {
     EXPECT_EQ(ErrorOf([&] { story.DeleteRange(range); }), FilterError::Internal);
-    EXPECT_EQ(ErrorOf([&] { story.MoveRange(range, 1); }), FilterError::Internal);
+    EXPECT_EQ(ErrorOf([&] { story.MoveRanges(std::vector<TextRange>{range}, 1); }),
+              FilterError::Internal);
   }
 }
 
@@ -77,7 +78,7 @@ TEST_F(StoryBuilder, EditsParagraphsThatHaveNoRunYet) {
   }
   story.DeleteRange({6, 7});
   EXPECT_EQ(story.RunEnd(), 3u);
-  story.MoveRange({4, 5}, 1);
+  story.MoveRanges(std::vector<TextRange>{{4, 5}}, 1);
   EXPECT_EQ(story.Content().text, u"a\nxx\n");
   EXPECT_THAT(Runs(), ElementsAre(Shape{1, 2, 0}, Shape{3, 3, 1}));
 }
@@ -85,7 +86,7 @@ TEST_F(StoryBuilder, EditsParagraphsThatHaveNoRunYet) {
 TEST_F(StoryBuilder, AMoveLeavesAMarkWithItsFirstPart) {
   Paragraph(2);
   Paragraphs(2, 2, {1, MarkType::Field});
-  story.MoveRange({3, 4}, 1);
+  story.MoveRanges(std::vector<TextRange>{{3, 4}}, 1);
   EXPECT_THAT(Runs(), ElementsAre(Shape{1, 2, 1}, Shape{3, 4, 0}));
 }
 
