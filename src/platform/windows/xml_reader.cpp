@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/windows/call_state.h"
 #include "platform/windows/com.h"
 #include "platform/windows/wide.h"
 #include "platform/windows/xml_prolog.h"
@@ -107,14 +108,22 @@ class ContentHandler final : public ISAXContentHandler {
   std::exception_ptr m_failure;
 };
 
+ComPtr<ISAXXMLReader> CreateReader(IClassFactory& factory) {
+  ComPtr<ISAXXMLReader> reader;
+  Check(factory.CreateInstance(nullptr, kReaderInterface, reader.ReceiveVoid()));
+  return reader;
+}
+
 ComPtr<ISAXXMLReader> CreateNewestReader() {
+  if (IClassFactory* kept = KeptReaderFactory()) return CreateReader(*kept);
   for (const wchar_t* progId : kReaderProgIds) {
     CLSID id{};
-    ComPtr<ISAXXMLReader> reader;
+    ComPtr<IClassFactory> factory;
     if (Succeeded(CLSIDFromProgID(progId, &id)) &&
-        Succeeded(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, kReaderInterface,
-                                   reader.ReceiveVoid()))) {
-      return reader;
+        Succeeded(CoGetClassObject(id, CLSCTX_INPROC_SERVER, nullptr, IID_IClassFactory,
+                                   factory.ReceiveVoid()))) {
+      KeepReaderFactory(*factory.Get());
+      return CreateReader(*factory.Get());
     }
   }
   throw std::runtime_error("MSXML is not installed");
