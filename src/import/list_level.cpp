@@ -60,7 +60,12 @@ std::optional<size_t> FindPlaceholder(std::u16string_view text, std::optional<ui
   return std::nullopt;
 }
 
-std::u16string WithoutPlaceholders(std::u16string_view text) { return WithoutLevelsFrom(text, 0); }
+std::u16string_view AfterLastPlaceholder(std::u16string_view text) {
+  while (const std::optional<size_t> at = FindPlaceholder(text)) {
+    text.remove_prefix(*at + kPlaceholderLength);
+  }
+  return text;
+}
 
 std::u16string_view ListLevelRec::TextBeforeNumber() const {
   return std::u16string_view(lvlText).substr(0, ownPlaceholder.value_or(0));

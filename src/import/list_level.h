@@ -34,7 +34,7 @@ NumberAffix MakeSuffix(std::u16string_view text, StringPool& strings);
 std::optional<uint32_t> PlaceholderAt(std::u16string_view text);
 // The index of the first one, of `level` or of any.
 std::optional<size_t> FindPlaceholder(std::u16string_view text, std::optional<uint32_t> level = {});
-std::u16string WithoutPlaceholders(std::u16string_view text);
+std::u16string_view AfterLastPlaceholder(std::u16string_view text);
 
 // Where a level stands in counting its paragraphs.
 struct LevelCounter {

@@ -89,13 +89,13 @@ void Lists::SetAffixes(ListBlock& block, const ListItem& item) {
   if (block.suffixId != 0) block.charAfter = u'\0';
 }
 
-// The host shows the parent's number with the parent's suffix, which need not be said again.
+// The host shows the parent's whole label, with its suffix, which need not be said again.
 NumberAffix Lists::PrefixAfterParent(const ListLevelRec& level, const ListLevelRec& parent) {
-  const std::u16string text = WithoutPlaceholders(level.TextBeforeNumber());
+  const std::u16string_view text = AfterLastPlaceholder(level.TextBeforeNumber());
   const std::u16string_view parentSuffix = parent.suffix.textId != 0
                                                ? m_story.strings.Text(parent.suffix.textId)
                                                : std::u16string_view(&parent.suffix.character, 1);
-  return MakePrefix(std::u16string_view(text).substr(Overlap(parentSuffix, text)), m_story.strings);
+  return MakePrefix(text.substr(Overlap(parentSuffix, text)), m_story.strings);
 }
 
 // The host draws every bullet in the Symbol font.

@@ -170,6 +170,12 @@ TEST(ImportLists, SplitTheTextAroundTheNumber) {
   }
 }
 
+TEST(ImportLists, ADeepLevelRepeatsNoPunctuationOfTheHigherOnes) {
+  const BlockView block = ImportList(
+      ListOf(Level(0, "%1.") + Level(1, "%1.%2.") + Level(2, "%1.%2.%3.")), "10 11 12");
+  EXPECT_EQ(Affixes(block.Paragraphs()[2]), u"#.");
+}
+
 TEST(ImportLists, AnOldHostGetsSingleCharacters) {
   const BlockView block =
       ImportList(ListOf(Level(0, "Step %1.)") + Level(1, "%1-%2")), "10 11", 1400);
