@@ -11,6 +11,15 @@
 #include "import/tables/table_layout.h"
 
 namespace zq {
+namespace {
+
+// The markup needs a paragraph after a nested table; the host does not, unless it anchors a frame.
+bool EndsWithSpareParagraph(const TableCell& cell, const StoryContent& story) {
+  if (cell.nested.empty() || story.Length() != cell.nested.back().range.last + 1) return false;
+  return story.frameAnchors.empty() || story.frameAnchors.back().position < story.Length();
+}
+
+}  // namespace
 
 TableImportContext::TableImportContext(Capabilities capabilities, const DocumentSettings& settings,
                                        const Theme& theme, StoryState& story, Sections& sections,
@@ -93,8 +102,7 @@ void TableImportContext::EndCell() {
   const Position length = m_builder.Length();
   if (length < cell.range.first) {
     m_paragraphs.InsertEmptyParagraph();
-  } else if (!cell.nested.empty() && length == cell.nested.back().range.last + 1) {
-    // The markup needs a paragraph after a nested table; the host does not.
+  } else if (EndsWithSpareParagraph(cell, m_builder.Content())) {
     m_builder.DeleteRange({length, length});
   }
   Current().EndCell(m_builder.Length());

@@ -90,6 +90,15 @@ TEST(FrameLayout, TheOffsetsOfNestedCellsAddUp) {
   }
 }
 
+TEST(FrameLayout, TheParagraphAfterANestedTableStaysForItsFrame) {
+  const Xml nested = "<w:tbl><w:tr><w:tc>" + Paragraph(Text("in")) + "</w:tc></w:tr></w:tbl>";
+  const Xml frame = Pict(VmlShape(kFloatingStyle, Box("kept")));
+  const BlockView block = Import(Document(RowStart() + nested + Paragraph(frame) + kRowEnd));
+  ASSERT_EQ(block.AnchoredObjects().size(), 1u);
+  EXPECT_EQ(TextOf(block.AnchoredObjects()[0]), u"kept");
+  EXPECT_EQ(block.Tables().at(0).CellTexts().at(1), u"in\n");
+}
+
 TEST(FrameLayout, AFrameFollowsItsTextThroughAMerge) {
   const auto row = [](const Xml& merge, const Xml& content) {
     return "<w:tr><w:tc><w:tcPr>" + merge + "</w:tcPr>" + Paragraph(content) + "</w:tc><w:tc>" +
