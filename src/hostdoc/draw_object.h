@@ -17,14 +17,16 @@ enum class DrawFlag : uint16_t {
   HasPlaceableHeader = 0x400,  // the image part starts with one
 };
 
+inline constexpr uint16_t kFullScale = 100;  // percent
+
 // A picture or an embedded object, inline or anchored.
 struct DrawObject {
   Flags<DrawFlag> m_flags;
   Position m_position = 0;  // of its kObjectChar, when it is inline
   int32_t m_width = 0;      // twips
   int32_t m_height = 0;
-  uint16_t m_scaleX = 100;  // percent
-  uint16_t m_scaleY = 100;
+  uint16_t m_scaleX = kFullScale;
+  uint16_t m_scaleY = kFullScale;
   uint32_t m_nameId = 0;  // in the import's string pool; 0: none
 
   // A picture is either linked or embedded. Its bytes are not read until its record is written.

@@ -10,8 +10,6 @@
 namespace zq {
 namespace {
 
-constexpr uint16_t kFullScale = 100;
-
 template <class T>
 Sides<Packed<T>> SaturateSides(const Sides<int32_t>& sides) {
   return {Saturate<T>(sides.left), Saturate<T>(sides.top), Saturate<T>(sides.right),

@@ -156,6 +156,8 @@ void Positioner::AddVertical(FramePosition& position) const {
   }
 }
 
+// Only the differences between the frames of one anchor are used. Within the margins, one that is
+// aligned to the top counts as level with a centred one.
 int64_t Positioner::PageY() const {
   const bool fromEdge = m_frame.m_vertical.origin == FrameOrigin::Page;
   const int64_t above = fromEdge ? 0 : m_page.margins.top;

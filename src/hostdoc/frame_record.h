@@ -67,7 +67,8 @@ struct FrameRecord {
   std::optional<DrawObject> m_object;
   std::vector<StoryRecord> m_stories;
 
-  // They follow it in the frame list, those of nested groups too, and are no groups themselves.
+  // The members follow their group in the frame list. Groups are flat: a nested one is a member
+  // without content, and its own members count as those of the outermost.
   uint32_t m_memberCount = 0;
 
   Position m_anchorPos = 0;  // in its chunk

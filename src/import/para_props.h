@@ -21,7 +21,6 @@ enum class ParaFlag : uint16_t {
   AfterAutospacing = 0x20,
   ContextualSpacing = 0x40,
   Framed = 0x80,
-  InTableCell = 0x100,
 };
 
 struct TabStop {

@@ -118,13 +118,17 @@ void DrawingMlReader::ReadWrapDistance(const XmlAttribute& attribute, Sides<bool
 }
 
 void DrawingMlReader::OnPosition() {
-  m_horizontal = m_sax.Current() == wp::positionH;
+  m_inPositionH = m_sax.Current() == wp::positionH;
   m_sax.PushElementHandler(Handler<&DrawingMlReader::OnPositionChild>(this));
 
   const auto reference = m_sax.Attributes().FindAttribute(Attribute::relativeFrom);
+  if (!reference) return;
   FrameRecord& frame = m_pending.shape.frame;
-  if (reference && m_horizontal) frame.m_horizontal = ParseHorizontalReference(*reference);
-  if (reference && !m_horizontal) frame.m_vertical = ParseVerticalReference(*reference);
+  if (m_inPositionH) {
+    frame.m_horizontal = ParseHorizontalReference(*reference);
+  } else {
+    frame.m_vertical = ParseVerticalReference(*reference);
+  }
 }
 
 void DrawingMlReader::OnPositionChild() {
@@ -137,8 +141,8 @@ void DrawingMlReader::OnPositionChild() {
 void DrawingMlReader::OnPositionValueEnd() {
   FrameRecord& frame = m_pending.shape.frame;
   if (m_sax.Current() == wp::posOffset) {
-    (m_horizontal ? frame.m_rect.left : frame.m_rect.top) = ParseEmuOffset(m_text);
-  } else if (m_horizontal) {
+    (m_inPositionH ? frame.m_rect.left : frame.m_rect.top) = ParseEmuOffset(m_text);
+  } else if (m_inPositionH) {
     ReadAlignH(m_text, frame.m_horizontal);
   } else {
     ReadAlignV(m_text, frame.m_vertical);

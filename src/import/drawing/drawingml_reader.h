@@ -60,8 +60,8 @@ class DrawingMlReader {
   Drawings& m_drawings;
 
   Pending m_pending;
-  bool m_horizontal = false;  // the position being read
-  std::u16string m_text;
+  bool m_inPositionH = false;  // as against wp:positionV
+  std::u16string m_text;       // of its wp:align or wp:posOffset
 };
 
 }  // namespace zq

@@ -12,6 +12,9 @@ namespace {
 
 bool Continues(const TableCell& cell) { return cell.request.Has(MergeRequest::VerticalContinue); }
 
+// A table that was read has the range of its text; one that is made here gets it only later.
+bool IsRebuilt(const CTbl& table) { return table.range == kNoText; }
+
 // Withdraws the requests to continue what is not there. False when none is left.
 bool LinkToRowAbove(TableRow& row, const TableRow& above) {
   bool linked = false;
@@ -85,9 +88,9 @@ void NestedRebuild::RebuildVMergesAsNestedTables(CTbl& root) {
       RebuildTable(*parent.table);
     }
     ForEachNestedTable(*parent.table, [&](const TableCell&, CTbl& table) {
-      const bool isRebuilt = table.range == kNoText;
-      pending.push_back(isRebuilt ? Pending{&table, parent.addedLevels + 1, parent.rebuilds + 1}
-                                  : Pending{&table, parent.addedLevels, 0});
+      pending.push_back(IsRebuilt(table)
+                            ? Pending{&table, parent.addedLevels + 1, parent.rebuilds + 1}
+                            : Pending{&table, parent.addedLevels, 0});
     });
   }
 }

@@ -11,6 +11,7 @@
 namespace zq {
 namespace {
 
+// Half a centimetre, for a column that only a span asks for.
 constexpr int32_t kStandardColumnWidth = 283;
 
 }  // namespace
@@ -28,6 +29,7 @@ void TableGrid::PlaceRow(const TableRecords& records, std::span<TableCell> cells
   auto column = static_cast<uint32_t>(std::max(records.row.gridBefore, 0));
   int64_t firstSpan = props.front().gridSpan;
   if (column > std::min(ColumnCount(), m_spanLimit)) {
+    // A row cannot leave out more columns than there are: its first cell takes them all.
     column = 0;
     firstSpan = ColumnCount();
   }

@@ -35,7 +35,7 @@ TableImportContext::TableImportContext(Capabilities capabilities, const Document
       m_text(story, sections) {}
 
 void TableImportContext::BeginTable(const TableInfo& info) {
-  if (m_open.empty()) m_leftInset = -1;
+  if (m_open.empty()) m_leftInset.reset();
   TableGrid grid(m_open.empty() ? limits::kMaxGridColumns : limits::kMaxNestedGridColumns,
                  m_sections.ComputeTextWidth());
   m_open.push_back(
@@ -83,13 +83,13 @@ void TableImportContext::EndRow() {
 
 // The indent of an outermost table is that of the text in its first cell, not that of its edge.
 int32_t TableImportContext::LeftInset(const TableRow& row) {
-  if (m_leftInset < 0) {
-    m_leftInset = Current().FirstCellProps().margins.left;
-    if (m_settings.TableInsetCoversBorder()) {
-      m_leftInset = std::max(m_leftInset, m_formats.Of(row.cells.front()).borderWidths.left / 2);
-    }
+  if (!m_leftInset) {
+    const int32_t border = m_settings.TableInsetCoversBorder()
+                               ? m_formats.Of(row.cells.front()).borderWidths.left.Get()
+                               : 0;
+    m_leftInset = std::max(Current().FirstCellProps().margins.left, border / 2);
   }
-  return std::max(m_leftInset, 0);
+  return *m_leftInset;
 }
 
 void TableImportContext::BeginCell() {

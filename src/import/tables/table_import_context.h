@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "import/current_format.h"
@@ -43,7 +44,7 @@ class TableImportContext {
   RowFinisher m_finisher;
   TableText m_text;
   std::vector<std::unique_ptr<OpenTable>> m_open;
-  int32_t m_leftInset = 0;  // twips by which the outermost stands out; below 0 until it is known
+  std::optional<int32_t> m_leftInset;  // twips by which the outermost stands out
 };
 
 }  // namespace zq
