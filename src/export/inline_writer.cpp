@@ -21,6 +21,7 @@ InlineWriter::InlineWriter(ExportContext& context, ExportPart& part, RunWriter& 
 
 void InlineWriter::BeginChunk(const HostChunk& chunk) {
   m_chunk = &chunk;
+  m_text = chunk.Text();
   m_fontMap = m_context.fonts.MapHostFonts(chunk);
   m_runs.SetFormat(FormatOf(chunk.Runs().front()));
   m_fields.CollectFieldRecords(chunk);
@@ -72,7 +73,7 @@ void InlineWriter::WriteToParagraphEnd(XmlElementNode p, Position last) {
 void InlineWriter::WriteUpToTable(XmlElementNode p, Position tableStart) {
   // The end of the w:p does the work of a line break before the table.
   const Position before = tableStart - 1;
-  if (m_chunk->Text()[before - 1] == kLineBreak) return WriteToParagraphEnd(p, before);
+  if (m_text[before - 1] == kLineBreak) return WriteToParagraphEnd(p, before);
   WriteUpTo(p, tableStart);
   m_runs.FlushTextRun(p);
 }
@@ -83,7 +84,7 @@ void InlineWriter::WriteUpTo(XmlElementNode p, Position end) {
   while (m_position < end) {
     SwitchRuns(p);
     const Position stop = std::min(end, m_runEnd);
-    WriteCharacters(p, m_chunk->Text().substr(m_position - 1, stop - m_position));
+    WriteCharacters(p, std::u16string_view(m_text).substr(m_position - 1, stop - m_position));
     m_position = stop;
   }
 }

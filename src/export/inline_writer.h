@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "export/export_context.h"
@@ -54,6 +55,7 @@ class InlineWriter {
   uint16_t m_openMark = 0;
 
   const HostChunk* m_chunk = nullptr;
+  std::u16string m_text;
   std::vector<TextFont> m_fontMap;
   Position m_position = 1;
   Position m_runEnd = 1;  // the first character after the current run

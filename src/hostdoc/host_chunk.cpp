@@ -82,7 +82,7 @@ HostChunk HostChunk::Parse(ByteReader& reader) {
   chunk.ReadLists(body, body.Read<HostChunkHeader>());
   chunk.ReadOptionalBlocks(body);
   if (isUtf16) {
-    chunk.m_text = AlignedText(text);
+    chunk.m_storedText = text;
   } else {
     chunk.WidenText(text.first(word.length));
   }
@@ -170,16 +170,24 @@ void HostChunk::ReadTables(ByteReader& reader, TableList list, size_t count) {
 
 void HostChunk::WidenText(ByteSpan text) {
   if (m_codePage == kWindows1252) {
-    m_text.resize(text.size());
-    std::ranges::transform(text, m_text.begin(), Windows1252ToUnicode);
+    m_widenedText.resize(text.size());
+    std::ranges::transform(text, m_widenedText.begin(), Windows1252ToUnicode);
   } else {
     // Positions count characters, of which a multi-byte code page has fewer than bytes.
     auto wide = MultiByteToWide({reinterpret_cast<const char*>(text.data()), text.size()},
                                 m_codePage != 0 ? m_codePage : AnsiCodePage());
     Require(wide && wide->size() + 1 == m_paragraphs.back().last, FilterError::Internal);
-    m_text = std::move(*wide);
+    m_widenedText = std::move(*wide);
   }
-  m_text += kEndOfStory;
+  m_widenedText += kEndOfStory;
+}
+
+std::u16string HostChunk::Text() const {
+  return m_storedText.empty() ? m_widenedText : AlignedText(m_storedText);
+}
+
+size_t HostChunk::TextLength() const {
+  return m_storedText.empty() ? m_widenedText.size() : m_storedText.size() / sizeof(char16_t);
 }
 
 void HostChunk::CheckParagraphs() const {
@@ -189,11 +197,11 @@ void HostChunk::CheckParagraphs() const {
     RequireSound(paragraph.first == end + 1 && paragraph.last >= paragraph.first);
     end = paragraph.last;
   }
-  RequireSound(end == m_text.size());
+  RequireSound(end == TextLength());
 }
 
 void HostChunk::CheckReferences() const {
-  const size_t end = m_text.size();
+  const size_t end = TextLength();
   // An empty stretch may begin just after the last character.
   const auto inText = [end](size_t first, size_t last) { return first <= end + 1 && last <= end; };
 

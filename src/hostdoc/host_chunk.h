@@ -70,8 +70,9 @@ class HostChunk {
   ByteSpan Bytes() const { return m_bytes; }
   Flags<ChunkBlock> Blocks() const { return m_blocks; }
 
-  // As UTF-16 and with the terminating character: position p is Text()[p - 1].
-  std::u16string_view Text() const { return m_text; }
+  // As UTF-16 and with the terminating character: position p is Text()[p - 1]. It is a copy,
+  // since the stored text need not be aligned.
+  std::u16string Text() const;
 
   std::span<const HostRun> Runs() const { return m_runs; }
   std::span<const HostParagraph> Paragraphs() const { return m_paragraphs; }
@@ -123,13 +124,15 @@ class HostChunk {
   void ReadAnchoredObjects(ByteReader& reader);
   void ReadTables(ByteReader& reader, TableList list, size_t count);
   void WidenText(ByteSpan text);
+  size_t TextLength() const;
   void CheckParagraphs() const;
   void CheckReferences() const;
 
   ByteSpan m_bytes;
   Flags<ChunkBlock> m_blocks;
-  CodePage m_codePage = 0;  // of 8-bit text; 0: the ANSI code page
-  std::u16string m_text;
+  CodePage m_codePage = 0;       // of 8-bit text; 0: the ANSI code page
+  ByteSpan m_storedText;         // when it is UTF-16
+  std::u16string m_widenedText;  // when it is not
   std::span<const HostRun> m_runs;
   std::span<const HostStyleTail> m_runTails;
   std::span<const HostParagraph> m_paragraphs;

@@ -38,16 +38,12 @@ std::string_view EscapeAscii(char16_t unit, bool inAttribute) {
   }
 }
 
-// The result lies in `scratch`.
+// Returns the end of what it wrote, which is no more than kMaxBytesPerUnit for each unit.
 template <class Char>
-std::string_view Escape(std::basic_string_view<Char> text, bool inAttribute, std::string& scratch) {
+char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
   const auto unitAt = [text](size_t i) -> char16_t {
     return static_cast<std::make_unsigned_t<Char>>(text[i]);
   };
-  const size_t worstSize = text.size() * kMaxBytesPerUnit;
-  if (scratch.size() < worstSize) scratch.resize(worstSize);
-
-  char* out = scratch.data();
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = unitAt(i);
     if (unit < kFirstNonAscii && kIsPlain[unit]) {
@@ -62,14 +58,14 @@ std::string_view Escape(std::basic_string_view<Char> text, bool inAttribute, std
       out = utf8::Encode(unit, out);
     }
   }
-  return {scratch.data(), out};
+  return out;
 }
 
 }  // namespace
 
 XmlTree::Ref XmlTree::AddNode(Ref parent, ElementId id) {
-  const Ref ref = Allocate(sizeof(Node));
-  Node& node = *new (AddressOf(ref)) Node{.id = id};
+  Node& node = *new (Reserve(sizeof(Node))) Node{.id = id};
+  const Ref ref = Commit(sizeof(Node));
   if (parent != kNone) node.previousSibling = std::exchange(At<Node>(parent).lastChild, ref);
   return ref;
 }
@@ -81,17 +77,21 @@ void XmlTree::DropNode(Ref parent, Ref node) {
 }
 
 void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::string_view text) {
-  StoreValue(node, space, name, Escape(text, name != kText, m_scratch));
+  StoreValue(node, space, name, text);
 }
 
 void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::u16string_view text) {
-  StoreValue(node, space, name, Escape(text, name != kText, m_scratch));
+  StoreValue(node, space, name, text);
 }
 
-void XmlTree::StoreValue(Ref node, Namespace space, Attribute name, std::string_view escaped) {
-  const Ref ref = Allocate(sizeof(Value) + escaped.size());
-  Value& value = *new (AddressOf(ref)) Value{space, name, kNone, Narrow<uint32_t>(escaped.size())};
-  std::copy(escaped.begin(), escaped.end(), reinterpret_cast<char*>(&value + 1));
+template <class Char>
+void XmlTree::StoreValue(Ref node, Namespace space, Attribute name,
+                         std::basic_string_view<Char> text) {
+  uint8_t* place = Reserve(sizeof(Value) + text.size() * kMaxBytesPerUnit);
+  char* bytes = reinterpret_cast<char*>(place + sizeof(Value));
+  const auto size = Narrow<uint32_t>(Escape(text, name != kText, bytes) - bytes);
+  Value& value = *new (place) Value{space, name, kNone, size};
+  const Ref ref = Commit(sizeof(Value) + size);
 
   U32* link = &At<Node>(node).firstValue;
   while (*link != kNone) {
@@ -105,23 +105,24 @@ void XmlTree::StoreValue(Ref node, Namespace space, Attribute name, std::string_
   *link = ref;
 }
 
-XmlTree::Ref XmlTree::Allocate(size_t size) {
-  constexpr size_t kLongText = kMaxBlockSize / 8;
-  if (size > m_room) {
-    // A long text gets a block of its own, and the one being filled is not wasted.
-    if (size > std::min(m_blockSize, kLongText)) return AddBlock(size);
-    m_free = AddBlock(m_blockSize);
-    m_room = m_blockSize;
-    m_blockSize = std::min(2 * m_blockSize, kMaxBlockSize);
-  }
-  m_room -= size;
+uint8_t* XmlTree::Reserve(size_t size) {
+  if (size > m_room) AddBlock(size);
+  return AddressOf(m_free);
+}
+
+XmlTree::Ref XmlTree::Commit(size_t size) {
+  m_room -= std::min(size, m_room);
   return std::exchange(m_free, m_free + static_cast<Ref>(size));
 }
 
-XmlTree::Ref XmlTree::AddBlock(size_t size) {
+// A very long text may reach beyond the offsets that a Ref can hold, but nothing starts there.
+void XmlTree::AddBlock(size_t leastSize) {
+  const size_t size = std::max(leastSize, m_blockSize);
   const Ref start = Narrow<Ref>(uint64_t{m_blocks.size()} << kOffsetBits);
   m_blocks.push_back(std::make_unique_for_overwrite<uint8_t[]>(size));
-  return start;
+  m_free = start;
+  m_room = std::min(size, kMaxBlockSize);
+  m_blockSize = std::min(2 * size, kMaxBlockSize);
 }
 
 }  // namespace zq

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +14,7 @@ namespace zq {
 // Elements and their values in an arena. Nothing moves or is freed before the tree is.
 class XmlTree {
  public:
-  // A block of the arena in the upper half and an offset in the lower.
+  // A block of the arena in the upper bits and an offset in the lower.
   using Ref = uint32_t;
   static constexpr Ref kNone = UINT32_MAX;
 
@@ -51,7 +50,7 @@ class XmlTree {
   const Value& ValueAt(Ref ref) const { return At<Value>(ref); }
 
  private:
-  static constexpr int kOffsetBits = 16;
+  static constexpr int kOffsetBits = 24;
   static constexpr size_t kMaxBlockSize = size_t{1} << kOffsetBits;
 
   uint8_t* AddressOf(Ref ref) const {
@@ -62,15 +61,18 @@ class XmlTree {
     return *reinterpret_cast<T*>(AddressOf(ref));
   }
 
-  Ref Allocate(size_t size);
-  Ref AddBlock(size_t size);
-  void StoreValue(Ref node, Namespace space, Attribute name, std::string_view escaped);
+  // Where up to `size` bytes may be written. Those that Commit is then told of are kept.
+  uint8_t* Reserve(size_t size);
+  Ref Commit(size_t size);
+  void AddBlock(size_t leastSize);
+
+  template <class Char>
+  void StoreValue(Ref node, Namespace space, Attribute name, std::basic_string_view<Char> text);
 
   std::vector<std::unique_ptr<uint8_t[]>> m_blocks;
   Ref m_free = kNone;  // where the block being filled goes on
   size_t m_room = 0;
   size_t m_blockSize = 512;  // doubles, so that the many small parts stay small
-  std::string m_scratch;
 };
 
 }  // namespace zq

@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/posix/huge_pages.h"
+
 namespace zq {
 
 bool EnsureFilterHeap() { return true; }
 
 void* FilterHeapAlloc(size_t size) {
+  if (size >= kHugePageSize) return AllocateHugeZeroed(size);
+
   // calloc leaves fresh pages untouched, but passes by the thread's cache of small blocks.
   constexpr size_t kLargestCachedBlock = 1024;
   if (size > kLargestCachedBlock) return std::calloc(1, size);

@@ -3,11 +3,17 @@
 #include <cstdint>
 
 #include "platform/pointers.h"
+#include "platform/posix/huge_pages.h"
 #include "zqdox/filter.h"
 
 namespace zq {
 
-void* AllocateMemoryHandle(size_t size) { return ZQ_AllocHandle(size); }
+void* AllocateMemoryHandle(size_t size) {
+  if (size < kHugePageSize || size > PTRDIFF_MAX) return ZQ_AllocHandle(size);
+  auto* handle = static_cast<uint64_t*>(AllocateHuge(sizeof(uint64_t) + size));
+  if (handle) *handle = size;
+  return handle;
+}
 
 void FreeMemoryHandle(void* handle) { ZQ_FreeHandle(handle); }
 

@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/code_pages.h"
+#include "platform/posix/huge_pages.h"
 
 namespace zq {
 namespace {
@@ -42,6 +44,12 @@ bool DescribeEncoding(std::string name, XML_Encoding& description) {
   std::ranges::copy(*units, description.map);
   return true;
 }
+
+void* AllocateForExpat(size_t size) {
+  return size >= kHugePageSize ? AllocateHuge(size) : std::malloc(size);
+}
+
+constexpr XML_Memory_Handling_Suite kExpatMemory = {AllocateForExpat, std::realloc, std::free};
 
 // Expat runs without its namespace mode, which builds a string of URI and name for every name.
 class ExpatReader {
@@ -115,8 +123,8 @@ class ExpatReader {
   }
 
   XmlSink& m_sink;
-  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_parser{XML_ParserCreate(nullptr),
-                                                                        XML_ParserFree};
+  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_parser{
+      XML_ParserCreate_MM(nullptr, &kExpatMemory, nullptr), XML_ParserFree};
   std::vector<RawAttribute<char>> m_attributes;
   std::exception_ptr m_failure;
 };
