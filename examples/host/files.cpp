@@ -8,6 +8,10 @@
 
 #include "failure.h"
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace host {
 namespace {
 
@@ -21,6 +25,14 @@ Failure CannotRead(const fs::path& path, std::error_code error) {
 
 File Open(const fs::path& path, const char* mode) {
   return File(std::fopen(path.string().c_str(), mode));
+}
+
+// In small pages, a large file takes longer to find room for than to read.
+void PreferHugePages([[maybe_unused]] void* bytes, [[maybe_unused]] size_t size) {
+#ifdef __linux__
+  constexpr size_t kHugePageSize = size_t{2} << 20;
+  if (std::align(kHugePageSize, kHugePageSize, bytes, size)) madvise(bytes, size, MADV_HUGEPAGE);
+#endif
 }
 
 std::error_code WriteAndClose(const MemoryHandle& handle, File file) {
@@ -72,7 +84,9 @@ MemoryHandle Load(const fs::path& path) {
 
   MemoryHandle handle(ZQ_AllocHandle(size));
   if (!handle) throw std::bad_alloc();
-  const bool complete = std::fread(ZQ_LockHandle(handle.get()), 1, size, file.get()) == size;
+  void* bytes = ZQ_LockHandle(handle.get());
+  PreferHugePages(bytes, size);
+  const bool complete = std::fread(bytes, 1, size, file.get()) == size;
   ZQ_UnlockHandle(handle.get());
   if (!complete) throw CannotRead(path, std::make_error_code(std::errc::io_error));
   return handle;

@@ -55,7 +55,7 @@ void DocumentWriter::WriteDocumentPart(Color background, ExportSettings& setting
   }
   SectionWriter sections(m_sections, m_document.SectionFormats(), settings);
   StoryWriter(m_context, m_documentPart, root.AddChildElement(w::body))
-      .WriteMainText(m_document.Chunks(), sections);
+      .WriteMainText(m_document.Chunks(), sections, m_package);
 }
 
 }  // namespace zq

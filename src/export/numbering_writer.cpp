@@ -50,17 +50,19 @@ void WriteLevelIndents(XmlElementNode lvl, const FE_LISTLEVEL& level) {
 
 void NumberingWriter::WriteNumberingPart(ExportPackage& package) const {
   if (m_lists.Definitions().empty()) return;
-  const XmlElementNode root = package.CreateSubPart(u"/word/numbering.xml", ContentType::Numbering)
-                                  .document.CreateRootElement(w::numbering);
+  const SubPart added = package.CreateSubPart(u"/word/numbering.xml", ContentType::Numbering);
+  const XmlElementNode root = added.document.CreateRootElement(w::numbering);
   uint32_t definitionId = 0;
   for (const FE_LISTDEF& definition : m_lists.Definitions()) {
     WriteDefinition(
         root.AddChildElement(w::abstractNum).Set(Attribute::abstractNumId, definitionId++),
         definition);
+    package.SaveSoFar(added.part, root);
   }
   uint32_t numId = 1;
   for (const FE_LIST& list : m_lists.Instances()) {
     WriteList(root.AddChildElement(w::num).Set(Attribute::numId, numId++), list);
+    package.SaveSoFar(added.part, root);
   }
 }
 

@@ -28,21 +28,27 @@ StoryWriter::StoryWriter(ExportContext& context, ExportPart& part, XmlElementNod
       m_tables(root, m_paragraphs),
       m_text(context, part, m_runs) {}
 
-void StoryWriter::WriteMainText(std::span<const HostChunk> chunks, SectionWriter& sections) {
+void StoryWriter::WriteMainText(std::span<const HostChunk> chunks, SectionWriter& sections,
+                                ExportPackage& package) {
   m_sections = &sections;
   m_pageFramePending = true;
-  WriteParagraphs(chunks, sections.TextWidth());
+  m_textWidth = sections.TextWidth();
+  for (size_t index = 0; index < chunks.size(); ++index) {
+    WriteChunk(chunks, index);
+    // No paragraph or table stays open from one chunk to the next.
+    package.SaveSoFar(m_part, m_root);
+  }
   sections.WriteSectionProperties(m_root);
 }
 
 void StoryWriter::WriteParagraphs(std::span<const HostChunk> chunks, int32_t textWidth) {
   m_textWidth = textWidth;
-  for (size_t index = 0; index < chunks.size(); ++index) {
-    WriteChunk(chunks[index], index, index + 1 == chunks.size());
-  }
+  for (size_t index = 0; index < chunks.size(); ++index) WriteChunk(chunks, index);
 }
 
-void StoryWriter::WriteChunk(const HostChunk& chunk, size_t chunkIndex, bool isLast) {
+void StoryWriter::WriteChunk(std::span<const HostChunk> chunks, size_t chunkIndex) {
+  const HostChunk& chunk = chunks[chunkIndex];
+  const bool isLast = chunkIndex + 1 == chunks.size();
   m_text.BeginChunk(chunk);
   m_tables.BuildTables(chunk);
   // The last paragraph of any other chunk only stands for the start of the next one.

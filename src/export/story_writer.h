@@ -19,8 +19,10 @@ class StoryWriter {
   // `root` is the w:body, w:hdr, w:ftr or w:txbxContent, which lies in `part`.
   StoryWriter(ExportContext& context, ExportPart& part, XmlElementNode root);
 
-  // One of these, once. Only the main text has sections and the page's text frame.
-  void WriteMainText(std::span<const HostChunk> chunks, SectionWriter& sections);
+  // One of these, once. Only the main text has sections and the page's text frame, and is saved
+  // into `package` chunk by chunk.
+  void WriteMainText(std::span<const HostChunk> chunks, SectionWriter& sections,
+                     ExportPackage& package);
   void WriteParagraphs(std::span<const HostChunk> chunks, int32_t textWidth);
 
  private:
@@ -35,7 +37,7 @@ class StoryWriter {
     Position Reach() const;
   };
 
-  void WriteChunk(const HostChunk& chunk, size_t chunkIndex, bool isLast);
+  void WriteChunk(std::span<const HostChunk> chunks, size_t chunkIndex);
   void WriteParagraph(const Paragraph& paragraph);
   ParagraphFormat NumberedFormat(const Paragraph& paragraph);
   ParagraphNodes BeginParagraph(Position anchorsUpTo);

@@ -72,11 +72,11 @@ void WriteContentTypeDefaults(XmlElementNode types) {
 }  // namespace
 
 ExportPart::ExportPart(PartName name, ContentType type) : m_name(std::move(name)), m_type(type) {
-  if (!IsImageType()) m_document.emplace();
+  if (!IsImageType()) m_document = std::make_unique<XmlPartDocument>();
 }
 
 XmlPartDocument& ExportPart::GetXmlDocument() {
-  Require(m_document.has_value(), FilterError::Internal);
+  Require(m_document != nullptr, FilterError::Internal);
   return *m_document;
 }
 
@@ -90,16 +90,15 @@ void ExportPart::SetBuffer(SharedBuffer buffer) {
   m_buffer = std::move(buffer);
 }
 
-void ExportPart::MoveTo(ZipWriter& zip) {
+void ExportPart::MoveContentTo(ZipWriter& zip) {
   if (m_document) {
     StreamToPart(zip, m_name.ZipName(), *m_document);
     m_document.reset();
-  } else {
+  } else if (IsImageType()) {
     Require(!m_data.empty(), FilterError::Internal);
     zip.AddPart(m_name.ZipName(), std::exchange(m_data, {}));
     m_buffer.Release();
   }
-  WriteRels(zip, m_name, std::exchange(m_relationships, {}));
 }
 
 ExportPart& ExportPackage::AddPart(PartName name, ContentType type) {
@@ -118,11 +117,21 @@ SubPart ExportPackage::CreateSubPart(std::u16string_view name, ContentType type)
   return {part, part.GetXmlDocument(), id};
 }
 
+void ExportPackage::SaveSoFar(ExportPart& part, XmlElementNode last) {
+  if (m_begunPart && m_begunPart != &part) m_begunPart->MoveContentTo(m_zip);
+  m_begunPart = &part;
+  m_zip.AddToNextPart([&](const ByteSink& sink) { part.GetXmlDocument().SaveSoFar(last, sink); });
+}
+
 void ExportPackage::Save() {
   Require(!m_saved && !m_parts.empty() && !m_relationships.Empty(), FilterError::Internal);
+  if (m_begunPart) m_begunPart->MoveContentTo(m_zip);
   WriteContentTypes();
   WriteRels(m_zip, PartName(u"/"), m_relationships);
-  for (ExportPart& part : m_parts) part.MoveTo(m_zip);
+  for (ExportPart& part : m_parts) {
+    part.MoveContentTo(m_zip);
+    WriteRels(m_zip, part.Name(), std::exchange(part.m_relationships, {}));
+  }
   m_saved = true;
 }
 

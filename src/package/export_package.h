@@ -3,7 +3,7 @@
 
 #include <cstdint>
 #include <deque>
-#include <optional>
+#include <memory>
 #include <string_view>
 
 #include "frame/bytes.h"
@@ -41,13 +41,13 @@ class ExportPart {
  private:
   friend class ExportPackage;
 
-  // Adds the part and its relationships to `zip`, and frees their content.
-  void MoveTo(ZipWriter& zip);
+  // Adds the document or the data to `zip`, unless that is done, and frees it.
+  void MoveContentTo(ZipWriter& zip);
 
   PartName m_name;
   ContentType m_type;
   ExportRelationships m_relationships;
-  std::optional<XmlPartDocument> m_document;
+  std::unique_ptr<XmlPartDocument> m_document;
   ByteSpan m_data;
   SharedBuffer m_buffer;
 };
@@ -74,6 +74,10 @@ class ExportPackage {
   // numbering, the settings or the styles.
   SubPart CreateSubPart(std::u16string_view name, ContentType type);
 
+  // Deflates a part as far as XmlPartDocument::SaveSoFar saves it, so that a long one is never in
+  // memory as a whole. One part at a time: the document of the one before is complete and gone.
+  void SaveSoFar(ExportPart& part, XmlElementNode last);
+
   // Deflates all parts, once; their documents and elements are gone afterwards. A package that
   // cannot be saved whole is an internal error.
   void Save();
@@ -87,6 +91,7 @@ class ExportPackage {
 
   std::deque<ExportPart> m_parts;
   ExportPart* m_mainPart = nullptr;
+  ExportPart* m_begunPart = nullptr;
   ExportRelationships m_relationships;
   ZipWriter m_zip;
   bool m_saved = false;

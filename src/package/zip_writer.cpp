@@ -28,21 +28,21 @@ class ZipWriter::Deflater {
   Deflater& operator=(const Deflater&) = delete;
   ~Deflater() { deflateEnd(&m_stream); }
 
-  Entry Deflate(const Source& source) {
-    Require(deflateReset(&m_stream) == Z_OK, FilterError::Internal);
-    Entry entry;
-    entry.start = OutputSize();
-    source([&](ByteSpan piece) {
-      if (piece.empty()) return;
-      entry.info.size = Narrow<uint32_t>(uint64_t{entry.info.size} + piece.size());
-      entry.info.crc = static_cast<uint32_t>(crc32_z(entry.info.crc, piece.data(), piece.size()));
-      m_stream.next_in = const_cast<uint8_t*>(piece.data());
-      m_stream.avail_in = static_cast<uInt>(piece.size());
-      while (m_stream.avail_in > 0) Step(Z_NO_FLUSH);
-    });
+  void Deflate(ByteSpan piece) {
+    if (piece.empty()) return;
+    ZipEntryInfo& info = m_entry.info;
+    info.size = Narrow<uint32_t>(uint64_t{info.size} + piece.size());
+    info.crc = static_cast<uint32_t>(crc32_z(info.crc, piece.data(), piece.size()));
+    m_stream.next_in = const_cast<uint8_t*>(piece.data());
+    m_stream.avail_in = static_cast<uInt>(piece.size());
+    while (m_stream.avail_in > 0) Step(Z_NO_FLUSH);
+  }
+
+  Entry FinishPart() {
     while (Step(Z_FINISH) != Z_STREAM_END) continue;
-    entry.info.compressedSize = Narrow<uint32_t>(OutputSize() - entry.start);
-    return entry;
+    Require(deflateReset(&m_stream) == Z_OK, FilterError::Internal);
+    m_entry.info.compressedSize = Narrow<uint32_t>(OutputSize() - m_entry.start);
+    return std::exchange(m_entry, {.info = {}, .start = OutputSize()});
   }
 
   void CopyOutput(const Entry& entry, ByteWriter& out) const {
@@ -74,6 +74,7 @@ class ZipWriter::Deflater {
   }
 
   z_stream m_stream{};
+  Entry m_entry;  // of the part under way
   std::vector<std::unique_ptr<Block>> m_blocks;
 };
 
@@ -85,13 +86,18 @@ void ZipWriter::AddPart(std::u16string_view name, const Source& source) {
   Require(!storedName.empty() && !m_entries.contains(storedName), FilterError::Internal);
   Require(m_entries.size() < std::numeric_limits<uint16_t>::max(), FilterError::Internal);
 
-  Entry entry = m_deflater->Deflate(source);
+  AddToNextPart(source);
+  Entry entry = m_deflater->FinishPart();
   entry.info.nameLength = Narrow<uint16_t>(storedName.size());
   m_entries.emplace(std::move(storedName), entry);
 }
 
 void ZipWriter::AddPart(std::u16string_view name, ByteSpan data) {
   AddPart(name, [data](const ByteSink& sink) { sink(data); });
+}
+
+void ZipWriter::AddToNextPart(const Source& source) {
+  source([this](ByteSpan piece) { m_deflater->Deflate(piece); });
 }
 
 uint32_t ZipWriter::SizeToWrite() const {

@@ -19,7 +19,7 @@ namespace zq {
 // internal error.
 class ZipWriter {
  public:
-  // Gives all bytes of a part to the sink.
+  // Gives bytes of a part to the sink.
   using Source = std::function<void(const ByteSink&)>;
 
   ZipWriter();
@@ -28,6 +28,9 @@ class ZipWriter {
   // `name` has no leading '/'.
   void AddPart(std::u16string_view name, const Source& source);
   void AddPart(std::u16string_view name, ByteSpan data);
+
+  // Takes bytes ahead of time, which the next part to be added will begin with.
+  void AddToNextPart(const Source& source);
 
   // The image lists the parts in the byte order of their names.
   uint32_t SizeToWrite() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 
 #include "frame/numbers.h"
 #include "frame/unicode.h"
@@ -12,16 +13,16 @@ namespace {
 
 constexpr size_t kBlockSize = 8;
 
-// Widens a block at once if all of it is ASCII. The copies let the compiler use vector registers.
-bool WidenAsciiBlock(const char* in, char16_t* out) {
+// Widens a block as if it were ASCII, and tells how many of its first bytes are. The copies let the
+// compiler use vector registers.
+size_t WidenBlock(const char* in, char16_t* out) {
   constexpr uint64_t kHighBits = 0x8080'8080'8080'8080;
   std::array<uint8_t, kBlockSize> bytes{};
   std::memcpy(bytes.data(), in, kBlockSize);
-  if ((std::bit_cast<uint64_t>(bytes) & kHighBits) != 0) return false;
   std::array<char16_t, kBlockSize> units{};
   std::copy(bytes.begin(), bytes.end(), units.begin());
   std::memcpy(out, units.data(), sizeof units);
-  return true;
+  return std::countr_zero(std::bit_cast<uint64_t>(bytes) & kHighBits) / CHAR_BIT;
 }
 
 }  // namespace
@@ -33,9 +34,10 @@ void TapeWriter::Append(std::string_view validUtf8) {
   while (in < end) {
     if (static_cast<uint8_t>(*in) >= kFirstNonAscii) {
       out = utf16::Encode(utf8::Decode(in), out);
-    } else if (static_cast<size_t>(end - in) >= kBlockSize && WidenAsciiBlock(in, out)) {
-      in += kBlockSize;
-      out += kBlockSize;
+    } else if (static_cast<size_t>(end - in) >= kBlockSize) {
+      const size_t ascii = WidenBlock(in, out);
+      in += ascii;
+      out += ascii;
     } else {
       *out++ = static_cast<char16_t>(*in++);
     }

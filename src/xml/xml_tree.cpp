@@ -76,6 +76,15 @@ void XmlTree::DropNode(Ref parent, Ref node) {
   while (last != kNone && NodeAt(last).dropped) last = NodeAt(last).previousSibling;
 }
 
+void XmlTree::StartOverAt(Ref node) {
+  At<Node>(node).lastChild = kNone;
+  const size_t block = node >> kOffsetBits;
+  if (block + 1 == m_blocks.size()) return;
+  // The last block is the largest.
+  m_blocks.erase(m_blocks.begin() + block + 1, m_blocks.end() - 1);
+  m_used = 0;
+}
+
 void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::string_view text) {
   StoreValue(node, space, name, text);
 }
@@ -106,23 +115,23 @@ void XmlTree::StoreValue(Ref node, Namespace space, Attribute name,
 }
 
 uint8_t* XmlTree::Reserve(size_t size) {
-  if (size > m_room) AddBlock(size);
-  return AddressOf(m_free);
+  if (m_used + size > m_blockSize) AddBlock(size);
+  return m_blocks.back().get() + m_used;
 }
 
 XmlTree::Ref XmlTree::Commit(size_t size) {
-  m_room -= std::min(size, m_room);
-  return std::exchange(m_free, m_free + static_cast<Ref>(size));
+  return static_cast<Ref>(((m_blocks.size() - 1) << kOffsetBits) +
+                          std::exchange(m_used, m_used + size));
 }
 
 // A very long text may reach beyond the offsets that a Ref can hold, but nothing starts there.
 void XmlTree::AddBlock(size_t leastSize) {
-  const size_t size = std::max(leastSize, m_blockSize);
-  const Ref start = Narrow<Ref>(uint64_t{m_blocks.size()} << kOffsetBits);
-  m_blocks.push_back(std::make_unique_for_overwrite<uint8_t[]>(size));
-  m_free = start;
-  m_room = std::min(size, kMaxBlockSize);
-  m_blockSize = std::min(2 * size, kMaxBlockSize);
+  Require(m_blocks.size() <= kNone >> kOffsetBits, FilterError::Internal);
+  const size_t size =
+      std::clamp(std::max(2 * m_blockSize, leastSize), kFirstBlockSize, kMaxBlockSize);
+  m_blocks.push_back(std::make_unique_for_overwrite<uint8_t[]>(std::max(size, leastSize)));
+  m_blockSize = size;
+  m_used = 0;
 }
 
 }  // namespace zq

@@ -11,7 +11,7 @@
 
 namespace zq {
 
-// Elements and their values in an arena. Nothing moves or is freed before the tree is.
+// Elements and their values in an arena. Nothing ever moves.
 class XmlTree {
  public:
   // A block of the arena in the upper bits and an offset in the lower.
@@ -42,6 +42,10 @@ class XmlTree {
   Ref AddNode(Ref parent, ElementId id);
   void DropNode(Ref parent, Ref node);
 
+  // Leaves `node` without children, and uses their room again. It is the only node still to be
+  // used.
+  void StartOverAt(Ref node);
+
   // Escapes and encodes `text`. A value of the same name is replaced.
   void SetValue(Ref node, Namespace space, Attribute name, std::string_view text);
   void SetValue(Ref node, Namespace space, Attribute name, std::u16string_view text);
@@ -51,6 +55,7 @@ class XmlTree {
 
  private:
   static constexpr int kOffsetBits = 24;
+  static constexpr size_t kFirstBlockSize = 512;
   static constexpr size_t kMaxBlockSize = size_t{1} << kOffsetBits;
 
   uint8_t* AddressOf(Ref ref) const {
@@ -70,9 +75,9 @@ class XmlTree {
   void StoreValue(Ref node, Namespace space, Attribute name, std::basic_string_view<Char> text);
 
   std::vector<std::unique_ptr<uint8_t[]>> m_blocks;
-  Ref m_free = kNone;  // where the block being filled goes on
-  size_t m_room = 0;
-  size_t m_blockSize = 512;  // doubles, so that the many small parts stay small
+  // Of the last block. Each is twice the one before, so that the many small parts stay small.
+  size_t m_blockSize = 0;
+  size_t m_used = 0;
 };
 
 }  // namespace zq

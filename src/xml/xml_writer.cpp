@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "frame/error.h"
-#include "xml/xml_serializer.h"
 
 namespace zq {
 
@@ -57,15 +56,22 @@ XmlElementNode XmlElementNode::DropIfEmpty() const {
 
 XmlElementNode XmlPartDocument::CreateRootElement(ElementId id,
                                                   std::initializer_list<Namespace> declared) {
-  Require(m_root == XmlTree::kNone, FilterError::Internal);
-  m_declared = declared;
-  m_root = m_tree.AddNode(XmlTree::kNone, id);
-  return {m_tree, XmlTree::kNone, m_root};
+  Require(!m_serializer, FilterError::Internal);
+  const XmlTree::Ref root = m_tree.AddNode(XmlTree::kNone, id);
+  m_serializer.emplace(m_tree, root, declared);
+  return {m_tree, XmlTree::kNone, root};
+}
+
+void XmlPartDocument::SaveSoFar(XmlElementNode last, const ByteSink& stream) {
+  Require(m_serializer && last.m_tree == &m_tree, FilterError::Internal);
+  if (!last.LastChild()) return;
+  m_serializer->WriteUpToEndOf(last.m_element, stream);
+  m_tree.StartOverAt(last.m_element);
 }
 
 void XmlPartDocument::SaveToStream(const ByteSink& stream) const {
-  Require(m_root != XmlTree::kNone, FilterError::Internal);
-  SerializeXml(m_tree, m_root, m_declared, stream);
+  Require(m_serializer.has_value(), FilterError::Internal);
+  XmlSerializer(*m_serializer).WriteRest(stream);
 }
 
 }  // namespace zq

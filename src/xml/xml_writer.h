@@ -9,13 +9,14 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include "frame/byte_sink.h"
 #include "xml/names.h"
 #include "xml/value_lists.h"
+#include "xml/xml_serializer.h"
 #include "xml/xml_tree.h"
 
 namespace zq {
@@ -97,13 +98,16 @@ class XmlPartDocument {
   // other is declared by each outermost element that uses it.
   XmlElementNode CreateRootElement(ElementId id, std::initializer_list<Namespace> declared = {});
 
-  // Gives the saved bytes to `stream`, piece by piece.
+  // Saves all that comes before the end tag of `last`, the element that the document ends with, and
+  // forgets it. From then on that is the only valid handle, and it only takes more children.
+  void SaveSoFar(XmlElementNode last, const ByteSink& stream);
+
+  // Gives the bytes that are not saved yet to `stream`, piece by piece.
   void SaveToStream(const ByteSink& stream) const;
 
  private:
   XmlTree m_tree;
-  XmlTree::Ref m_root = XmlTree::kNone;
-  std::vector<Namespace> m_declared;
+  std::optional<XmlSerializer> m_serializer;  // once there is a root
 };
 
 }  // namespace zq

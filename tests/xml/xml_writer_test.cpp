@@ -81,6 +81,29 @@ TEST_F(XmlWriter, OutputIsWellFormedWhateverTheText) {
   EXPECT_THAT(Content(), HasSubstr(">caf\u00E9<"));
 }
 
+TEST_F(XmlWriter, SavingAlongTheWayGivesTheSameBytes) {
+  const auto write = [](bool alongTheWay) {
+    std::string xml;
+    const ByteSink sink = [&](ByteSpan piece) { xml.append(piece.begin(), piece.end()); };
+    XmlPartDocument document;
+    const XmlElementNode root = document.CreateRootElement(w::document, {Namespace::Vml});
+    root.AddValChild(w::background, 1);
+    const XmlElementNode body = root.AddChildElement(w::body);
+    // Nothing new, a little, and more than any block or buffer holds.
+    for (const size_t length : {0, 1, 0, 50, 3'000'000, 2, 40'000, 7}) {
+      if (length != 0)
+        body.AddChildElement(w::p).AddChildElement(v::shape).SetText(std::string(length, '"'));
+      body.AddChildElement(w::rPr).DropIfEmpty();
+      if (alongTheWay) document.SaveSoFar(body, sink);
+    }
+    return xml += Saved(document);
+  };
+  const std::string whole = write(false);
+  EXPECT_THAT(whole, testing::EndsWith(
+                         ">\"\"\"\"\"\"\"</v:shape>\n\t\t</w:p>\n\t</w:body>\n</w:document>"));
+  EXPECT_TRUE(write(true) == whole);
+}
+
 TEST_F(XmlWriter, DroppedElementsLeaveNoTrace) {
   const XmlElementNode middle = m_body.AddChildElement(w::rPr).SetText("text");
   const XmlElementNode kept = m_body.AddChildElement(w::p);
