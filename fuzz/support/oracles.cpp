@@ -25,17 +25,18 @@ void CheckRuns(const HostChunk& chunk) {
 }
 
 void CheckParagraphs(const HostChunk& chunk) {
+  const std::u16string text = chunk.Text();
   size_t next = 1;
   for (const HostParagraph& paragraph : chunk.Paragraphs()) {
     Check(paragraph.first == next && paragraph.last >= next, "the paragraphs do not tile the text");
     next = paragraph.last + 1;
-    Check(next > chunk.Text().size() || chunk.Text()[paragraph.last - 1] == kParagraphMark,
+    Check(next > text.size() || text[paragraph.last - 1] == kParagraphMark,
           "a paragraph does not end with its mark");
     Check(chunk.ParaFormat(paragraph.format).list.prefixId <= chunk.Strings().size() &&
               chunk.ParaFormat(paragraph.format).list.suffixId <= chunk.Strings().size(),
           "a list names no string");
   }
-  Check(next == chunk.Text().size() + 1, "the paragraphs do not end with the text");
+  Check(next == text.size() + 1, "the paragraphs do not end with the text");
 }
 
 void CheckTables(const HostChunk& chunk) {
