@@ -28,8 +28,9 @@ class SharedState {
               ExportPackage& package)
       : m_styles(document.Styles(), m_fonts),
         m_lists(m_fonts),
-        m_objects(document, page, package, std::bind_front(&SharedState::RunNestedExport, this)),
-        m_context{path, m_styles, m_fonts, m_lists, m_objects} {}
+        m_objects(document, page, package, m_budget,
+                  std::bind_front(&SharedState::RunNestedExport, this)),
+        m_context{path, m_styles, m_fonts, m_lists, m_objects, m_budget} {}
 
   ExportContext& Context() { return m_context; }
 
@@ -39,6 +40,7 @@ class SharedState {
     StoryWriter(m_context, part, target).WriteParagraphs(content.Chunks(), textWidth);
   }
 
+  RepetitionBudget m_budget;
   FontTable m_fonts;
   ExportStyles m_styles;
   ListResolver m_lists;

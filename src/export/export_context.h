@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "export/document_path.h"
 #include "export/export_styles.h"
 #include "export/font_table.h"
 #include "export/list_resolver.h"
 #include "export/object_writer.h"
+#include "frame/repetition_budget.h"
 
 namespace zq {
 
@@ -17,6 +19,8 @@ struct ExportContext {
   FontTable& fonts;
   ListResolver& lists;
   ObjectWriter& objects;
+  RepetitionBudget& budget;
+  std::unordered_set<const HostChunk*> writtenChunks{};
   uint32_t bookmarkCount = 0;
 };
 

@@ -24,6 +24,13 @@ class NormalIds {
   uint32_t m_suffixes = 0;
 };
 
+// The style's number keeps names apart that only differ further on.
+void ShortenId(std::u16string& id, size_t number) {
+  if (id.size() <= limits::kMaxStyleIdLength) return;
+  const std::u16string suffix = IntToWide(static_cast<int64_t>(number)).insert(0, 1, u'_');
+  id.replace(limits::kMaxStyleIdLength - suffix.size(), id.npos, suffix);
+}
+
 }  // namespace
 
 bool fltexp::FE_STYLE::IsNamedNormal() const {
@@ -38,6 +45,7 @@ ExportStyles::ExportStyles(std::span<const HostStyle> styles, FontTable& fonts) 
     Require(style.IsParagraphStyle() || host.record.kind == HostStyleKind::Character,
             FilterError::Internal);
     if (style.IsNamedNormal()) style.id += normalIds.Suffix(style);
+    ShortenId(style.id, m_styles.size() + 1);
     m_styles.push_back(std::move(style));
   }
 }

@@ -76,6 +76,8 @@ const HostMark* FieldWriter::FindMark(uint16_t id, MarkType type) const {
 void FieldWriter::WriteFieldOrBookmark(XmlElementNode p, uint16_t markId, MarkType type) {
   const HostMark* mark = FindMark(markId, type);
   if (!mark) return;
+  const bool usesPath = type == MarkType::LinkTarget;
+  m_budget.ChargeUse(mark->data.size() + (usesPath ? StringBytes(m_documentPath.text) : 0));
   switch (type) {
     case MarkType::LinkTarget:
     case MarkType::BookmarkLink: WriteHyperlinkField(p, *mark); break;

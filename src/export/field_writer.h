@@ -7,6 +7,7 @@
 
 #include "export/document_path.h"
 #include "export/run_writer.h"
+#include "frame/repetition_budget.h"
 #include "hostdoc/field_types.h"
 #include "hostdoc/host_chunk.h"
 #include "xml/xml_writer.h"
@@ -19,8 +20,12 @@ class FieldWriter {
  public:
   // All stories count their bookmarks in `bookmarkCount`, and a text box may be written between
   // the start and the end of a bookmark.
-  FieldWriter(const RunWriter& runs, const DocumentPath& documentPath, uint32_t& bookmarkCount)
-      : m_runs(runs), m_documentPath(documentPath), m_bookmarkCount(bookmarkCount) {}
+  FieldWriter(const RunWriter& runs, const DocumentPath& documentPath, RepetitionBudget& budget,
+              uint32_t& bookmarkCount)
+      : m_runs(runs),
+        m_documentPath(documentPath),
+        m_budget(budget),
+        m_bookmarkCount(bookmarkCount) {}
 
   void CollectFieldRecords(const HostChunk& chunk);
 
@@ -49,6 +54,7 @@ class FieldWriter {
 
   const RunWriter& m_runs;
   const DocumentPath& m_documentPath;
+  RepetitionBudget& m_budget;
   uint32_t& m_bookmarkCount;
   std::vector<const HostMark*> m_marks;  // of the chunk, by id and type
   std::optional<uint32_t> m_openBookmark;

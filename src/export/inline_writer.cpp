@@ -17,7 +17,7 @@ InlineWriter::InlineWriter(ExportContext& context, ExportPart& part, RunWriter& 
     : m_context(context),
       m_part(part),
       m_runs(runs),
-      m_fields(runs, context.documentPath, context.bookmarkCount) {}
+      m_fields(runs, context.documentPath, context.budget, context.bookmarkCount) {}
 
 void InlineWriter::BeginChunk(const HostChunk& chunk) {
   m_chunk = &chunk;

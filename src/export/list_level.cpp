@@ -4,6 +4,7 @@
 
 #include "export/paragraph_properties.h"
 #include "export/property_values.h"
+#include "frame/limits.h"
 
 namespace zq::fltexp {
 namespace {
@@ -21,7 +22,8 @@ constexpr int32_t RoundToHalfPoints(int32_t twips) {
 uint32_t InternText(const ListSource& source, uint16_t stringId, char16_t character,
                     StringPool& texts) {
   if (stringId >= 1 && stringId <= source.strings.size()) {
-    return texts.Intern(source.strings[stringId - 1]);
+    const std::u16string_view text = source.strings[stringId - 1];
+    return texts.Intern(text.substr(0, limits::kMaxLevelText));
   }
   return character > ListBlock::kNoSeparator ? texts.Intern({&character, 1}) : 0;
 }

@@ -5,12 +5,17 @@
 
 #include "export/picture_writer.h"
 #include "export/text_box_writer.h"
+#include "frame/strings.h"
 
 namespace zq {
 
 ObjectWriter::ObjectWriter(const HostDocument& document, const HostPageSetup& page,
-                           ExportPackage& package, NestedExport runNestedExport)
-    : m_page(page), m_runNestedExport(std::move(runNestedExport)), m_collector(document, package) {}
+                           ExportPackage& package, RepetitionBudget& budget,
+                           NestedExport runNestedExport)
+    : m_page(page),
+      m_budget(budget),
+      m_runNestedExport(std::move(runNestedExport)),
+      m_collector(document, package) {}
 
 void ObjectWriter::CollectDocumentObjects(std::span<const fltexp::FE_SECTION> sections) {
   m_collector.CollectDocumentObjects(sections, m_page);
@@ -21,9 +26,12 @@ void ObjectWriter::WriteDrawingObject(XmlElementNode p, const HostObject& object
   const CollectedObject* record = m_collector.TakeForWriting(object);
   if (!record) return;
   const auto& [head, body] = *record;
+  m_budget.ChargeUse(StringBytes(head.name));
   if (const auto* image = std::get_if<fltexp::FE_PICTURE>(&body)) {
+    m_budget.ChargeUse(StringBytes(image->linkPath));
     WriteDrawingPicture(p, head, *image, part, m_order);
   } else if (const auto* embedded = std::get_if<fltexp::FE_OLEOBJECT>(&body)) {
+    m_budget.ChargeUse(StringBytes(embedded->progId));
     m_ole.WriteOleObject(p, head, *embedded, part);
   } else if (const auto* box = std::get_if<fltexp::FE_TEXTBOX>(&body)) {
     WriteTextBox(p, head, *box, box->content.Info().page.background, part);

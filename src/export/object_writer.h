@@ -6,6 +6,7 @@
 
 #include "export/object_collector.h"
 #include "export/ole_writer.h"
+#include "frame/repetition_budget.h"
 #include "hostdoc/host_document.h"
 #include "hostdoc/section_headers.h"
 #include "package/export_package.h"
@@ -23,7 +24,7 @@ using NestedExport = std::function<void(const HostDocument& content, XmlElementN
 class ObjectWriter {
  public:
   ObjectWriter(const HostDocument& document, const HostPageSetup& page, ExportPackage& package,
-               NestedExport runNestedExport);
+               RepetitionBudget& budget, NestedExport runNestedExport);
 
   // Once, before any story is written.
   void CollectDocumentObjects(std::span<const fltexp::FE_SECTION> sections);
@@ -41,6 +42,7 @@ class ObjectWriter {
                     Color fill, ExportPart& part);
 
   const HostPageSetup& m_page;
+  RepetitionBudget& m_budget;
   NestedExport m_runNestedExport;
   ObjectCollector m_collector;
   ShapeOrder m_order;

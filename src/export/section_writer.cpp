@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <numeric>
 #include <optional>
+#include <unordered_map>
 
 #include "export/header_slots.h"
 #include "export/property_values.h"
+#include "frame/limits.h"
 #include "frame/numbers.h"
 #include "package/relationship_ids.h"
 
@@ -78,7 +80,8 @@ void WritePageBorders(XmlElementNode sectPr, const HostPageBorders& borders) {
 
 // The last column that is written takes in all those beyond the limit.
 void WriteColumnWidths(XmlElementNode cols, const HostSectionFormat& format, size_t count) {
-  const std::vector<uint32_t>& widths = format.columnWidths;
+  const std::span widths(format.columnWidths.data(),
+                         std::min(format.columnWidths.size(), limits::kMaxSectionColumns));
   for (size_t column = 0; column + 1 < count; ++column) {
     cols.AddChildElement(w::col)
         .Set(Attribute::w, widths[column])
@@ -106,10 +109,14 @@ void WriteColumns(XmlElementNode sectPr, const HostSectionFormat& format) {
 }  // namespace
 
 void FindSectionPageStarts(std::span<FE_SECTION> sections) {
+  std::unordered_map<const HostChunk*, std::optional<uint16_t>> starts;  // sections share texts
   for (FE_SECTION& section : sections) {
     for (const HeaderPartKind& kind : kHeaderPartKinds) {
       const HostChunk* text = section.texts[kind.slot];
-      if (text && !section.pageStart) section.pageStart = PageStartIn(*text);
+      if (!text || section.pageStart) continue;
+      const auto [start, isNew] = starts.try_emplace(text);
+      if (isNew) start->second = PageStartIn(*text);
+      section.pageStart = start->second;
     }
   }
 }

@@ -14,6 +14,21 @@ void RemoveNumber(ParagraphFormat& format) {
   format.host.firstLineIndent = std::max<int16_t>(format.host.firstLineIndent, 0);
 }
 
+// About the XML that a chunk becomes. The data of its objects is not written with it.
+uint64_t WritingCost(const HostChunk& chunk) {
+  constexpr uint64_t kBytesPerRecord = 128;
+  uint64_t bytes = chunk.Bytes().size();
+  uint64_t records = chunk.Paragraphs().size() + chunk.Runs().size();
+  for (const std::span<const HostObject> list : {chunk.InlineObjects(), chunk.AnchoredObjects()}) {
+    records += list.size();
+    for (const HostObject& object : list) bytes -= object.data.size();
+  }
+  for (const TableList list : kTableLists) {
+    for (const HostTable& table : chunk.Tables(list)) records += table.cells.size();
+  }
+  return bytes + records * kBytesPerRecord;
+}
+
 }  // namespace
 
 Position StoryWriter::Paragraph::Reach() const {
@@ -49,6 +64,9 @@ void StoryWriter::WriteParagraphs(std::span<const HostChunk> chunks, int32_t tex
 void StoryWriter::WriteChunk(std::span<const HostChunk> chunks, size_t chunkIndex) {
   const HostChunk& chunk = chunks[chunkIndex];
   const bool isLast = chunkIndex + 1 == chunks.size();
+  // Sections that share a header may each need a part for it.
+  const bool isRepeated = !m_context.writtenChunks.insert(&chunk).second;
+  if (isRepeated) m_context.budget.ChargeUse(WritingCost(chunk));
   m_text.BeginChunk(chunk);
   m_tables.BuildTables(chunk);
   // The last paragraph of any other chunk only stands for the start of the next one.

@@ -25,8 +25,14 @@ inline constexpr size_t kMaxTabStops = 128;
 // Characters in the text of a list level, which is worked through for each of its paragraphs.
 inline constexpr size_t kMaxLevelText = 255;
 
+// Characters of an exported style's id, which each of its paragraphs repeats.
+inline constexpr size_t kMaxStyleIdLength = 253;
+
 // Digits that tell the ids of equally named styles apart; further ones get a running number.
 inline constexpr uint32_t kMaxStyleIdSuffix = 32;
+
+// Text columns of a section in a block whose widths are added up, at each use of its format.
+inline constexpr size_t kMaxSectionColumns = 1024;
 
 // Columns that a table may declare, and to which cell spans may widen its grid. The grids of nested
 // tables are all held at once, so spans take them less far.
@@ -57,7 +63,16 @@ inline constexpr uint64_t kMaxPreviewPixels = uint64_t{1} << 25;
 inline constexpr size_t kMaxObjectNameLength = 1024;
 
 // Bytes that an import may copy for objects, beyond one copy of each picture in the package.
-inline constexpr uint64_t kMaxCopiedObjectBytes = uint64_t{1} << 30;
+inline constexpr uint64_t kMaxCopiedObjectBytes = uint64_t{1} << 29;
+
+// Bytes of what is stored once and worked through at each use, such as the target of a link, the
+// data of a field or a header. Only what a use takes beyond the ordinary counts.
+inline constexpr uint64_t kOrdinaryUseBytes = 512;
+inline constexpr uint64_t kMaxRepeatedBytes = uint64_t{1} << 26;
+
+// The factor by which the entries of a package may together be larger than it. They can only be so
+// when they overlap, or when a size is wrong.
+inline constexpr uint64_t kMaxEntryOverlap = 2;
 
 // The most that deflate can expand its input.
 inline constexpr uint64_t kMaxInflateRatio = 1032;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "frame/hash.h"
 #include "frame/unicode.h"
 #include "platform/code_pages.h"
 
@@ -68,9 +69,8 @@ char16_t XmlEntityToChar(std::u16string_view name);
 
 struct TextHash {
   using is_transparent = void;
-  size_t operator()(std::u16string_view text) const {
-    return std::hash<std::u16string_view>{}(text);
-  }
+  size_t operator()(std::u16string_view text) const { return HashBytes(as_bytes(std::span(text))); }
+  size_t operator()(std::string_view text) const { return HashBytes(as_bytes(std::span(text))); }
 };
 
 // A map that owns its keys and is searched with views.

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "frame/repetition_budget.h"
 #include "frame/string_pool.h"
 #include "hostdoc/object_records.h"
 #include "hostdoc/story_record.h"
@@ -21,6 +22,7 @@ struct EmissionContext {
   const StringPool& strings;              // list texts and object names
   std::span<const SectionSpan> sections;  // empty for a story without section breaks
   ObjectRecordWriter& objects;
+  RepetitionBudget& markBudget;  // each chunk that a mark reaches has a copy of its data
 };
 
 }  // namespace zq

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 #include <vector>
 
+#include "frame/hash.h"
 #include "frame/packed.h"
 
 namespace zq {
@@ -38,9 +38,8 @@ class InternTable {
 
   // The slot with the record's id, or the free one where it belongs.
   uint32_t& SlotOf(const Record& record) {
-    const std::string_view bytes(reinterpret_cast<const char*>(&record), sizeof record);
     const size_t mask = m_slots.size() - 1;
-    size_t index = std::hash<std::string_view>{}(bytes)&mask;
+    size_t index = HashBytes(as_bytes(std::span(&record, 1))) & mask;
     while (m_slots[index] != 0 && !Holds(m_slots[index], record)) index = (index + 1) & mask;
     return m_slots[index];
   }

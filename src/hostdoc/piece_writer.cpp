@@ -87,6 +87,8 @@ void PieceWriter::AddRuns(Ending ending) {
     last.length = Narrow<uint16_t>(last.length + 1);
   }
   m_chunk.fonts = m_fonts.TakeList();
+  for (const ChunkDraft::Mark& mark : m_chunk.marks)
+    m_context.markBudget.ChargeUse(mark.data.size());
 }
 
 void PieceWriter::AddRun(const CharRun& run) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
+#include <set>
 
 #include "frame/string_pool.h"
 #include "import/field_stack.h"
@@ -32,7 +32,7 @@ class Bookmarks {
   TextWriter& m_text;
 
   // Of the whole document.
-  std::unordered_set<int32_t> m_ids;
+  std::set<int32_t> m_ids;  // a document could choose them to collide in a hash table
   StringPool m_names;
 };
 

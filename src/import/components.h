@@ -53,10 +53,10 @@ struct ImportComponents {
   // What reads pictures, text boxes and embedded objects.
   ObjectBudget objectBudget;
   ObjectParts objectParts{package, objectBudget};
-  PictureLoader pictures{package, links, objectParts, objectBudget};
+  PictureLoader pictures{package, links, objectParts};
   Drawings drawings{options.capabilities, settings, sections, story, fieldStack, text};
   DrawingMlReader drawingMlReader{sax, story, pictures, drawings};
-  VmlShapeReader vmlShapeReader{sax, options.screenDpi, pictures, objectBudget};
+  VmlShapeReader vmlShapeReader{sax, options.screenDpi, pictures};
   VmlReader vmlReader{sax, options.flags, story, pictures, vmlShapeReader, drawings};
 
   // What reads a story's XML, from the leaves up to the root.

@@ -40,7 +40,8 @@ std::vector<StoryRecord> Stories::FlushStory() {
   Require(builder.IsComplete(), FilterError::Internal);
   m_story.endMarkWritten = false;
 
-  EmissionContext context{m_capabilities, m_story.chunkBlocks, m_story.strings, {}, m_objects};
+  EmissionContext context{m_capabilities, m_story.chunkBlocks, m_story.strings, {},
+                          m_objects,      m_markBudget};
   if (m_story.kind == StoryKind::Main) context.sections = m_sections.Spans();
   if (m_story.kind != StoryKind::HeaderFooter) return EmitStory(builder, context);
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/repetition_budget.h"
 #include "hostdoc/object_records.h"
 #include "import/field_stack.h"
 #include "import/paragraphs.h"
@@ -45,6 +46,7 @@ class Stories {
   Paragraphs& m_paragraphs;
   StoryReader& m_reader;
   ObjectRecordWriter& m_objects;
+  RepetitionBudget m_markBudget;
 };
 
 }  // namespace zq

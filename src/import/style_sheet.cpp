@@ -113,6 +113,8 @@ bool StyleSheet::MergeBasedOnChain(uint32_t number, size_t depth, std::vector<Ch
     chain.visiting = true;
     if (style.m_base != 0 && MergeBasedOnChain(style.m_base, depth + 1, chains)) {
       style.PrependBaseTokens((*this)[style.m_base]);
+      m_tokenBudget.ChargeUse(sizeof(Token) * (style.m_tokens[PropertyKind::Paragraph].size() +
+                                               style.m_tokens[PropertyKind::Run].size()));
       chain.length = chains[style.m_base - 1].length + 1;
     } else {
       style.m_base = 0;

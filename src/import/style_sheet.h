@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/repetition_budget.h"
 #include "frame/strings.h"
 #include "hostdoc/document_records.h"
 #include "import/para_props.h"
@@ -94,6 +95,7 @@ class StyleSheet {
 
   std::vector<StyleRecord> m_styles;
   TextMap<uint32_t> m_byId;
+  RepetitionBudget m_tokenBudget;  // each style has a copy of what it inherits
   uint32_t m_defaultParagraph = 0;
   uint32_t m_defaultCharacter = 0;
 };

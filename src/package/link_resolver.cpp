@@ -1,5 +1,6 @@
 #include "package/link_resolver.h"
 
+#include "frame/bytes.h"
 #include "frame/strings.h"
 
 namespace zq {
@@ -40,6 +41,7 @@ LinkResolver::Link LinkResolver::Parse(std::u16string_view text, Flags<LinkOptio
 }
 
 LinkResolver::Link LinkResolver::JoinToBase(const Link& reference) const {
+  m_baseBudget.ChargeUse(StringBytes(m_base.text));
   const LinkParts& parts = reference.parts;
   std::u16string text;
   if (m_base.parts.schemeLength != 0) text.append(m_base.parts.Scheme(m_base.text)).append(u":");

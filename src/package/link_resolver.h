@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/repetition_budget.h"
 #include "package/links.h"
 
 namespace zq {
@@ -33,6 +34,7 @@ class LinkResolver {
 
   Link m_linkFolder;
   Link m_base;
+  mutable RepetitionBudget m_baseBudget;
 };
 
 }  // namespace zq

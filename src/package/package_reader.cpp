@@ -87,7 +87,9 @@ void PackageReader::ReadPartRels(std::u16string_view name) {
 }
 
 const RelationshipRow* PackageReader::FindPartRelById(std::u16string_view id) const {
-  return m_partRels->FindById(id);
+  const RelationshipRow* row = m_partRels->FindById(id);
+  if (row) m_targetBudget.ChargeUse(StringBytes(m_partFolder) + StringBytes(row->target));
+  return row;
 }
 
 std::u16string PackageReader::ResolvePartTarget(std::u16string_view target) const {

@@ -8,6 +8,7 @@
 
 #include "frame/bytes.h"
 #include "frame/numbers.h"
+#include "frame/repetition_budget.h"
 #include "package/content_type_index.h"
 #include "package/package_types.h"
 #include "package/relationship_index.h"
@@ -78,6 +79,7 @@ class PackageReader {
   std::unordered_map<const Part*, RelationshipIndex> m_parsedRels;
   const RelationshipIndex* m_packageRels = nullptr;
   const RelationshipIndex* m_partRels = nullptr;
+  mutable RepetitionBudget m_targetBudget;
   std::u16string m_partFolder;  // begins and ends with '/'
 };
 

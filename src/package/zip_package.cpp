@@ -156,11 +156,14 @@ bool ZipPackage::Open(ByteSpan bytes) {
   if (!headers) return false;
 
   m_parts.reserve(headers->size());
+  uint64_t stored = 0;
   for (const ZipCentralHeader* header : *headers) {
+    const std::optional<Part> part = Part::ReadFromHeaders(*header, bytes);
+    if (!part) continue;
+    stored += part->StoredSize();
+    if (stored > bytes.size() * limits::kMaxEntryOverlap) return false;
     // Of several entries with one name, the first counts.
-    if (const auto part = Part::ReadFromHeaders(*header, bytes)) {
-      m_parts.try_emplace(part->GetName(), *part);
-    }
+    m_parts.try_emplace(part->GetName(), *part);
   }
   return true;
 }

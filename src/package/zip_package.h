@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "frame/bytes.h"
+#include "frame/strings.h"
 #include "package/zip_records.h"
 
 namespace zq {
@@ -19,6 +20,9 @@ class Part {
 
   // UTF-8, as stored.
   std::string_view GetName() const { return m_name; }
+
+  // The bytes of the package that its name and its data take.
+  size_t StoredSize() const { return m_name.size() + (m_packed ? m_packed->size() : 0); }
 
   // The size of the unpacked data, which is safe to allocate. Nothing when the headers already
   // show that the entry is unreadable.
@@ -40,16 +44,19 @@ class Part {
 
 class ZipPackage {
  public:
-  // False when `bytes` is no ZIP file. They must outlive the package and its parts.
+  using PartMap = std::unordered_map<std::string_view, Part, TextHash>;
+
+  // False when `bytes` is no ZIP file, or one whose entries overlap. They must outlive the package
+  // and its parts.
   [[nodiscard]] bool Open(ByteSpan bytes);
 
   // The name is compared exactly, but for one leading '/'. Null when there is no such entry.
   const Part* FindPart(std::u16string_view name) const;
 
-  const std::unordered_map<std::string_view, Part>& Parts() const { return m_parts; }
+  const PartMap& Parts() const { return m_parts; }
 
  private:
-  std::unordered_map<std::string_view, Part> m_parts;
+  PartMap m_parts;
 };
 
 }  // namespace zq

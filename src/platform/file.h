@@ -10,7 +10,8 @@ namespace zq {
 // The bytes between the position and the end; nothing for a handle that has neither.
 std::optional<uint64_t> FileBytesLeft(void* file);
 
-// Both move the position, and fail unless every byte was transferred.
+// Both move the position, and fail unless every byte was transferred. A write that fails cuts the
+// file where it began.
 [[nodiscard]] bool ReadFromFile(void* file, std::span<uint8_t> bytes);
 [[nodiscard]] bool WriteToFile(void* file, std::span<const uint8_t> bytes);
 

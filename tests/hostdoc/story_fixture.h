@@ -82,7 +82,7 @@ class StoryFixture : public testing::Test {
   }
 
   EmissionContext Context() {
-    return {CapabilitiesOf(version), blocks, strings, sections, objects};
+    return {CapabilitiesOf(version), blocks, strings, sections, objects, markBudget};
   }
 
   std::vector<HostChunk> Emit() {
@@ -112,6 +112,7 @@ class StoryFixture : public testing::Test {
   std::vector<SectionSpan> sections;
   FakeObjectSource source;
   ObjectRecordWriter objects{source, kWindows1252, {}};
+  RepetitionBudget markBudget;
   std::vector<StoryRecord> records;
 };
 

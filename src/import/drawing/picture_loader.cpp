@@ -34,7 +34,6 @@ const RelationshipRow* PictureLoader::Find(const XmlAttribute& attribute,
   if (attribute.space != Namespace::Relationships) return nullptr;
   const RelationshipRow* row = m_package.FindPartRelById(attribute.value);
   if (!row || row->type != type || !row->mode || row->target.empty()) return nullptr;
-  m_budget.Charge(StringBytes(row->target));
   return row;
 }
 

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "hostdoc/draw_object.h"
-#include "hostdoc/object_budget.h"
 #include "import/drawing/object_parts.h"
 #include "package/link_resolver.h"
 #include "package/package_reader.h"
@@ -15,9 +14,8 @@ namespace zq {
 // Follows the relationships by which a drawing names its picture, its link and its embedded object.
 class PictureLoader {
  public:
-  PictureLoader(const PackageReader& package, const LinkResolver& links, ObjectParts& parts,
-                ObjectBudget& budget)
-      : m_package(package), m_links(links), m_parts(parts), m_budget(budget) {}
+  PictureLoader(const PackageReader& package, const LinkResolver& links, ObjectParts& parts)
+      : m_package(package), m_links(links), m_parts(parts) {}
 
   // Gives the object a part path or a link name; without `mode`, whichever the relationship has.
   // False when it is of no use, or names a part that is not declared as a picture.
@@ -43,7 +41,6 @@ class PictureLoader {
   const PackageReader& m_package;
   const LinkResolver& m_links;
   ObjectParts& m_parts;
-  ObjectBudget& m_budget;
 };
 
 }  // namespace zq

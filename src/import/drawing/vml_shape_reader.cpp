@@ -51,7 +51,7 @@ void VmlShapeReader::ApplyShapetypeRef(std::u16string_view reference, Shape& sha
   TakeOneOf(reference, u"#");
   const auto type = m_shapetypes.find(reference);
   if (type == m_shapetypes.end()) return;
-  m_budget.Charge(InheritedBytes(type->second));
+  m_shapetypeBudget.ChargeUse(InheritedBytes(type->second));
   MergeFromShapetype(type->second, shape);
 }
 

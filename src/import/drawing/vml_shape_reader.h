@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "frame/repetition_budget.h"
 #include "frame/strings.h"
-#include "hostdoc/object_budget.h"
 #include "import/drawing/picture_loader.h"
 #include "import/drawing/shape.h"
 #include "platform/screen.h"
@@ -15,8 +15,8 @@ namespace zq {
 // A shape that is handed in must stay where it is until the element in hand has ended.
 class VmlShapeReader {
  public:
-  VmlShapeReader(SaxParser& sax, ScreenDpi dpi, PictureLoader& pictures, ObjectBudget& budget)
-      : m_sax(sax), m_dpi(dpi), m_pictures(pictures), m_budget(budget) {}
+  VmlShapeReader(SaxParser& sax, ScreenDpi dpi, PictureLoader& pictures)
+      : m_sax(sax), m_dpi(dpi), m_pictures(pictures) {}
 
   // For v:shape, v:rect, v:group and v:shapetype.
   void ReadAttributes(Shape& shape);
@@ -42,11 +42,11 @@ class VmlShapeReader {
   SaxParser& m_sax;
   ScreenDpi m_dpi;
   PictureLoader& m_pictures;
-  ObjectBudget& m_budget;
 
   TextMap<Shape> m_shapetypes;  // the first of each id
   Shape m_shapetype;            // being read
   Shape* m_textboxShape = nullptr;
+  RepetitionBudget m_shapetypeBudget;
 };
 
 }  // namespace zq

@@ -125,7 +125,10 @@ char UnicodeToWindows1252(char16_t unit) {
 // The process's own locale is the host's business.
 class UnicodeLocale {
  public:
-  UnicodeLocale() = default;
+  // A passing lack of memory must not leave the process without capitals for good.
+  UnicodeLocale() {
+    if (!m_locale && errno == ENOMEM) throw std::bad_alloc();
+  }
   UnicodeLocale(const UnicodeLocale&) = delete;
   UnicodeLocale& operator=(const UnicodeLocale&) = delete;
   ~UnicodeLocale() {

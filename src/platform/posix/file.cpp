@@ -40,7 +40,10 @@ std::optional<uint64_t> FileBytesLeft(void* file) {
 bool ReadFromFile(void* file, std::span<uint8_t> bytes) { return TransferAll(file, bytes, read); }
 
 bool WriteToFile(void* file, std::span<const uint8_t> bytes) {
-  return TransferAll(file, bytes, write);
+  const off_t start = lseek(DescriptorOf(file), 0, SEEK_CUR);
+  if (TransferAll(file, bytes, write)) return true;
+  if (start >= 0 && lseek(DescriptorOf(file), start, SEEK_SET) == start) CutFileAtPosition(file);
+  return false;
 }
 
 bool CutFileAtPosition(void* file) {

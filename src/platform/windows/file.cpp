@@ -40,7 +40,11 @@ bool ReadFromFile(void* file, std::span<uint8_t> bytes) {
 }
 
 bool WriteToFile(void* file, std::span<const uint8_t> bytes) {
-  return TransferAll(file, bytes, WriteFile);
+  LARGE_INTEGER start{};
+  const bool hasStart = HasPosition(file) && SetFilePointerEx(file, {}, &start, FILE_CURRENT);
+  if (TransferAll(file, bytes, WriteFile)) return true;
+  if (hasStart && SetFilePointerEx(file, start, nullptr, FILE_BEGIN)) CutFileAtPosition(file);
+  return false;
 }
 
 bool CutFileAtPosition(void* file) { return HasPosition(file) && SetEndOfFile(file); }

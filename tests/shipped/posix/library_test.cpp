@@ -3,21 +3,38 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
+#include "support/export_helpers.h"
+#include "support/sample_document.h"
 #include "zqdox/filter.h"
 
 namespace zq {
 namespace {
 
-void LoadCallAndUnload() {
-  void* library = dlopen(ZQDOX_LIBRARY, RTLD_NOW);
-  ASSERT_TRUE(library) << dlerror();
+// There and back, and one call that fails.
+void Convert(void* library, const HostHandle& input) {
   const auto import = reinterpret_cast<decltype(&ZQ_Import)>(dlsym(library, "ZQ_Import"));
-  uint64_t slot = ZQ_MAX_HOST_VERSION;
-  EXPECT_NE(import(nullptr, ZQ_NO_FILE, nullptr, &slot, nullptr, nullptr), ZQ_OK);
-  dlclose(library);
+  const auto exportBlock = reinterpret_cast<decltype(&ZQ_Export)>(dlsym(library, "ZQ_Export"));
+  ZQ_HostInfo info = SampleHostInfo();
+  uint64_t slot = 0;
+  ASSERT_EQ(import(input.Get(), ZQ_NO_FILE, nullptr, &slot, &info, nullptr), ZQ_OK);
+  void* const block = reinterpret_cast<void*>(slot);
+  void* package = nullptr;
+  EXPECT_EQ(exportBlock(block, ZQ_NO_FILE, &package, &info, nullptr), ZQ_OK);
+  EXPECT_EQ(import(block, ZQ_NO_FILE, nullptr, &slot, &info, nullptr), ZQ_BAD_INPUT);
+  ZQ_FreeHandle(block);
+  ZQ_FreeHandle(package);
+}
+
+ptrdiff_t CountLines(const char* path) {
+  std::ifstream file(path);
+  return std::count(std::istreambuf_iterator<char>(file), {}, '\n');
 }
 
 TEST(Library, ExportsThreeFunctions) {
@@ -28,13 +45,41 @@ TEST(Library, ExportsThreeFunctions) {
   EXPECT_EQ(names, "GetFilterInfo\nZQ_Export\nZQ_Import\n");
 }
 
-TEST(Library, UnloadsWithoutATrace) {
-  for (int i = 0; i < 20; ++i) LoadCallAndUnload();
-  EXPECT_FALSE(dlopen(ZQDOX_LIBRARY, RTLD_NOW | RTLD_NOLOAD));
+// The heap in use, the mappings and the open files.
+struct Footprint {
+  size_t heap = mallinfo2().uordblks + mallinfo2().hblkhd;
+  ptrdiff_t mappings = CountLines("/proc/self/maps");
+  ptrdiff_t files = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+};
 
-  const size_t before = mallinfo2().uordblks;
-  for (int i = 0; i < 100; ++i) LoadCallAndUnload();
-  EXPECT_LT(mallinfo2().uordblks, before + 10000);
+void ExpectNoGrowth(int rounds, const std::function<void()>& work) {
+  // Until then the C library is still filling its caches.
+  for (int i = 0; i < 20; ++i) work();
+  const Footprint before;
+  for (int i = 0; i < rounds; ++i) work();
+  const Footprint after;
+  EXPECT_LT(after.heap, before.heap + 10000);
+  EXPECT_LE(after.mappings, before.mappings);
+  EXPECT_EQ(after.files, before.files);
+}
+
+TEST(Library, AThousandCallsDoNotGrowTheProcess) {
+  const HostHandle package(SampleDocument().Build());
+  void* library = dlopen(ZQDOX_LIBRARY, RTLD_NOW);
+  ASSERT_TRUE(library) << dlerror();
+  ExpectNoGrowth(1000, [&] { Convert(library, package); });
+  dlclose(library);
+}
+
+TEST(Library, UnloadsWithoutATrace) {
+  const HostHandle package(SampleDocument().Build());
+  ExpectNoGrowth(200, [&] {
+    void* library = dlopen(ZQDOX_LIBRARY, RTLD_NOW);
+    ASSERT_TRUE(library) << dlerror();
+    Convert(library, package);
+    dlclose(library);
+  });
+  EXPECT_FALSE(dlopen(ZQDOX_LIBRARY, RTLD_NOW | RTLD_NOLOAD));
 }
 
 }  // namespace
