@@ -59,4 +59,17 @@ void Sections::FollowEdit(Position first, const std::function<Position(Position)
   m_spans.erase(std::remove_if(touched, open, isEmpty), open);
 }
 
+void Sections::KeepRowsWhole() {
+  if (m_spans.size() == 1) return;
+  std::vector<TextRange> rows;
+  for (const TableEntry& table : m_story.builder.Content().tables) {
+    const bool isNested = !rows.empty() && table.range.last <= rows.back().last;
+    if (!isNested) rows.push_back(table.range);
+  }
+  FollowEdit(1, [&rows](Position end) {
+    const auto row = std::ranges::lower_bound(rows, end, {}, &TextRange::last);
+    return row != rows.end() && row->first <= end ? row->last : end;
+  });
+}
+
 }  // namespace zq

@@ -43,6 +43,10 @@ class Sections {
   // without text loses its span.
   void FollowEdit(Position first, const std::function<Position(Position)>& newPosition);
 
+  // Once the main story is read: a section that ends within a row, or within rows that a merge
+  // joins, ends after them. A page cannot change there, and such a block could not be exported.
+  void KeepRowsWhole();
+
  private:
   const StoryState& m_story;
   std::vector<SectionProps> m_sections;

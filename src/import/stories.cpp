@@ -42,7 +42,10 @@ std::vector<StoryRecord> Stories::FlushStory() {
 
   EmissionContext context{m_capabilities, m_story.chunkBlocks, m_story.strings, {},
                           m_objects,      m_markBudget};
-  if (m_story.kind == StoryKind::Main) context.sections = m_sections.Spans();
+  if (m_story.kind == StoryKind::Main) {
+    m_sections.KeepRowsWhole();
+    context.sections = m_sections.Spans();
+  }
   if (m_story.kind != StoryKind::HeaderFooter) return EmitStory(builder, context);
 
   // A section has room for one chunk in each of its slots.

@@ -111,7 +111,7 @@ TEST(RebuiltMerge, MergesThatOverlapAreParted) {
   EXPECT_EQ(block.Tables().at(0).CellTexts(), (Texts{u"A\nd", u"b\nC"}));
 }
 
-TEST(VerticalMerge, SectionsStillEndAtTheirParagraphs) {
+TEST(VerticalMerge, SectionsEndAfterTheJoinedRows) {
   const auto ending = [](const std::string& text) {
     return "<w:p><w:pPr><w:sectPr/></w:pPr><w:r><w:t>" + text + "</w:t></w:r></w:p>";
   };
@@ -122,13 +122,14 @@ TEST(VerticalMerge, SectionsStillEndAtTheirParagraphs) {
   const auto sectionsOf = [&](uint16_t version) {
     std::u16string sections;
     const BlockView block = ImportTables(body, version);
+    EXPECT_EQ(TryExport(block.Bytes()).code, FilterError::Ok);
     for (const ParagraphView& paragraph : block.Paragraphs()) {
       sections += paragraph.text + static_cast<char16_t>(u'0' + paragraph.section);
     }
     return sections;
   };
-  EXPECT_EQ(sectionsOf(kHostVersion17), u"a1M2b2c4d55");
-  EXPECT_EQ(sectionsOf(kHostVersion16), u"a1b2M4c4d55");
+  EXPECT_EQ(sectionsOf(kHostVersion17), u"a1M1b1c4d55");
+  EXPECT_EQ(sectionsOf(kHostVersion16), u"a1b1M1c4d55");
 }
 
 TEST(VerticalMerge, IsCutWhereAChunkCannotHoldIt) {
