@@ -301,7 +301,8 @@ TEST(ExportOle, DrawsACachedBitmapIntoThePreview) {
   block.Body().InlineObject(Inline(HostObjectKind::OleObject), OleData(storage));
   const ByteVector preview = Export(block.Build()).Bytes("/word/media/OLEImage0001.wmf");
   EXPECT_THAT(WmfRecords(preview), Not(IsEmpty()));
-  EXPECT_FALSE(std::ranges::search(preview, pixels).empty());
+  EXPECT_NE(std::search(preview.begin(), preview.end(), pixels.begin(), pixels.end()),
+            preview.end());
 }
 
 TEST(ExportOle, JudgesEachItemOnItsOwn) {

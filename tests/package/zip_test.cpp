@@ -152,7 +152,7 @@ TEST(ZipReading, MatchesNamesExactlyAndKeepsTheFirstOfTwo) {
   EXPECT_EQ(Read(image, u"//x"), "missing");
 
   const ByteVector nameY = {1, 0, 0, 0, 'y'};
-  std::ranges::search(image, nameY).back() = 'x';
+  std::search(image.begin(), image.end(), nameY.begin(), nameY.end())[nameY.size() - 1] = 'x';
   EXPECT_EQ(Read(image, u"x"), "first");
   EXPECT_EQ(Read(image, u"y"), "missing");
 }
