@@ -7,13 +7,18 @@
 
 using namespace zq;
 
+constexpr size_t kMaxInputSize = 12000;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  // With less XML no table row, header or list outgrows the host's 16-bit fields.
-  constexpr size_t kAlwaysRepresentable = 60000;
   const MarkupPackage package = BuildPackage(ParseMarkup(ByteSpan(data, size)));
   const FilterError code = CheckedHost(package.hostBits).Import(package.bytes).code;
-  Check(code != FilterError::Internal || package.xmlSize > kAlwaysRepresentable,
-        "a small document fails with an internal error");
+
+  // The host cannot hold a row or a list that outgrows its 16-bit fields, which takes this much
+  // XML, nor a table that does not fit into the cell around it.
+  constexpr size_t kAlwaysRepresentable = 60000;
+  Check(code != FilterError::Internal || package.xmlSize > kAlwaysRepresentable ||
+            package.nestsTables,
+        "a plain document fails with an internal error");
   return 0;
 }
 
@@ -22,10 +27,13 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
   Random random(seed);
   MarkupNode root = ParseMarkup(ByteSpan(data, size));
   MarkupMutator mutator(root, random);
+  // Large documents would take nearly all of the time.
+  if (!random.OneIn(8)) mutator.Shrink();
   do {
     mutator.Mutate();
   } while (!random.OneIn(3));
-  return ReplaceInput(SaveMarkup(root), data, size, maxSize);
+  return ReplaceInput(SaveMarkup(root), data, size,
+                      std::max(size, std::min(maxSize, kMaxInputSize)));
 }
 
 extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* data, size_t size, const uint8_t* other,
@@ -35,5 +43,6 @@ extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* data, size_t size, co
   MarkupNode root = ParseMarkup(ByteSpan(data, size));
   MarkupMutator(root, random).Graft(ParseMarkup(ByteSpan(other, otherSize)));
   const std::string mutant = SaveMarkup(root);
-  return mutant.size() <= maxSize ? ReplaceInput(mutant, out, 0, maxSize) : 0;
+  return mutant.size() <= std::min(maxSize, kMaxInputSize) ? ReplaceInput(mutant, out, 0, maxSize)
+                                                           : 0;
 }

@@ -30,6 +30,17 @@ void MarkupMutator::Mutate() {
   }
 }
 
+void MarkupMutator::Shrink() {
+  constexpr size_t kFew = 5;
+  std::vector<Place> places;
+  CollectPlaces(m_root, places);
+  for (const Place& place : places) {
+    for (const char* attribute : {kTimes, kDepth}) {
+      if (place.Node().Number(attribute) > kFew) place.Node().attributes[attribute] = "2";
+    }
+  }
+}
+
 void MarkupMutator::Graft(MarkupNode donor) {
   if (donor.children.empty() || m_root.children.empty()) return;
   const Place source = PickPlace(donor);

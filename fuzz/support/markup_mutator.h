@@ -15,6 +15,9 @@ class MarkupMutator {
 
   void Mutate();
 
+  // Cuts long repetitions and deep nests short.
+  void Shrink();
+
   // Adds an element of another document, under a parent of the same name if there is one.
   void Graft(MarkupNode donor);
 

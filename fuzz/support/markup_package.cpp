@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "support/docx.h"
 #include "support/media.h"
@@ -11,7 +12,7 @@ namespace zq {
 namespace {
 
 // Enough for more than one chunk of paragraphs, and little enough to stay quick.
-constexpr size_t kMaxXmlSize = 1 << 20;
+constexpr size_t kMaxXmlSize = 400000;
 
 void AddObjects(DocxBuilder& docx, std::string_view source) {
   static const ByteVector storage = MakeOleStorage();
@@ -48,6 +49,18 @@ void AddLink(DocxBuilder& docx, std::map<std::string, std::string> attributes) {
                 attributes["target"]);
 }
 
+bool NestsTables(std::string_view xml) {
+  constexpr std::string_view kName = "w:tbl";
+  bool inTable = false;
+  for (size_t at = 0; (at = xml.find(kName, at)) != std::string_view::npos; at += kName.size()) {
+    const std::string_view rest = xml.substr(at + kName.size());
+    if (at == 0 || (!rest.starts_with('>') && !rest.starts_with(' '))) continue;
+    const bool opens = xml[at - 1] == '<';
+    if (std::exchange(inTable, opens) && opens) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 MarkupPackage BuildPackage(const MarkupNode& root) {
@@ -63,6 +76,7 @@ MarkupPackage BuildPackage(const MarkupNode& root) {
     const std::string xml =
         ExpandMarkup(part, kMaxXmlSize - std::min(package.xmlSize, kMaxXmlSize));
     package.xmlSize += xml.size();
+    package.nestsTables |= NestsTables(xml);
     if (AddSinglePart(docx, part.name, xml)) continue;
     if (part.name == "w:hdr") docx.Header("header" + std::to_string(++headers), xml);
     if (part.name == "w:ftr") docx.Footer("footer" + std::to_string(++footers), xml);

@@ -12,6 +12,7 @@ namespace zq {
 struct MarkupPackage {
   ByteVector bytes;
   size_t xmlSize = 0;
+  bool nestsTables = false;
   uint8_t hostBits = 0;
 };
 
