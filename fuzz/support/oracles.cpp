@@ -73,7 +73,7 @@ void CheckChunk(const HostChunk& chunk) {
   CheckObjects(chunk);
 }
 
-void CheckDocument(const HostDocument& document) {
+void CheckDocument(const HostDocumentBlock& document) {
   Check(document.HasInfo(), "the information record is malformed");
   const auto sections = document.SectionFormats();
   for (const HostChunk& chunk : document.Chunks()) {
@@ -110,7 +110,7 @@ void Check(bool condition, const char* breach) {
 
 void CheckBlock(ByteSpan block) {
   try {
-    CheckDocument(HostDocument::Parse(block));
+    CheckDocument(HostDocumentBlock::Parse(block));
   } catch (const CFError&) {
     Check(false, "our reader refuses the block");
   }

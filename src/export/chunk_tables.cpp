@@ -67,14 +67,14 @@ void SplitTable(FE_TABLE& table, std::span<const Position> sectionEnds,
 
 std::span<const FE_TABLE> ChunkTables::BuildTables(const HostChunk& chunk) {
   Load(chunk);
-  if (m_tables.empty()) return {};
+  if (m_tablePool.empty()) return {};
   Nest();
   SplitAtSectionBreaks(chunk.SectionBreaks());
-  return m_tables;
+  return m_tablePool;
 }
 
 void ChunkTables::Load(const HostChunk& chunk) {
-  m_tables.clear();
+  m_tablePool.clear();
   m_cells.clear();
   m_cells.reserve(CountCells(chunk));
   m_cellFormats.clear();
@@ -87,13 +87,14 @@ void ChunkTables::Load(const HostChunk& chunk) {
 void ChunkTables::BuildTableGroup(std::span<const HostTable> group) {
   for (const HostTable& host : group) {
     Require(!host.cells.empty(), FilterError::Internal);
-    FE_TABLE& table = m_tables.emplace_back();
+    FE_TABLE& table = m_tablePool.emplace_back();
     table.m_cells = LoadTableCells(host.cells);
     table.m_cols = host.columns;
     table.m_firstPos = host.cells.front().first;
     table.m_lastPos = host.cells.back().last;
     Require(table.m_firstPos != 0 && table.m_firstPos <= table.m_lastPos, FilterError::Internal);
     MarkMergedCells(table);
+    BuildTableRows(table);
   }
 }
 
@@ -103,9 +104,9 @@ std::span<FE_CELL> ChunkTables::LoadTableCells(std::span<const HostCell> cells) 
 }
 
 void ChunkTables::Nest() {
-  std::ranges::stable_sort(m_tables, BeginsBefore);
+  std::ranges::stable_sort(m_tablePool, BeginsBefore);
   std::vector<FE_TABLE*> around;
-  for (FE_TABLE& table : m_tables) {
+  for (FE_TABLE& table : m_tablePool) {
     FE_TABLE* previous = nullptr;  // on the same level
     for (; !around.empty() && around.back()->m_lastPos < table.m_firstPos; around.pop_back()) {
       previous = around.back();
@@ -127,12 +128,12 @@ void ChunkTables::SplitAtSectionBreaks(std::span<const HostSectionBreak> breaks)
   sectionEnds.erase(std::unique(sectionEnds.begin(), sectionEnds.end()), sectionEnds.end());
 
   std::vector<FE_TABLE> upperParts;
-  for (FE_TABLE& table : m_tables) {
+  for (FE_TABLE& table : m_tablePool) {
     if (table.m_depth == 1) SplitTable(table, sectionEnds, upperParts);
   }
   if (upperParts.empty()) return;
-  m_tables.insert(m_tables.end(), upperParts.begin(), upperParts.end());
-  std::ranges::stable_sort(m_tables, {}, [](const FE_TABLE& table) {
+  m_tablePool.insert(m_tablePool.end(), upperParts.begin(), upperParts.end());
+  std::ranges::stable_sort(m_tablePool, {}, [](const FE_TABLE& table) {
     return std::pair(table.m_firstPos, table.m_depth);
   });
 }

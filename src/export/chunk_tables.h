@@ -26,7 +26,7 @@ class ChunkTables {
   // None of these grows once the next one points into it.
   std::vector<CellFormat> m_cellFormats;
   std::vector<fltexp::FE_CELL> m_cells;
-  std::vector<fltexp::FE_TABLE> m_tables;
+  std::vector<fltexp::FE_TABLE> m_tablePool;
 };
 
 }  // namespace zq

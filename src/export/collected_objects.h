@@ -64,7 +64,7 @@ struct FE_OLEOBJECT {
 };
 
 struct FE_TEXTBOX {
-  HostDocument content;
+  HostDocumentBlock content;
 
   // Whether the content has the information record that holds the look of the box.
   bool ValidateContent() const { return content.HasInfo(); }

@@ -22,8 +22,9 @@ std::u16string HeaderPartName(const HeaderPartKind& kind, uint32_t section) {
 
 }  // namespace
 
-DocumentWriter::DocumentWriter(const HostDocument& document, std::span<fltexp::FE_SECTION> sections,
-                               ExportContext& context, ExportPackage& package)
+DocumentWriter::DocumentWriter(const HostDocumentBlock& document,
+                               std::span<fltexp::FE_SECTION> sections, ExportContext& context,
+                               ExportPackage& package)
     : m_document(document),
       m_sections(sections),
       m_context(context),

@@ -15,7 +15,7 @@ namespace zq {
 class DocumentWriter {
  public:
   // Adds the main part, which the other parts are related from, to the package.
-  DocumentWriter(const HostDocument& document, std::span<fltexp::FE_SECTION> sections,
+  DocumentWriter(const HostDocumentBlock& document, std::span<fltexp::FE_SECTION> sections,
                  ExportContext& context, ExportPackage& package);
 
   // First, so that the sections know the relationships to their parts.
@@ -24,7 +24,7 @@ class DocumentWriter {
   void WriteDocumentPart(Color background, ExportSettings& settings);
 
  private:
-  const HostDocument& m_document;
+  const HostDocumentBlock& m_document;
   std::span<fltexp::FE_SECTION> m_sections;
   ExportContext& m_context;
   ExportPackage& m_package;

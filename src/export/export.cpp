@@ -24,8 +24,8 @@ namespace {
 // Owns what the stories of a package share, and runs the exports nested in its text boxes.
 class SharedState {
  public:
-  SharedState(const HostDocument& document, const HostPageSetup& page, const DocumentPath& path,
-              ExportPackage& package)
+  SharedState(const HostDocumentBlock& document, const HostPageSetup& page,
+              const DocumentPath& path, ExportPackage& package)
       : m_styles(document.Styles(), m_fonts),
         m_lists(m_fonts),
         m_objects(document, page, package, m_budget,
@@ -35,7 +35,7 @@ class SharedState {
   ExportContext& Context() { return m_context; }
 
  private:
-  void RunNestedExport(const HostDocument& content, XmlElementNode target, ExportPart& part,
+  void RunNestedExport(const HostDocumentBlock& content, XmlElementNode target, ExportPart& part,
                        int32_t textWidth) {
     StoryWriter(m_context, part, target).WriteParagraphs(content.Chunks(), textWidth);
   }
@@ -65,9 +65,7 @@ CFExport::CFExport(void* document, void* file, void** package, const ZQ_HostInfo
       m_pcbOut(size) {}
 
 void CFExport::RunExport() {
-  HostDocument document = HostDocument::Parse(OpenHostDocument());
-  ReadHostDocHeader(document);
-  document.EnsureSectionFormat(m_page);
+  const HostDocumentBlock document = BeginExport();
 
   ExportPackage package;
   WriteParts(document, package);
@@ -78,16 +76,23 @@ void CFExport::RunExport() {
   DeliverPackage(image, size);
 }
 
+HostDocumentBlock CFExport::BeginExport() {
+  HostDocumentBlock document = HostDocumentBlock::Parse(OpenHostDocument());
+  ReadHostDocHeader(document);
+  document.EnsureSectionFormat(m_page);
+  return document;
+}
+
 ByteSpan CFExport::OpenHostDocument() {
   const ByteSpan block = m_docBlock.Lock();
   // A bad header is reported before a missing place for the package, and that before other damage.
-  HostDocument::ReadHeader(block);
+  HostDocumentBlock::ReadHeader(block);
   Require(m_hFile != ZQ_NO_FILE || !IsBadWriteRange(m_pOut, sizeof *m_pOut),
           FilterError::WriteFailed);
   return block;
 }
 
-void CFExport::ReadHostDocHeader(const HostDocument& document) {
+void CFExport::ReadHostDocHeader(const HostDocumentBlock& document) {
   const ExportHostInfo info = ReadHostInfo(m_info);
   m_page = ResolvePageSetup(info.page, document.Info().page);
   m_title = info.title.empty() ? document.Title() : info.title;
@@ -95,7 +100,7 @@ void CFExport::ReadHostDocHeader(const HostDocument& document) {
   m_documentPath.parts = ParseLinkTarget(m_documentPath.text);
 }
 
-void CFExport::WriteParts(const HostDocument& document, ExportPackage& package) const {
+void CFExport::WriteParts(const HostDocumentBlock& document, ExportPackage& package) const {
   std::vector<fltexp::FE_SECTION> sections = ResolveSectionHeaders(document);
   FindSectionPageStarts(sections);
   ExportSettings settings{.defaultTabInterval = CheckDefaultTabs(document.Chunks().front())};

@@ -20,9 +20,10 @@ class CFExport {
   void RunExport();
 
  private:
+  HostDocumentBlock BeginExport();
   ByteSpan OpenHostDocument();
-  void ReadHostDocHeader(const HostDocument& document);
-  void WriteParts(const HostDocument& document, ExportPackage& package) const;
+  void ReadHostDocHeader(const HostDocumentBlock& document);
+  void WriteParts(const HostDocumentBlock& document, ExportPackage& package) const;
   void DeliverPackage(GlobalBlock& image, uint32_t size) const;
 
   GlobalBlock m_docBlock;

@@ -3,16 +3,23 @@
 #include <algorithm>
 
 namespace zq {
+namespace {
 
-ExportGrid::ExportGrid(const fltexp::FE_TABLE& table) {
-  m_boundaries.reserve(table.m_cells.size() + table.Rows());
+std::vector<int32_t> ComputeGrid(const fltexp::FE_TABLE& table) {
+  std::vector<int32_t> boundaries;
+  boundaries.reserve(table.m_cells.size() + table.Rows());
   for (size_t row = 0; row < table.Rows(); ++row) {
-    for (const fltexp::FE_CELL& cell : table.Row(row)) m_boundaries.push_back(cell.left);
-    m_boundaries.push_back(table.Row(row).back().right);
+    for (const fltexp::FE_CELL& cell : table.Row(row)) boundaries.push_back(cell.left);
+    boundaries.push_back(table.Row(row).back().right);
   }
-  std::ranges::sort(m_boundaries);
-  m_boundaries.erase(std::unique(m_boundaries.begin(), m_boundaries.end()), m_boundaries.end());
+  std::ranges::sort(boundaries);
+  boundaries.erase(std::unique(boundaries.begin(), boundaries.end()), boundaries.end());
+  return boundaries;
 }
+
+}  // namespace
+
+ExportGrid::ExportGrid(const fltexp::FE_TABLE& table) : m_boundaries(ComputeGrid(table)) {}
 
 size_t ExportGrid::ColumnsBetween(int32_t left, int32_t right) const {
   const auto first = std::ranges::lower_bound(m_boundaries, left);

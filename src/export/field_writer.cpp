@@ -61,16 +61,17 @@ constexpr bool HasResult(FieldType type) {
 }  // namespace
 
 void FieldWriter::CollectFieldRecords(const HostChunk& chunk) {
-  m_marks.clear();
-  for (const HostMark& mark : chunk.Marks()) m_marks.push_back(&mark);
+  m_paraMarks.clear();
+  for (const HostMark& mark : chunk.Marks()) m_paraMarks.push_back(&mark);
   // Of two marks with the same key the first one counts.
-  std::ranges::sort(m_marks, {}, [](const HostMark* mark) { return std::pair(KeyOf(mark), mark); });
+  std::ranges::sort(m_paraMarks, {},
+                    [](const HostMark* mark) { return std::pair(KeyOf(mark), mark); });
 }
 
 const HostMark* FieldWriter::FindMark(uint16_t id, MarkType type) const {
   const std::pair key(id, type);
-  const auto found = std::ranges::lower_bound(m_marks, key, {}, KeyOf);
-  return found != m_marks.end() && KeyOf(*found) == key ? *found : nullptr;
+  const auto found = std::ranges::lower_bound(m_paraMarks, key, {}, KeyOf);
+  return found != m_paraMarks.end() && KeyOf(*found) == key ? *found : nullptr;
 }
 
 void FieldWriter::WriteFieldOrBookmark(XmlElementNode p, uint16_t markId, MarkType type) {

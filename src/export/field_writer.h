@@ -56,7 +56,7 @@ class FieldWriter {
   const DocumentPath& m_documentPath;
   RepetitionBudget& m_budget;
   uint32_t& m_bookmarkCount;
-  std::vector<const HostMark*> m_marks;  // of the chunk, by id and type
+  std::vector<const HostMark*> m_paraMarks;  // of the chunk, by id and type
   std::optional<uint32_t> m_openBookmark;
   bool m_isFieldOpen = false;
   bool m_suppressesResult = false;

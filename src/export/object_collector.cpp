@@ -81,7 +81,7 @@ void ObjectCollector::CollectObject(const HostObject& object, const HostChunk& c
 
 // The objects of the content stay where they are when the box is moved.
 fltexp::FE_TEXTBOX ObjectCollector::CollectTextBox(ByteSpan data) {
-  fltexp::FE_TEXTBOX box{HostDocument::ParseNested(data)};
+  fltexp::FE_TEXTBOX box{HostDocumentBlock::ParseNested(data)};
   Require(box.ValidateContent(), FilterError::Internal);
   for (const HostChunk& chunk : box.content.Chunks()) CollectStoryObjects(chunk, Story::InTextBox);
   return box;

@@ -22,7 +22,7 @@ class ObjectCollector {
     fltexp::FE_TEXTBOX box;
   };
 
-  ObjectCollector(const HostDocument& document, ExportPackage& package)
+  ObjectCollector(const HostDocumentBlock& document, ExportPackage& package)
       : m_document(document), m_media(package) {}
 
   void CollectDocumentObjects(std::span<const fltexp::FE_SECTION> sections,
@@ -50,7 +50,7 @@ class ObjectCollector {
   fltexp::FE_TEXTBOX CollectTextBox(ByteSpan data);
   void GiveName(Entry& entry);
 
-  const HostDocument& m_document;
+  const HostDocumentBlock& m_document;
   MediaParts m_media;
   ObjectNamePool m_objectNames;
   std::unordered_map<const HostObject*, Entry> m_objects;

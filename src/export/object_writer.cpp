@@ -9,7 +9,7 @@
 
 namespace zq {
 
-ObjectWriter::ObjectWriter(const HostDocument& document, const HostPageSetup& page,
+ObjectWriter::ObjectWriter(const HostDocumentBlock& document, const HostPageSetup& page,
                            ExportPackage& package, RepetitionBudget& budget,
                            NestedExport runNestedExport)
     : m_page(page),

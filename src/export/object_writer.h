@@ -16,14 +16,14 @@ namespace zq {
 
 // Writes the paragraphs of a text box into its w:txbxContent. `textWidth` is the box's width within
 // its insets, in twips. The objects of `content` come back through WriteDrawingObject.
-using NestedExport = std::function<void(const HostDocument& content, XmlElementNode target,
+using NestedExport = std::function<void(const HostDocumentBlock& content, XmlElementNode target,
                                         ExportPart& part, int32_t textWidth)>;
 
 // The pictures, embedded objects and text boxes of all stories, with their parts in the package.
 // `part` is always the one that `p` belongs to, and receives the relationships.
 class ObjectWriter {
  public:
-  ObjectWriter(const HostDocument& document, const HostPageSetup& page, ExportPackage& package,
+  ObjectWriter(const HostDocumentBlock& document, const HostPageSetup& page, ExportPackage& package,
                RepetitionBudget& budget, NestedExport runNestedExport);
 
   // Once, before any story is written.

@@ -16,7 +16,7 @@ bool IsFrameWithText(const HostObject& frame) {
          ByteReader(frame.data).Read<HostDocumentHeader>().chunks != 0;
 }
 
-HostPageSetup FirstPage(const HostDocument& document, const HostPageSetup& fallback) {
+HostPageSetup FirstPage(const HostDocumentBlock& document, const HostPageSetup& fallback) {
   const HostSectionHeader& section = document.SectionFormats().front().header;
   return ResolvePageSetup({section.pageWidth, section.pageHeight, section.margins}, fallback);
 }
@@ -29,14 +29,14 @@ int32_t Fit(int32_t length, int64_t room, uint16_t borderWidth) {
 
 }  // namespace
 
-const HostObject* FindPageTextFrame(const HostDocument& document) {
+const HostObject* FindPageTextFrame(const HostDocumentBlock& document) {
   const std::span<const HostObject> frames = document.PageFrames();
   const auto found = std::ranges::find_if(frames, IsFrameWithText);
   return found == frames.end() ? nullptr : &*found;
 }
 
 fltexp::FE_OBJECT PlacePageTextFrame(const HostObject& frame, uint16_t borderWidth,
-                                     const HostDocument& document, const HostPageSetup& page) {
+                                     const HostDocumentBlock& document, const HostPageSetup& page) {
   const HostPageSetup first = FirstPage(document, page);
   const int64_t pageWidth = first.width;
   const int64_t pageHeight = first.height;

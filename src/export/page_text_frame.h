@@ -9,10 +9,10 @@
 namespace zq {
 
 // The first that has any text; null when there is none.
-const HostObject* FindPageTextFrame(const HostDocument& document);
+const HostObject* FindPageTextFrame(const HostDocumentBlock& document);
 
 // The frame brought onto the first section's page. `page` gives what that section does not.
 fltexp::FE_OBJECT PlacePageTextFrame(const HostObject& frame, uint16_t borderWidth,
-                                     const HostDocument& document, const HostPageSetup& page);
+                                     const HostDocumentBlock& document, const HostPageSetup& page);
 
 }  // namespace zq

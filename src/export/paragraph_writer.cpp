@@ -11,7 +11,7 @@ ParagraphNodes AddParagraph(XmlElementNode target) {
 
 void ParagraphWriter::SelectParagraph(uint16_t styleNumber, const ParagraphFormat& format) {
   m_style = m_styles.Find(styleNumber);
-  m_format = format;
+  m_paraFormat = format;
   m_runs.SetParagraphStyle(m_style);
 }
 
@@ -36,7 +36,8 @@ void ParagraphWriter::WriteDefaultParagraph(XmlElementNode target) const {
 }
 
 void ParagraphWriter::WriteProperties(XmlElementNode pPr, int32_t textWidth) const {
-  WriteParaPropsXml(pPr, m_format, m_style ? &m_style->Record().paraFormat : nullptr, textWidth);
+  WriteParaPropsXml(pPr, m_paraFormat, m_style ? &m_style->Record().paraFormat : nullptr,
+                    textWidth);
 }
 
 }  // namespace zq

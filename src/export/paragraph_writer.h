@@ -37,7 +37,7 @@ class ParagraphWriter {
   const ExportStyles& m_styles;
   RunWriter& m_runs;
   const fltexp::FE_STYLE* m_style = nullptr;  // null in a document without styles
-  ParagraphFormat m_format;
+  ParagraphFormat m_paraFormat;
 };
 
 // An empty w:p with an empty w:pPr.

@@ -17,8 +17,8 @@ class RunWriter {
   void SetParagraphStyle(const fltexp::FE_STYLE* style) { m_paragraphStyle = style; }
 
   // Also applies to text that is still pending.
-  void SetFormat(const CharFormat& format) { m_format = format; }
-  const CharFormat& Format() const { return m_format; }
+  void SetFormat(const CharFormat& format) { m_charFormat = format; }
+  const CharFormat& Format() const { return m_charFormat; }
 
   // A new w:r with its properties.
   XmlElementNode OpenRun(XmlElementNode p) const;
@@ -33,7 +33,7 @@ class RunWriter {
 
  private:
   const fltexp::FE_STYLE* m_paragraphStyle = nullptr;
-  CharFormat m_format;
+  CharFormat m_charFormat;
   std::u16string m_pendingText;
 };
 

@@ -4,20 +4,16 @@ namespace zq {
 
 TableCursor::TableCursor(const fltexp::FE_TABLE& table, XmlElementNode parent,
                          const ParagraphWriter& paragraphs)
-    : m_table(table),
-      m_paragraphs(paragraphs),
-      m_properties(table),
-      m_tbl(parent.AddChildElement(w::tbl)) {
-  m_properties.WriteTableProperties(m_tbl);
-  WriteTableRow();
+    : m_table(table), m_paragraphs(paragraphs), m_properties(table) {
+  WriteTableStart(parent);
 }
 
 bool TableCursor::NextCell() {
   if (m_lastContent == Content::Nothing) m_paragraphs.WriteDefaultParagraph(m_tc);
   if (m_lastContent == Content::Table) m_tc.AddChildElement(w::p);
 
-  m_column = NextWrittenColumn(m_table.Row(m_row), m_column);
-  if (m_column < m_table.m_cols) {
+  m_col = NextWrittenColumn(m_table.Row(m_row), m_col);
+  if (m_col < m_table.m_cols) {
     WriteTableCell();
     return true;
   }
@@ -26,16 +22,22 @@ bool TableCursor::NextCell() {
   return true;
 }
 
+void TableCursor::WriteTableStart(XmlElementNode parent) {
+  m_tbl = parent.AddChildElement(w::tbl);
+  m_properties.WriteTableProperties(m_tbl);
+  WriteTableRow();
+}
+
 void TableCursor::WriteTableRow() {
   m_tr = m_tbl.AddChildElement(w::tr);
   m_properties.WriteRowProperties(m_tr, m_row);
-  m_column = 0;
+  m_col = 0;
   WriteTableCell();
 }
 
 void TableCursor::WriteTableCell() {
   m_tc = m_tr.AddChildElement(w::tc);
-  m_properties.WriteCellProperties(m_tc, m_row, m_column);
+  m_properties.WriteCellProperties(m_tc, m_row, m_col);
   m_lastContent = Content::Nothing;
 }
 

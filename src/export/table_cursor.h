@@ -18,7 +18,7 @@ class TableCursor {
   TableCursor(const fltexp::FE_TABLE& table, XmlElementNode parent,
               const ParagraphWriter& paragraphs);
 
-  const fltexp::FE_CELL& Cell() const { return m_table.Row(m_row)[m_column]; }
+  const fltexp::FE_CELL& Cell() const { return m_table.Row(m_row)[m_col]; }
   XmlElementNode CellElement() const { return m_tc; }
 
   // Tells what the open cell ends with from now on.
@@ -28,6 +28,7 @@ class TableCursor {
   bool NextCell();
 
  private:
+  void WriteTableStart(XmlElementNode parent);
   void WriteTableRow();
   void WriteTableCell();
 
@@ -38,7 +39,7 @@ class TableCursor {
   XmlElementNode m_tr;
   XmlElementNode m_tc;
   size_t m_row = 0;
-  size_t m_column = 0;
+  size_t m_col = 0;
   Content m_lastContent = Content::Nothing;
 };
 

@@ -51,9 +51,12 @@ int32_t FE_CELL::Width() const { return std::max(Saturate<int32_t>(int64_t{right
 
 void MarkMergedCells(const FE_TABLE& table) {
   for (FE_CELL& cell : table.Row(0)) cell.continuesAbove = false;
-  for (size_t row = 0; row < table.Rows(); ++row) {
-    MergeWithinRow(table.Row(row));
-    if (row > 0) MergeWithRowAbove(table.Row(row), table.Row(row - 1));
+  for (size_t row = 0; row < table.Rows(); ++row) MergeWithinRow(table.Row(row));
+}
+
+void BuildTableRows(const FE_TABLE& table) {
+  for (size_t row = 1; row < table.Rows(); ++row) {
+    MergeWithRowAbove(table.Row(row), table.Row(row - 1));
   }
 }
 

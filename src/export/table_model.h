@@ -42,9 +42,12 @@ struct FE_TABLE {
 
 }  // namespace fltexp
 
-// Keeps those merges that the host asks for and a table can have. A cell that continues the one
-// above takes its format; one that does not line up with the row above is an internal error.
+// Keeps those merges that the host asks for and a table can have.
 void MarkMergedCells(const fltexp::FE_TABLE& table);
+
+// Then ties each row to the one above. A cell that continues another takes its format; one that
+// does not line up with the row above is an internal error.
+void BuildTableRows(const fltexp::FE_TABLE& table);
 
 // The first column after `column` whose cell is not absorbed, or else the length of the row.
 size_t NextWrittenColumn(std::span<const fltexp::FE_CELL> row, size_t column);

@@ -73,8 +73,8 @@ struct XmlEntity {
   char16_t unit = 0;
 };
 
-constexpr XmlEntity kXmlEntityTable[] = {{u"amp", u'&'}, {u"apos", u'\''},  {u"gt", u'>'},
-                                         {u"lt", u'<'},  {u"nbsp", 0x00A0}, {u"quot", u'"'}};
+constexpr XmlEntity XmlEntityTable[] = {{u"amp", u'&'}, {u"apos", u'\''},  {u"gt", u'>'},
+                                        {u"lt", u'<'},  {u"nbsp", 0x00A0}, {u"quot", u'"'}};
 
 }  // namespace
 
@@ -155,8 +155,8 @@ char16_t ToUpperWide(char16_t unit) {
 
 char16_t XmlEntityToChar(std::u16string_view name) {
   if (!name.starts_with(u'#')) {
-    const auto* entity = std::ranges::find(kXmlEntityTable, name, &XmlEntity::name);
-    return entity == std::end(kXmlEntityTable) ? u'\0' : entity->unit;
+    const auto* entity = std::ranges::find(XmlEntityTable, name, &XmlEntity::name);
+    return entity == std::end(XmlEntityTable) ? u'\0' : entity->unit;
   }
   const std::u16string_view digits = name.substr(1);
   if (digits.empty() || !std::ranges::all_of(digits, IsDigit)) return 0;

@@ -10,7 +10,7 @@ struct BuiltinStyle {
   uint16_t id = 0;
 };
 
-constexpr BuiltinStyle kBuiltinStyleTable[] = {
+constexpr BuiltinStyle BuiltinStyleTable[] = {
     {u"111111", 109},
     {u"1ai", 108},
     {u"ArticleSection", 110},
@@ -259,14 +259,14 @@ constexpr BuiltinStyle kBuiltinStyleTable[] = {
     {u"z-BottomofForm", 93},
     {u"z-TopofForm", 92},
 };
-static_assert(std::size(kBuiltinStyleTable) == 247 && IsSortedByName(kBuiltinStyleTable));
+static_assert(std::size(BuiltinStyleTable) == 247 && IsSortedByName(BuiltinStyleTable));
 
 }  // namespace
 
 std::optional<uint16_t> BuiltinStyleId(std::u16string_view styleId) {
-  const auto index = FindNameIndex(styleId, kBuiltinStyleTable);
+  const auto index = FindNameIndex(styleId, BuiltinStyleTable);
   if (!index) return std::nullopt;
-  return kBuiltinStyleTable[*index].id;
+  return BuiltinStyleTable[*index].id;
 }
 
 }  // namespace zq

@@ -165,12 +165,16 @@ void ChunkEditor::ShiftRuns() {
 void ChunkEditor::ShiftRecords() {
   for (ChunkDraft::Paragraph& paragraph : m_draft.paragraphs) ShiftStretch(paragraph.record);
   for (HostSectionBreak& entry : m_draft.sectionBreaks) ShiftStretch(entry);
-  for (auto* tables : {&m_draft.tables, &m_draft.firstExtraTables, &m_draft.secondExtraTables}) {
-    for (ChunkDraft::Table& table : *tables) {
-      for (HostCell& cell : table.cells) ShiftStretch(cell);
-    }
-  }
+  ShiftTableCellParagraphs(m_draft.tables);
+  ShiftTableCellParagraphs(m_draft.firstExtraTables);
+  ShiftTableCellParagraphs(m_draft.secondExtraTables);
   for (auto& [header, data] : m_draft.anchoredObjects) header.anchor = Shifted(header.anchor);
+}
+
+void ChunkEditor::ShiftTableCellParagraphs(std::span<ChunkDraft::Table> tables) const {
+  for (ChunkDraft::Table& table : tables) {
+    for (HostCell& cell : table.cells) ShiftStretch(cell);
+  }
 }
 
 void ChunkEditor::MergeInsertions() {

@@ -46,6 +46,7 @@ class ChunkEditor {
   void ShiftStretch(Stretch& stretch) const;
   void ShiftRuns();
   void ShiftRecords();
+  void ShiftTableCellParagraphs(std::span<ChunkDraft::Table> tables) const;
   void MergeInsertions();
 
   ChunkDraft m_draft;

@@ -11,8 +11,8 @@ namespace {
 
 std::optional<ZQ_Point> MeasureInPixels(ByteSpan block, const HostOptions& host) {
   try {
-    if (host.window && SendMeasureRequest(host.window, host.version, block.data())) {
-      return QueryMinTrackSize(host.window);
+    if (host.m_hwnd && SendMeasureRequest(host.m_hwnd, host.m_hostVersion, block.data())) {
+      return QueryMinTrackSize(host.m_hwnd);
     }
   } catch (...) {
     // The host's failure to measure is no reason to lose the document.

@@ -72,16 +72,19 @@ void FramePlacer::PlaceStoryFrames(StoryRecord& record) {
   ChunkEditor editor(chunk);
   record.m_chunk.Release();
 
-  for (const FrameAnchor& anchor : anchors) {
-    for (FrameRecord& frame : FramesOf(anchor, m_frameList)) {
-      if (frame.IsTextBox()) {
-        PlaceTextBoxFrame(frame, editor);
-      } else if (frame.m_object) {
-        PlaceObjectFrame(frame, *frame.m_object, editor);
-      }
+  for (const FrameAnchor& anchor : anchors) PlaceFrameGroup(FramesOf(anchor, m_frameList), editor);
+  record.m_chunk = editor.Write();
+}
+
+// A frame with its members, if it has any. A group itself has nothing to show.
+void FramePlacer::PlaceFrameGroup(std::span<FrameRecord> frames, ChunkEditor& chunk) {
+  for (FrameRecord& frame : frames) {
+    if (frame.IsTextBox()) {
+      PlaceTextBoxFrame(frame, chunk);
+    } else if (frame.m_object) {
+      PlaceObjectFrame(frame, *frame.m_object, chunk);
     }
   }
-  record.m_chunk = editor.Write();
 }
 
 void FramePlacer::PlaceObjectFrame(FrameRecord& frame, DrawObject& object, ChunkEditor& chunk) {
@@ -94,7 +97,7 @@ void FramePlacer::PlaceObjectFrame(FrameRecord& frame, DrawObject& object, Chunk
 
 void FramePlacer::PlaceTextBoxFrame(FrameRecord& frame, ChunkEditor& chunk) {
   m_budget.Charge(m_docInfo.MinimalSize());
-  ByteVector block = BuildTextFrameBlock(m_host.version, std::exchange(frame.m_stories, {}),
+  ByteVector block = BuildTextFrameBlock(m_host.m_hostVersion, std::exchange(frame.m_stories, {}),
                                          m_docInfo, LookOf(frame));
   FitFrameToContent(frame, block, m_host);
   const uint16_t nameId = NameIn(chunk, frame);

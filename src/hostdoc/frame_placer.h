@@ -26,6 +26,7 @@ class FramePlacer {
   void PlaceStoryFrames(StoryRecord& record);
 
  private:
+  void PlaceFrameGroup(std::span<FrameRecord> frames, ChunkEditor& chunk);
   void PlaceObjectFrame(FrameRecord& frame, DrawObject& object, ChunkEditor& chunk);
   void PlaceTextBoxFrame(FrameRecord& frame, ChunkEditor& chunk);
   uint16_t NameIn(ChunkEditor& chunk, const FrameRecord& frame) const;

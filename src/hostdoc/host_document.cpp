@@ -42,12 +42,12 @@ void FillMissing(HostPageSetup& page, const HostPageSetup& source) {
 
 }  // namespace
 
-HostDocumentHeader HostDocument::ReadHeader(ByteSpan block) {
+HostDocumentHeader HostDocumentBlock::ReadHeader(ByteSpan block) {
   return CheckedHeader(block, FilterError::BadVersion);
 }
 
-HostDocument HostDocument::Parse(ByteSpan block) {
-  HostDocument document;
+HostDocumentBlock HostDocumentBlock::Parse(ByteSpan block) {
+  HostDocumentBlock document;
   ByteReader reader = document.ReadText(block, ReadHeader(block));
   ByteReader lists = document.ReadInfoRecord(reader);
   document.ReadStyleRecords(lists);
@@ -57,8 +57,8 @@ HostDocument HostDocument::Parse(ByteSpan block) {
   return document;
 }
 
-HostDocument HostDocument::ParseNested(ByteSpan block) {
-  HostDocument document;
+HostDocumentBlock HostDocumentBlock::ParseNested(ByteSpan block) {
+  HostDocumentBlock document;
   ByteReader reader = document.ReadText(block, CheckedHeader(block, FilterError::BadInput));
   const ByteReader lists = document.ReadInfoRecord(reader);
   // The styles are not read, but the record has to have a byte at least for each that it counts.
@@ -66,13 +66,13 @@ HostDocument HostDocument::ParseNested(ByteSpan block) {
   return document;
 }
 
-void HostDocument::EnsureSectionFormat(const HostPageSetup& page) {
+void HostDocumentBlock::EnsureSectionFormat(const HostPageSetup& page) {
   if (m_sectionFormats.empty() && m_chunks.front().SectionBreaks().empty()) {
     m_sectionFormats.push_back(PlainSectionFormat(page));
   }
 }
 
-ByteReader HostDocument::ReadText(ByteSpan block, const HostDocumentHeader& header) {
+ByteReader HostDocumentBlock::ReadText(ByteSpan block, const HostDocumentHeader& header) {
   m_version = header.version;
   ByteReader reader = ReaderAt(block, header.chunkOffset);
   while (m_chunks.size() < header.chunks) m_chunks.push_back(HostChunk::Parse(reader));
@@ -84,7 +84,7 @@ ByteReader HostDocument::ReadText(ByteSpan block, const HostDocumentHeader& head
   return reader;
 }
 
-ByteReader HostDocument::ReadInfoRecord(ByteReader& reader) {
+ByteReader HostDocumentBlock::ReadInfoRecord(ByteReader& reader) {
   const ByteSpan bytes = reader.Take(reader.Read<U32>());
   ByteReader record(bytes, FilterError::Internal);
   m_hasInfo = IsSoundInfoRecord(bytes);
@@ -97,7 +97,7 @@ ByteReader HostDocument::ReadInfoRecord(ByteReader& reader) {
   return record;
 }
 
-void HostDocument::ReadStyleRecords(ByteReader& reader) {
+void HostDocumentBlock::ReadStyleRecords(ByteReader& reader) {
   while (m_styles.size() < m_info.styles) {
     const auto& record = reader.Read<HostStyleRecord>();
     Require(record.size >= sizeof record + record.nameSize, FilterError::Internal);
@@ -105,7 +105,7 @@ void HostDocument::ReadStyleRecords(ByteReader& reader) {
   }
 }
 
-void HostDocument::ReadStringList(ByteReader& reader) {
+void HostDocumentBlock::ReadStringList(ByteReader& reader) {
   if (m_info.strings == 0) return;
   ByteReader list(reader.Take(m_info.stringsSize), FilterError::Internal);
   m_strings = ReadStrings(list, m_info.strings);

@@ -18,16 +18,16 @@ struct HostStyle {
 };
 
 // A checked view of a document block, whose bytes must outlive it. It has at least one chunk.
-class HostDocument {
+class HostDocumentBlock {
  public:
   // Checks the header alone, as Parse does first.
   static HostDocumentHeader ReadHeader(ByteSpan block);
 
-  static HostDocument Parse(ByteSpan block);
+  static HostDocumentBlock Parse(ByteSpan block);
 
   // The data of a text frame. It uses the styles of the document around it and has no sections,
   // so its styles, strings and sections are not read.
-  static HostDocument ParseNested(ByteSpan block);
+  static HostDocumentBlock ParseNested(ByteSpan block);
 
   uint16_t Version() const { return m_version; }
   std::span<const HostChunk> Chunks() const { return m_chunks; }
@@ -48,7 +48,7 @@ class HostDocument {
   void EnsureSectionFormat(const HostPageSetup& page);
 
  private:
-  HostDocument() = default;
+  HostDocumentBlock() = default;
 
   // Gives what follows the chunks and the page frames.
   ByteReader ReadText(ByteSpan block, const HostDocumentHeader& header);

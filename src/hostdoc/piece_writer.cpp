@@ -35,7 +35,7 @@ void AddMarkEntry(const StoredMark* stored, uint16_t id, std::vector<ChunkDraft:
 
 PieceWriter::PieceWriter(StoryContent story, const EmissionContext& context)
     : m_story(std::move(story)), m_context(context) {
-  m_story.runs.ExtendTo(m_story.Length() - 1);
+  m_story.m_runs.ExtendTo(m_story.Length() - 1);
 }
 
 StoryRecord PieceWriter::Write(const StoryPiece& piece) {
@@ -62,23 +62,25 @@ uint16_t PieceWriter::Local(Position position) const {
 
 // For a story that is not divided.
 void PieceWriter::KeepOrderOfFormats() {
-  m_fonts.NumberInOrder(m_story.runs.All(), [](const CharRun& run) { return run.attributes.font; });
-  m_paraFormats.NumberInOrder(m_story.paragraphs,
+  m_fonts.NumberInOrder(m_story.m_runs.All(),
+                        [](const CharRun& run) { return run.attributes.font; });
+  m_paraFormats.NumberInOrder(m_story.m_paragraphs,
                               [](const ParagraphRec& each) { return each.format; });
-  m_cellFormats.NumberInOrder(m_story.cells, [](const CellEntry& cell) { return cell.format; });
+  m_cellFormats.NumberInOrder(m_story.m_cellEntries,
+                              [](const CellEntry& cell) { return cell.format; });
 }
 
 void PieceWriter::AddText(const StoryPiece& piece) {
   std::u16string& text = m_chunk.text;
   text.reserve(piece.range.Length() + 2);
-  text.assign(m_story.text, piece.range.first - 1, piece.range.Length());
+  text.assign(m_story.m_text, piece.range.first - 1, piece.range.Length());
   if (piece.ending == Ending::LineBreak) text.back() = kParagraphMark;
   if (piece.ending == Ending::Forced) text.push_back(kParagraphMark);
   text.push_back(kEndOfStory);
 }
 
 void PieceWriter::AddRuns(Ending ending) {
-  const std::span<const CharRun> runs = m_story.runs.Meeting(m_range);
+  const std::span<const CharRun> runs = m_story.m_runs.Meeting(m_range);
   Require(!runs.empty(), FilterError::Internal);
   m_chunk.runs.reserve(runs.size());
   for (const CharRun& run : runs) AddRun(run.Within(m_range));
@@ -137,7 +139,7 @@ void PieceWriter::AddParagraphs(Ending ending) {
     m_chunk.paragraphs.back().record.last = Narrow<uint16_t>(Terminator() - 1);
     const ParagraphRec& last = paragraphs.back();
     const uint32_t format =
-        m_story.paraFormats.Intern(FinalParagraphFormat(m_story.paraFormats[last.format]));
+        m_story.m_paraFormats.Intern(FinalParagraphFormat(m_story.m_paraFormats[last.format]));
     m_chunk.paragraphs.push_back(
         {{m_paraFormats.NumberOf(format), Terminator(), Terminator()}, last.style});
   }

@@ -84,14 +84,14 @@ class PieceWriter {
 
   StoryContent m_story;
   const EmissionContext& m_context;
-  FormatNumbers<FontRecord> m_fonts{m_story.fonts};
-  FormatNumbers<HostParaFormat> m_paraFormats{m_story.paraFormats};
-  FormatNumbers<CellFormat> m_cellFormats{m_story.cellFormats};
+  FormatNumbers<FontRecord> m_fonts{m_story.m_fonts};
+  FormatNumbers<HostParaFormat> m_paraFormats{m_story.m_paraFormats};
+  FormatNumbers<CellFormat> m_cellFormats{m_story.m_cellFormats};
 
   // What earlier pieces have left.
-  std::span<const DrawObject> m_objects = m_story.objects;
-  std::span<const FrameAnchor> m_frameAnchors = m_story.frameAnchors;
-  std::span<const TableEntry> m_tables = m_story.tables;
+  std::span<const DrawObject> m_objects = m_story.m_objects;
+  std::span<const FrameAnchor> m_frameAnchors = m_story.m_frameAnchors;
+  std::span<const TableEntry> m_tables = m_story.m_tableEntries;
   std::span<const SectionSpan> m_sections = m_context.sections;
 
   // The mark of the last run that had one, and its id in the chunks.

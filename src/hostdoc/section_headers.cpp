@@ -44,7 +44,7 @@ class LinkedTexts {
 };
 
 // The format and the end of each section of the main text; none without section breaks.
-std::vector<FE_SECTION> ListSections(const HostDocument& document) {
+std::vector<FE_SECTION> ListSections(const HostDocumentBlock& document) {
   std::vector<FE_SECTION> sections;
   for (size_t chunk = 0; chunk < document.Chunks().size(); ++chunk) {
     const std::span<const HostSectionBreak> breaks = document.Chunks()[chunk].SectionBreaks();
@@ -129,7 +129,7 @@ void DropRepeatedTexts(std::span<FE_SECTION> sections) {
 
 }  // namespace
 
-std::vector<FE_SECTION> ResolveSectionHeaders(const HostDocument& document) {
+std::vector<FE_SECTION> ResolveSectionHeaders(const HostDocumentBlock& document) {
   std::vector<FE_SECTION> sections = ListSections(document);
   FindTexts(sections, document.SectionFormats());
   if (sections.empty()) sections.push_back(OnlySection(document.SectionFormats()));

@@ -37,6 +37,6 @@ struct FE_SECTION {
 
 // At least one section, in the order of the text; they point into `document`. A section break
 // continues the section before it when it is the first of its chunk and names the same format.
-std::vector<fltexp::FE_SECTION> ResolveSectionHeaders(const HostDocument& document);
+std::vector<fltexp::FE_SECTION> ResolveSectionHeaders(const HostDocumentBlock& document);
 
 }  // namespace zq

@@ -36,41 +36,41 @@ StoryContent CStoryBuilder::TakeContent() { return std::exchange(m_story, StoryC
 void CStoryBuilder::AddParagraph(uint16_t style, const HostParaFormat& format) {
   const TextRange range{ParagraphEnd() + 1, Length()};
   if (range.Empty()) return;
-  m_story.paragraphs.push_back({range, m_story.paraFormats.Intern(format), style});
+  m_story.m_paragraphs.push_back({range, m_story.m_paraFormats.Intern(format), style});
 }
 
 bool CStoryBuilder::AddFinalParagraph() {
   Append(kEndOfStory);
-  if (m_story.paragraphs.empty()) return false;
-  const ParagraphRec& last = m_story.paragraphs.back();
-  AddParagraph(last.style, FinalParagraphFormat(m_story.paraFormats[last.format]));
+  if (m_story.m_paragraphs.empty()) return false;
+  const ParagraphRec& last = m_story.m_paragraphs.back();
+  AddParagraph(last.style, FinalParagraphFormat(m_story.m_paraFormats[last.format]));
   return true;
 }
 
 const CharRun* CStoryBuilder::LastRun() const {
-  return RunCount() == 0 ? nullptr : &m_story.runs.All().back();
+  return RunCount() == 0 ? nullptr : &m_story.m_runs.All().back();
 }
 
 bool CStoryBuilder::IsComplete() const {
-  return RunCount() != 0 && m_story.fonts.Count() != 0 && !m_story.paragraphs.empty();
+  return RunCount() != 0 && m_story.m_fonts.Count() != 0 && !m_story.m_paragraphs.empty();
 }
 
 void CStoryBuilder::RemoveNamedMark(std::u16string_view name) {
-  if (const auto id = m_story.marks.TakeBookmark(name)) m_story.runs.RemoveMark(*id);
+  if (const auto id = m_story.marks.TakeBookmark(name)) m_story.m_runs.RemoveMark(*id);
 }
 
-void CStoryBuilder::AddObject(DrawObject object) { m_story.objects.push_back(std::move(object)); }
+void CStoryBuilder::AddObject(DrawObject object) { m_story.m_objects.push_back(std::move(object)); }
 
 void CStoryBuilder::AddFrameAnchor(const FrameAnchor& anchor) {
-  m_story.frameAnchors.push_back(anchor);
+  m_story.m_frameAnchors.push_back(anchor);
 }
 
 void CStoryBuilder::AddTableEntry(uint32_t columns, std::span<const CellEntry> cells) {
   if (columns == 0 || cells.empty()) return;
   Require(cells.size() % columns == 0, FilterError::Internal);
   const auto rows = Narrow<uint32_t>(cells.size() / columns);
-  m_story.tables.push_back({rows, columns, m_story.cells.size(), RangeOf(cells)});
-  m_story.cells.insert(m_story.cells.end(), cells.begin(), cells.end());
+  m_story.m_tableEntries.push_back({rows, columns, m_story.m_cellEntries.size(), RangeOf(cells)});
+  m_story.m_cellEntries.insert(m_story.m_cellEntries.end(), cells.begin(), cells.end());
 }
 
 void CStoryBuilder::DeleteRanges(std::span<const TextRange> ranges) {
@@ -90,10 +90,10 @@ void CStoryBuilder::Truncate(Position length) {
   const Position reach = m_story.ChunkReach(1);
   if (Length() <= std::min(length, reach + 1)) return;
 
-  const ParagraphRec first = m_story.paragraphs.front();
+  const ParagraphRec first = m_story.m_paragraphs.front();
   CutStoryAfter(m_story, std::min(length, reach));
   if (AddFinalParagraph()) return;
-  HostParaFormat format = m_story.paraFormats[first.format];
+  HostParaFormat format = m_story.m_paraFormats[first.format];
   format.list = {};
   AddParagraph(first.style, format);
 }

@@ -29,27 +29,27 @@ class CStoryBuilder {
   StoryContent TakeContent();  // leaves the builder cleared
 
   Position Length() const { return m_story.Length(); }
-  void Append(char16_t unit) { m_story.text.push_back(unit); }
-  void Append(std::u16string_view text) { m_story.text.append(text); }
+  void Append(char16_t unit) { m_story.m_text.push_back(unit); }
+  void Append(std::u16string_view text) { m_story.m_text.append(text); }
 
   // The last position that a paragraph covers, and the length when a run was last closed.
   Position ParagraphEnd() const {
-    return m_story.paragraphs.empty() ? 0 : m_story.paragraphs.back().range.last;
+    return m_story.m_paragraphs.empty() ? 0 : m_story.m_paragraphs.back().range.last;
   }
-  Position RunEnd() const { return m_story.runs.End(); }
+  Position RunEnd() const { return m_story.m_runs.End(); }
 
   // Does nothing unless text has arrived since the last paragraph.
   void AddParagraph(uint16_t style, const HostParaFormat& format);
   // Appends the terminating character, and its paragraph unless there is no other.
   bool AddFinalParagraph();
 
-  uint32_t InternFont(const FontRecord& font) { return m_story.fonts.Intern(font); }
-  void AddCharRun(const RunAttributes& attributes) { m_story.runs.Close(Length(), attributes); }
-  size_t RunCount() const { return m_story.runs.All().size(); }
+  uint32_t InternFont(const FontRecord& font) { return m_story.m_fonts.Intern(font); }
+  void AddCharRun(const RunAttributes& attributes) { m_story.m_runs.Close(Length(), attributes); }
+  size_t RunCount() const { return m_story.m_runs.All().size(); }
   const CharRun* LastRun() const;  // null without runs
-  void SetLastRunMark(MarkRef mark) { m_story.runs.SetLastMark(mark); }
-  void MergeLastRuns() { m_story.runs.MergeLastRuns(); }
-  void DropEmptyRuns() { m_story.runs.DropEmptyRuns(); }
+  void SetLastRunMark(MarkRef mark) { m_story.m_runs.SetLastMark(mark); }
+  void MergeLastRuns() { m_story.m_runs.MergeLastRuns(); }
+  void DropEmptyRuns() { m_story.m_runs.DropEmptyRuns(); }
 
   // Whether there is a run, a font, a paragraph and a paragraph format, as every chunk needs.
   bool IsComplete() const;
@@ -63,7 +63,9 @@ class CStoryBuilder {
   void AddObject(DrawObject object);
   void AddFrameAnchor(const FrameAnchor& anchor);
 
-  uint32_t InternCellFormat(const CellFormat& format) { return m_story.cellFormats.Intern(format); }
+  uint32_t InternCellFormat(const CellFormat& format) {
+    return m_story.m_cellFormats.Intern(format);
+  }
   // One row or one group of joined rows, its cells row by row; without cells nothing is stored. The
   // entries of the tables nested in these cells come next.
   void AddTableEntry(uint32_t columns, std::span<const CellEntry> cells);
@@ -71,7 +73,7 @@ class CStoryBuilder {
   // Each edit costs one pass over the story from the first position it touches, so many edits far
   // from the end belong in one call. Ranges consist of whole paragraphs; empty ones are ignored.
   // Table entries are left alone.
-  void WhiteOnDarkShading(TextRange range) { m_story.runs.WhiteOnDarkShading(range); }
+  void WhiteOnDarkShading(TextRange range) { m_story.m_runs.WhiteOnDarkShading(range); }
 
   void SetDeletionObserver(DeletionObserver* observer) { m_observer = observer; }
   void DeleteRanges(std::span<const TextRange> ranges);  // sorted and disjoint

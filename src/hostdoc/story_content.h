@@ -47,10 +47,10 @@ struct TableEntry {
 // What a story consists of. The lists are in the order of the text, a table before those nested in
 // it. Formats and marks that have fallen out of use stay; emission leaves them out.
 struct StoryContent {
-  Position Length() const { return static_cast<Position>(text.size()); }
+  Position Length() const { return static_cast<Position>(m_text.size()); }
 
   std::span<const CellEntry> CellsOf(const TableEntry& table) const {
-    return std::span(cells).subspan(table.firstCell, size_t{table.rows} * table.columns);
+    return std::span(m_cellEntries).subspan(table.firstCell, size_t{table.rows} * table.columns);
   }
 
   // The paragraph that holds `position`, and all after it.
@@ -60,17 +60,17 @@ struct StoryContent {
   // still has a number and its runs can be counted.
   Position ChunkReach(Position first) const;
 
-  std::u16string text;
-  std::vector<ParagraphRec> paragraphs;
-  RunList runs;
-  std::vector<DrawObject> objects;
-  std::vector<FrameAnchor> frameAnchors;
-  std::vector<TableEntry> tables;
-  std::vector<CellEntry> cells;
+  std::u16string m_text;
+  std::vector<ParagraphRec> m_paragraphs;
+  RunList m_runs;
+  std::vector<DrawObject> m_objects;
+  std::vector<FrameAnchor> m_frameAnchors;
+  std::vector<TableEntry> m_tableEntries;
+  std::vector<CellEntry> m_cellEntries;
 
-  InternTable<HostParaFormat> paraFormats;
-  InternTable<FontRecord> fonts;
-  InternTable<CellFormat> cellFormats;
+  InternTable<HostParaFormat> m_paraFormats;
+  InternTable<FontRecord> m_fonts;
+  InternTable<CellFormat> m_cellFormats;
   MarkBuffer marks;
 };
 

@@ -33,7 +33,7 @@ StoryPiece StoryCutter::NextPiece() {
 
 void StoryCutter::CollectCandidates() {
   Position tableEnd = 0;
-  for (const TableEntry& table : m_story.tables) {
+  for (const TableEntry& table : m_story.m_tableEntries) {
     const bool isNested = table.range.last <= tableEnd;
     if (isNested) continue;
     if (table.range.first > tableEnd + 1) m_candidates.push_back({table.range.first - 1, false});
@@ -92,18 +92,18 @@ StoryPiece StoryCutter::PieceOfParagraphs(Position textEnd, Position limit) cons
 
 StoryPiece StoryCutter::PieceOfLongParagraph(Position limit) const {
   for (Position position = limit; position > Ahead(kLineBreakSearchEnd); --position) {
-    if (m_story.text[position - 1] == kLineBreak) {
+    if (m_story.m_text[position - 1] == kLineBreak) {
       return PieceUpTo(position, StoryPiece::Ending::LineBreak);
     }
   }
   Require(limit > Ahead(1), FilterError::Internal);
-  const bool splitsPair = IsHighSurrogate(m_story.text[limit - 1]);
+  const bool splitsPair = IsHighSurrogate(m_story.m_text[limit - 1]);
   return PieceUpTo(splitsPair ? limit - 1 : limit, StoryPiece::Ending::Forced);
 }
 
 bool StoryCutter::IsInMark(Position position) const {
   // Empty runs come before the one that holds the character.
-  const std::span<const CharRun> runs = m_story.runs.Meeting({position, position});
+  const std::span<const CharRun> runs = m_story.m_runs.Meeting({position, position});
   return !runs.empty() && runs.back().length != 0 &&
          runs.back().attributes.mark.type != MarkType::None;
 }

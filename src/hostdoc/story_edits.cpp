@@ -129,21 +129,21 @@ void ArrangeRuns(RunList& runs, const Arrangement& arrangement, DividedMark divi
 }
 
 void Arrange(StoryContent& story, const Arrangement& arrangement, DividedMark divided) {
-  ArrangeText(story.text, arrangement);
-  ArrangeRecords(story.paragraphs, arrangement);
-  ArrangeRuns(story.runs, arrangement, divided);
-  ArrangeRecords(story.objects, arrangement);
-  ArrangeRecords(story.frameAnchors, arrangement);
+  ArrangeText(story.m_text, arrangement);
+  ArrangeRecords(story.m_paragraphs, arrangement);
+  ArrangeRuns(story.m_runs, arrangement, divided);
+  ArrangeRecords(story.m_objects, arrangement);
+  ArrangeRecords(story.m_frameAnchors, arrangement);
 }
 
 // Drops the tables that reach beyond `last`, and tells how far the text may stay without them.
 Position CutTables(StoryContent& story, Position last) {
-  const auto table = std::find_if(story.tables.begin(), story.tables.end(),
+  const auto table = std::find_if(story.m_tableEntries.begin(), story.m_tableEntries.end(),
                                   [&](const TableEntry& each) { return each.range.last > last; });
-  if (table == story.tables.end()) return last;
+  if (table == story.m_tableEntries.end()) return last;
   last = std::min(last, table->range.first - 1);
-  story.cells.resize(table->firstCell);
-  story.tables.erase(table, story.tables.end());
+  story.m_cellEntries.resize(table->firstCell);
+  story.m_tableEntries.erase(table, story.m_tableEntries.end());
   return last;
 }
 
@@ -169,7 +169,7 @@ void MoveText(StoryContent& story, std::span<const TextRange> ranges, Position d
   for (const TextRange range : ranges) arrangement.Add(range);
   arrangement.AddAllBut(sorted);
   // Text without a run can only stand at the end.
-  story.runs.ExtendTo(last);
+  story.m_runs.ExtendTo(last);
   Arrange(story, arrangement, DividedMark::FirstPart);
 }
 
@@ -178,10 +178,10 @@ void CutStoryAfter(StoryContent& story, Position last) {
   const std::span<const ParagraphRec> dropped = story.ParagraphsFrom(last + 1);
   if (!dropped.empty()) last = dropped.front().range.first - 1;
 
-  RunAttributes firstRun = story.runs.All().front().attributes;
+  RunAttributes firstRun = story.m_runs.All().front().attributes;
   firstRun.mark = {};
   Arrange(story, Arrangement(last + 1), DividedMark::AllParts);
-  if (last == 0) story.runs.Close(0, firstRun);
+  if (last == 0) story.m_runs.Close(0, firstRun);
 }
 
 }  // namespace zq

@@ -16,7 +16,7 @@ void Bookmarks::OnBookmarkStart() {
     if (attribute.id == Attribute::name) name = attribute.value;
   }
   if (!id || name.empty() || !Register(*id, name)) return;
-  if (m_fields.HasMark() || IsHiddenBookmarkName(name) || m_story.endMarkWritten) return;
+  if (m_fieldStack.HasMark() || IsHiddenBookmarkName(name) || m_story.endMarkWritten) return;
   InsertMark(name);
 }
 
@@ -34,14 +34,14 @@ void Bookmarks::InsertMark(std::u16string_view name) {
   const bool atEmptyRun = last && last->length == 0;
   if (atEmptyRun && last->attributes.mark.id != 0) return;
 
-  const MarkRef mark = m_fields.BeginMark(MarkType::Bookmark);
+  const MarkRef mark = m_fieldStack.BeginMark(MarkType::Bookmark);
   if (atEmptyRun) {
     m_story.builder.SetLastRunMark(mark);
   } else {
     m_text.ForceCharFormat();
   }
   m_story.builder.AddMark({mark, 0, name});
-  m_fields.EndMark();
+  m_fieldStack.EndMark();
 }
 
 }  // namespace zq

@@ -15,7 +15,7 @@ namespace zq {
 class Bookmarks {
  public:
   Bookmarks(SaxParser& sax, StoryState& story, FieldStack& fields, TextWriter& text)
-      : m_sax(sax), m_story(story), m_fields(fields), m_text(text) {}
+      : m_sax(sax), m_story(story), m_fieldStack(fields), m_text(text) {}
 
   // For whatever a level of content does not read itself. All but the start of a bookmark is
   // dropped with its subtree: tracked changes, permissions, proofing marks and comment ranges.
@@ -28,7 +28,7 @@ class Bookmarks {
 
   SaxParser& m_sax;
   StoryState& m_story;
-  FieldStack& m_fields;
+  FieldStack& m_fieldStack;
   TextWriter& m_text;
 
   // Of the whole document.

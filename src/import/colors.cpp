@@ -126,6 +126,11 @@ constexpr auto kSystemColors = std::to_array<NamedSystemColor>({
 });
 static_assert(kSystemColors.size() == 30 && IsSortedByName(kSystemColors));
 
+std::optional<SystemColor> SystemColorIndex(std::u16string_view name) {
+  const std::optional<size_t> row = FindNameIndex(name, kSystemColors);
+  return row ? std::optional(kSystemColors[*row].color) : std::nullopt;
+}
+
 template <class Table>
 std::optional<Color> FindNamedColor(std::u16string_view name, const Table& table) {
   const std::optional<size_t> index = FindNameIndex(name, table);
@@ -177,8 +182,8 @@ std::optional<Color> ParsePresetColor(std::u16string_view text) {
 }
 
 std::optional<Color> ParseSystemColorName(std::u16string_view text) {
-  const std::optional<size_t> index = FindNameIndex(text, kSystemColors);
-  return index ? GetSystemColor(kSystemColors[*index].color) : std::nullopt;
+  const std::optional<SystemColor> index = SystemColorIndex(text);
+  return index ? GetSystemColor(*index) : std::nullopt;
 }
 
 std::optional<Color> ParseHighlightColor(std::u16string_view text) {

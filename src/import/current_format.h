@@ -12,20 +12,20 @@ namespace zq {
 struct OpenCell {
   // With a table style its paragraphs start from these, else from the document's defaults.
   bool styled = false;
-  ParaProps paraProps;
-  RunProps runProps;
+  ParaProps m_cellParaProps;
+  RunProps m_cellRunProps;
 
   uint32_t lastParagraph = 0;  // its element index
 };
 
 // The formatting in force where the import is reading.
 struct CurrentFormat {
-  ParaProps defaultParaProps;
-  RunProps defaultRunProps;
+  ParaProps m_defaultParaProps;
+  RunProps m_defaultRunProps;
 
-  ParaProps paraProps;
-  RunProps runProps;
-  RunProps paraRunProps;  // what each run of the paragraph starts from
+  ParaProps m_paraProps;
+  RunProps m_runProps;
+  RunProps m_paraRunProps;  // what each run of the paragraph starts from
 
   HostParaFormat hostParaFormat;
   bool listParagraph = false;
@@ -33,8 +33,14 @@ struct CurrentFormat {
   const OpenCell* cell = nullptr;  // the innermost; kept by the table import
 
   void RestoreDefaults() {
-    paraProps = defaultParaProps;
-    runProps = defaultRunProps;
+    m_paraProps = m_defaultParaProps;
+    m_runProps = m_defaultRunProps;
+  }
+
+  // Only in a cell that is styled.
+  void RestoreCellFormats() {
+    m_paraProps = cell->m_cellParaProps;
+    m_runProps = cell->m_cellRunProps;
   }
 };
 

@@ -148,6 +148,17 @@ void WriteDropDown(FormPieceWriter& out, const FormFieldData& form) {
   if (form.result != FormFieldData::kNoResult) out.Write(u"result", IntToWide(form.result));
 }
 
+// For a quoted argument, which holds no control characters. Quotation marks are escaped too: a bare
+// one would end the argument and turn the rest into switches.
+std::u16string DoubleBackslashes(std::u16string_view text) {
+  std::u16string escaped;
+  for (const char16_t unit : text) {
+    if (unit == u'\\' || unit == u'"') escaped += u'\\';
+    if (unit >= u' ' || unit == u'\t') escaped += unit;
+  }
+  return escaped;
+}
+
 }  // namespace
 
 std::u16string WriteFieldInstruction(FieldType type, std::u16string_view arguments) {
@@ -177,11 +188,7 @@ std::u16string WriteHyperlinkData(const HyperlinkProps& link) {
   const auto addPiece = [&data](std::u16string_view lead, std::u16string_view value) {
     if (value.empty()) return;
     data.append(lead) += u'"';
-    for (const char16_t unit : value) {
-      // A bare quotation mark would end the argument and turn the rest into switches.
-      if (unit == u'\\' || unit == u'"') data += u'\\';
-      if (unit >= u' ' || unit == u'\t') data += unit;
-    }
+    data += DoubleBackslashes(value);
     (data += u'"') += kPieceEnd;
   };
   addPiece(u"", link.target);

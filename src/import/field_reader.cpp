@@ -7,7 +7,7 @@ void FieldReader::OnFldChar() {
       m_sax.Attributes().FindAttribute(Attribute::fldCharType).value_or(u""));
   if (type == FieldCharType::Begin) return BeginComplexField();
 
-  FieldStackEntry* field = m_stack.Current();
+  FieldStackEntry* field = m_fieldStack.Current();
   if (!field) return;
   if (type == FieldCharType::Separate && field->phase == FieldPhase::Instruction) {
     field->phase = FieldPhase::Result;
@@ -21,7 +21,8 @@ void FieldReader::OnFldChar() {
 }
 
 void FieldReader::BeginComplexField() {
-  FieldStackEntry& field = m_stack.PushField(FieldPhase::Instruction, m_story.builder.Length());
+  FieldStackEntry& field =
+      m_fieldStack.PushField(FieldPhase::Instruction, m_story.builder.Length());
   if (field.flags.Has(FieldFlag::DropResult)) return;
   field.flags.Set(FieldFlag::Unparsed);
   m_sax.PushElementHandler(Handler<&FieldReader::OnFldCharChild>(this));
@@ -29,12 +30,12 @@ void FieldReader::BeginComplexField() {
 
 void FieldReader::OnFldCharChild() {
   if (m_sax.Current() != w::ffData) return;
-  m_stack.Current()->flags.Set(FieldFlag::HasFormData);
+  m_fieldStack.Current()->flags.Set(FieldFlag::HasFormData);
   m_forms.OnFormFieldData();
 }
 
 void FieldReader::SelectCharactersHandler() {
-  const FieldStackEntry* field = m_stack.Current();
+  const FieldStackEntry* field = m_fieldStack.Current();
   if (field && field->phase == FieldPhase::Instruction) {
     m_sax.ReadCharacters(TextHandler<&FieldReader::AppendCharacters>(this));
   } else if (!field || !field->flags.Has(FieldFlag::DropResult)) {
@@ -43,18 +44,18 @@ void FieldReader::SelectCharactersHandler() {
 }
 
 void FieldReader::AppendCharacters(std::u16string_view characters) {
-  m_stack.Current()->instruction += characters;
+  m_fieldStack.Current()->instruction += characters;
 }
 
 void FieldReader::FinishInstruction() {
-  const Flags<FieldFlag> flags = m_stack.Current()->flags;
+  const Flags<FieldFlag> flags = m_fieldStack.Current()->flags;
   if (!flags.Has(FieldFlag::Unparsed)) return;
   const FormFieldData none;
   m_fields.ParseFieldInstruction(flags.Has(FieldFlag::HasFormData) ? m_forms.Data() : none);
 }
 
 void FieldReader::OnFldSimple(ElementHandler content) {
-  FieldStackEntry& field = m_stack.PushField(FieldPhase::Result, m_story.builder.Length());
+  FieldStackEntry& field = m_fieldStack.PushField(FieldPhase::Result, m_story.builder.Length());
   if (!field.flags.Has(FieldFlag::DropResult)) {
     field.flags.Set({FieldFlag::Simple, FieldFlag::Unparsed});
     field.instruction = m_sax.Attributes().FindAttribute(Attribute::instr).value_or(u"");
@@ -64,8 +65,9 @@ void FieldReader::OnFldSimple(ElementHandler content) {
 }
 
 void FieldReader::OnHyperlink(ElementHandler content) {
-  FieldStackEntry& field = m_stack.PushField(FieldPhase::Result, m_story.builder.Length());
-  if (!field.flags.Has({FieldFlag::DropResult, FieldFlag::InsideHostField}) && !m_stack.HasMark()) {
+  FieldStackEntry& field = m_fieldStack.PushField(FieldPhase::Result, m_story.builder.Length());
+  if (!field.flags.Has({FieldFlag::DropResult, FieldFlag::InsideHostField}) &&
+      !m_fieldStack.HasMark()) {
     field.type = FieldType::Hyperlink;
     if (const std::optional<HyperlinkProps> link = ReadHyperlinkProps()) {
       m_fields.MarkHyperlink(*link);
@@ -104,7 +106,7 @@ std::optional<HyperlinkProps> FieldReader::ReadHyperlinkProps() {
 
 void FieldReader::ReadResult(ElementHandler content) {
   const ElementHandler end = Handler<&Fields::CloseFieldContext>(&m_fields);
-  if (m_stack.Current()->flags.Has(FieldFlag::DropResult)) {
+  if (m_fieldStack.Current()->flags.Has(FieldFlag::DropResult)) {
     m_sax.IgnoreChildElements(end);
   } else {
     m_sax.SetElementHandlers(content, end);

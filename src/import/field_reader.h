@@ -18,7 +18,7 @@ class FieldReader {
       : m_sax(sax),
         m_package(package),
         m_story(story),
-        m_stack(stack),
+        m_fieldStack(stack),
         m_fields(fields),
         m_text(text) {}
 
@@ -40,7 +40,7 @@ class FieldReader {
   SaxParser& m_sax;
   const PackageReader& m_package;
   const StoryState& m_story;
-  FieldStack& m_stack;
+  FieldStack& m_fieldStack;
   Fields& m_fields;
   TextWriter& m_text;
   FormFieldReader m_forms{m_sax};

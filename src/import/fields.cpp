@@ -31,7 +31,7 @@ Fields::Fields(const HostOptions& options, const LinkResolver& links, const Sect
       m_sections(sections),
       m_story(story),
       m_format(format),
-      m_stack(stack),
+      m_fieldStack(stack),
       m_text(text) {
   if (options.flags.Has(HostFlag::FieldsByName)) ReadHostFieldNames();
 }
@@ -52,12 +52,12 @@ void Fields::ReadHostFieldNames() {
 }
 
 bool Fields::IsFieldKept(const FieldStackEntry& field) const {
-  return field.flags.Has(FieldFlag::HostCandidate) && !m_stack.HasMark() &&
+  return field.flags.Has(FieldFlag::HostCandidate) && !m_fieldStack.HasMark() &&
          m_keepFieldTypes.test(ToIndex(field.type));
 }
 
 void Fields::ParseFieldInstruction(const FormFieldData& form) {
-  FieldStackEntry& field = *m_stack.Current();
+  FieldStackEntry& field = *m_fieldStack.Current();
   field.flags.Clear(FieldFlag::Unparsed);
   const std::u16string instruction = std::move(field.instruction);
   auto [name, arguments] = SplitFieldInstruction(instruction);
@@ -86,7 +86,7 @@ void Fields::ParseFieldInstruction(const FormFieldData& form) {
 
 void Fields::MarkHostField(FieldStackEntry& field, std::u16string_view data) {
   field.flags.Set(FieldFlag::Marked);
-  m_story.builder.AddMark({m_stack.BeginMark(MarkType::Field), 0, data});
+  m_story.builder.AddMark({m_fieldStack.BeginMark(MarkType::Field), 0, data});
 }
 
 void Fields::CarryOut(FieldStackEntry& field, std::u16string_view arguments) {
@@ -109,13 +109,13 @@ void Fields::CarryOut(FieldStackEntry& field, std::u16string_view arguments) {
 
 void Fields::MakeFieldPathRelative(FieldStackEntry& field, std::u16string_view arguments) {
   if (!m_options.flags.Has(HostFlag::RelativePaths)) return;
-  if (m_stack.HasMark() || field.phase != FieldPhase::Result) return;
+  if (m_fieldStack.HasMark() || field.phase != FieldPhase::Result) return;
   const LinkField link = ParseLinkField(arguments);
   MarkLink(field, link.target, link.location);
 }
 
 void Fields::MarkHyperlink(const HyperlinkProps& link) {
-  FieldStackEntry& field = *m_stack.Current();
+  FieldStackEntry& field = *m_fieldStack.Current();
   if (IsFieldKept(field)) return MarkHostField(field, WriteHyperlinkData(link));
 
   field.flags.Clear(FieldFlag::HostCandidate);
@@ -135,25 +135,25 @@ void Fields::MarkLink(FieldStackEntry& field, std::u16string_view target,
 
   field.flags.Set(FieldFlag::Marked);
   const MarkType type = target.empty() ? MarkType::BookmarkLink : MarkType::LinkTarget;
-  m_story.builder.AddMark({m_stack.BeginMark(type), 0, text});
+  m_story.builder.AddMark({m_fieldStack.BeginMark(type), 0, text});
 }
 
 void Fields::InsertPageNumberMark(ListType type) {
-  if (m_stack.HasMark() || m_story.kind != StoryKind::HeaderFooter) return;
+  if (m_fieldStack.HasMark() || m_story.m_storyKind != StoryKind::HeaderFooter) return;
   m_text.ApplyCharFormat();
   const CharRun* last = m_story.builder.LastRun();
   if (last && last->length == 0) return;
 
   if (m_story.builder.Length() == m_story.builder.ParagraphEnd()) AlignToFrame();
-  const MarkRef mark = m_stack.BeginMark(MarkType::PageNumber);
+  const MarkRef mark = m_fieldStack.BeginMark(MarkType::PageNumber);
   m_text.ForceCharFormat();
   m_story.builder.AddMark({mark, PageNumberValue(type, m_sections.Current()), {}});
-  m_stack.EndMark();
+  m_fieldStack.EndMark();
 }
 
 // The host has no framed paragraphs: a page number in a frame takes the frame's alignment.
 void Fields::AlignToFrame() {
-  const std::optional<HorizontalAlignment> alignment = m_format.paraProps.frameAlignment;
+  const std::optional<HorizontalAlignment> alignment = m_format.m_paraProps.frameAlignment;
   if (!alignment) return;
   Flags<ParagraphFlag>& flags = m_format.hostParaFormat.flags;
   flags.Clear(ParagraphFlag::AlignBoth);
@@ -166,7 +166,7 @@ void Fields::AlignToFrame() {
 }
 
 void Fields::CloseFieldContext() {
-  const FieldStackEntry* field = m_stack.Current();
+  const FieldStackEntry* field = m_fieldStack.Current();
   if (!field) return;
   if (field->flags.Has(FieldFlag::Marked)) {
     if (IsFormField(field->type) || field->type == FieldType::Hyperlink) {
@@ -175,17 +175,18 @@ void Fields::CloseFieldContext() {
     } else {
       m_text.ForceCharFormat();
     }
-    m_stack.EndMark();
+    m_fieldStack.EndMark();
   }
-  m_stack.PopField();
+  m_fieldStack.PopField();
 }
 
 // A mark needs a run, and of two empty runs in a row only one survives.
 void Fields::CarryMarkOfEmptyResult() {
   const CharRun* last = m_story.builder.LastRun();
-  if (last && last->attributes.mark.id == m_stack.CurrentMark().id) return;
+  if (last && last->attributes.mark.id == m_fieldStack.CurrentMark().id) return;
   if (last && last->length == 0) {
-    if (last->attributes.mark.id == 0) return m_story.builder.SetLastRunMark(m_stack.CurrentMark());
+    if (last->attributes.mark.id == 0)
+      return m_story.builder.SetLastRunMark(m_fieldStack.CurrentMark());
     m_story.builder.Append(u' ');
   }
   m_text.ForceCharFormat();

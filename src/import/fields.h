@@ -43,7 +43,7 @@ class Fields {
   const Sections& m_sections;
   StoryState& m_story;
   CurrentFormat& m_format;
-  FieldStack& m_stack;
+  FieldStack& m_fieldStack;
   TextWriter& m_text;
   std::bitset<kFieldTypeCount> m_keepFieldTypes;
 };

@@ -22,7 +22,8 @@ bool IsPresent(const FontSignature& signature) {
   return signature.unicodeSubsets != empty.unicodeSubsets && signature.codePages != empty.codePages;
 }
 
-std::optional<FontSignature> InstalledSignature(const FontRecord& row) {
+// The signature of the installed font with this face, where the system knows one.
+std::optional<FontSignature> CheckFontWithGdi(const FontRecord& row) {
   const std::u16string face = row.Face();
   if (face.empty()) return std::nullopt;
   const auto signature = QueryFontSignature(face, row.charset, row.pitchAndFamily);
@@ -98,7 +99,7 @@ void Fonts::AddDefaultFont() {
 FontIndex Fonts::FinishFontEntry(FontRecord row, const FontSignature& signature) {
   NormaliseFontName(row);
   const auto index = Narrow<FontIndex>(m_fonts.size());
-  m_fonts.push_back({row, IsPresent(signature) ? signature : InstalledSignature(row)});
+  m_fonts.push_back({row, IsPresent(signature) ? signature : CheckFontWithGdi(row)});
   m_byName.try_emplace(row.Face(), index);
   m_byFaceAndCharset.try_emplace(FaceAndCharset(row, row.charset), index);
   return index;

@@ -12,19 +12,18 @@ void FormatReader::BeginParagraphFormat() {
   const OpenCell* cell = m_format.cell;
   m_stylePending = cell && !cell->styled;
   if (cell && cell->styled) {
-    m_format.paraProps = cell->paraProps;
-    m_format.runProps = cell->runProps;
+    m_format.RestoreCellFormats();
   } else if (!cell && style != 0) {
     CopyStyleFormats(style);
   } else {
     m_format.RestoreDefaults();
   }
-  m_format.paraProps.style = m_format.runProps.style = style;
+  m_format.m_paraProps.style = m_format.m_runProps.style = style;
 }
 
 void FormatReader::ApplyParagraphStyleProps() {
-  if (std::exchange(m_stylePending, false) && m_format.paraProps.style != 0) {
-    ReplayStyle(m_format.paraProps.style);
+  if (std::exchange(m_stylePending, false) && m_format.m_paraProps.style != 0) {
+    ReplayStyle(m_format.m_paraProps.style);
   }
 }
 
@@ -40,12 +39,12 @@ void FormatReader::OnParaPropsChild() {
       m_borders.BeginBorders(BorderStyle::None, Handler<&FormatReader::OnParaBordersEnd>(this));
       break;
     case w::rPr:
-      m_format.paraRunProps = m_format.runProps;
+      m_format.m_paraRunProps = m_format.m_runProps;
       m_sax.SetElementHandlers(Handler<&FormatReader::OnRunPropsChild>(this),
                                Handler<&FormatReader::OnParaMarkRunPropsEnd>(this));
       break;
     case w::sectPr: m_hasSectionProps = true; break;
-    default: ReadParaProperty(m_format.paraProps, element, m_sax.Attributes()); break;
+    default: ReadParaProperty(m_format.m_paraProps, element, m_sax.Attributes()); break;
   }
 }
 
@@ -61,36 +60,38 @@ void FormatReader::OnParagraphStyle() {
   } else {
     return;
   }
-  m_format.paraProps.style = m_format.runProps.style = style;
+  m_format.m_paraProps.style = m_format.m_runProps.style = style;
 }
 
 void FormatReader::OnNumPrChild() {
   const std::optional<int32_t> value = m_sax.Attributes().ReadValInt();
-  if (value && m_sax.Current() == w::ilvl) m_format.paraProps.listLevel = *value;
-  if (value && m_sax.Current() == w::numId) m_format.paraProps.listId = *value;
+  if (value && m_sax.Current() == w::ilvl) m_format.m_paraProps.listLevel = *value;
+  if (value && m_sax.Current() == w::numId) m_format.m_paraProps.listId = *value;
 }
 
 void FormatReader::OnTabsChild() {
-  if (m_sax.Current() == w::tab) m_format.paraProps.InsertTab(ReadTab(m_sax.Attributes()));
+  if (m_sax.Current() == w::tab) m_format.m_paraProps.InsertTab(ReadTab(m_sax.Attributes()));
 }
 
-void FormatReader::OnParaBordersEnd() { m_format.paraProps.borders.MergeFrom(m_borders.Pending()); }
+void FormatReader::OnParaBordersEnd() {
+  m_format.m_paraProps.borders.MergeFrom(m_borders.Pending());
+}
 
 void FormatReader::OnParaMarkRunPropsEnd() {
-  m_markRunProps = std::exchange(m_format.runProps, m_format.paraRunProps);
+  m_markRunProps = std::exchange(m_format.m_runProps, m_format.m_paraRunProps);
 }
 
 void FormatReader::OnRunPropsChild() {
   const ElementId element = m_sax.Current();
   if (element == w::rStyle) return OnRunStyle();
-  ReadRunProperty(m_format.runProps, element, m_sax.Attributes(), m_fonts);
+  ReadRunProperty(m_format.m_runProps, element, m_sax.Attributes(), m_fonts);
 }
 
 void FormatReader::OnRunStyle() {
   const uint32_t style = ReadStyleReference();
   if (style == 0) return;
-  ReplayRunProps(m_format.runProps, m_styles[style].m_tokens[PropertyKind::Run], Toggle::Yes);
-  m_format.runProps.style = style;
+  ReplayRunProps(m_format.m_runProps, m_styles[style].m_tokens[PropertyKind::Run], Toggle::Yes);
+  m_format.m_runProps.style = style;
 }
 
 uint32_t FormatReader::ReadStyleReference() {
@@ -99,14 +100,14 @@ uint32_t FormatReader::ReadStyleReference() {
 }
 
 void FormatReader::CopyStyleFormats(uint32_t style) {
-  m_format.paraProps = m_styles[style].m_paraProps;
-  m_format.runProps = m_styles[style].m_runProps;
+  m_format.m_paraProps = m_styles[style].m_paraProps;
+  m_format.m_runProps = m_styles[style].m_runProps;
 }
 
 void FormatReader::ReplayStyle(uint32_t style) {
   const PropertyLists& tokens = m_styles[style].m_tokens;
-  ReplayParaProps(m_format.paraProps, tokens[PropertyKind::Paragraph]);
-  ReplayRunProps(m_format.runProps, tokens[PropertyKind::Run], Toggle::Yes);
+  ReplayParaProps(m_format.m_paraProps, tokens[PropertyKind::Paragraph]);
+  ReplayRunProps(m_format.m_runProps, tokens[PropertyKind::Run], Toggle::Yes);
 }
 
 }  // namespace zq

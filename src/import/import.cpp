@@ -30,7 +30,7 @@ void ReadProperties(ImportComponents& c) {
 
 void ReadFontsThemeAndSettings(ImportComponents& c) {
   FontTableReader(c.sax, c.package, c.fonts).ReadFontTablePart();
-  c.format.defaultRunProps.SetAllFonts(c.fonts.DefaultFont());
+  c.format.m_defaultRunProps.SetAllFonts(c.fonts.DefaultFont());
   ThemeReader(c.sax, c.package, c.fonts, c.theme).ReadThemePart();
   SettingsReader(c.sax, c.package, c.theme, c.settings).ReadSettingsPart();
 }
@@ -48,11 +48,11 @@ XmlEvents PrescanMainDocument(ImportComponents& c) {
 
 // In this order, because a style may put its paragraphs into a list.
 void ReadListsAndStyles(ImportComponents& c) {
-  NumberingReader(c.sax, c.package, c.fonts, c.story.strings, c.numbering).ReadNumberingPart();
+  NumberingReader(c.sax, c.package, c.fonts, c.story.m_stringPool, c.numbering).ReadNumberingPart();
   StylesReader(c.sax, c.package, c.fonts, c.theme, c.styles, c.format, c.formatReader)
       .ReadStylesPart();
   StyleConverter(c.options, c.settings, c.fonts, c.theme, c.slots, c.styles, c.lists,
-                 c.story.strings)
+                 c.story.m_stringPool)
       .ConvertStylesToHost(c.docInfo);
 
   // These tails hold nothing but style numbers.
@@ -77,7 +77,7 @@ void PlaceFramesOfStories(ImportComponents& c, std::span<StoryRecord> mainText,
   for (const SectionProps& section : c.sections.All()) {
     pages.push_back({section.pageWidth, section.pageHeight, section.margins});
   }
-  FramePlacer placer(c.options, c.docInfo, c.story.strings, c.objects, c.objectBudget,
+  FramePlacer placer(c.options, c.docInfo, c.story.m_stringPool, c.objects, c.objectBudget,
                      c.drawings.FrameList(), std::move(pages));
   for (StoryRecord& record : mainText) placer.PlaceStoryFrames(record);
   for (SectionImage& section : sections) {
@@ -102,7 +102,7 @@ void CFImport::RunImport() {
   PlaceFramesOfStories(c, mainText, sections);
 
   GlobalBlock output =
-      BuildOutputBlock(options.version, std::move(mainText), c.docInfo, std::move(sections));
+      BuildOutputBlock(options.m_hostVersion, std::move(mainText), c.docInfo, std::move(sections));
   m_info.WriteBackHostInfo(c.docInfo, options);
   ExchangeSlot(m_versionInOut, reinterpret_cast<uintptr_t>(output.HandOver()));
 }

@@ -29,12 +29,12 @@ size_t Overlap(std::u16string_view a, std::u16string_view b) {
 
 void Lists::ApplyNumbering() {
   if (std::exchange(m_format.listParagraph, true)) return;
-  ParaProps& props = m_format.paraProps;
+  ParaProps& props = m_format.m_paraProps;
   const std::optional<ListItem> item = m_counter.Count(props.listId, props.listLevel);
   if (!item) return;
 
   ReplayParaProps(props, item->level->paraTokens);
-  ListBlock block = MakeBlock(*item, m_format.runProps, Toggle::No);
+  ListBlock block = MakeBlock(*item, m_format.m_runProps, Toggle::No);
   if (item->level->IsNumbered()) ContinueOrRestart(block, *item);
   if (block.type == ListType::None) return InsertLevelText(*item->level);
   m_format.hostParaFormat.list = block;
@@ -93,9 +93,9 @@ void Lists::SetAffixes(ListBlock& block, const ListItem& item) {
 NumberAffix Lists::PrefixAfterParent(const ListLevelRec& level, const ListLevelRec& parent) {
   const std::u16string_view text = AfterLastPlaceholder(level.TextBeforeNumber());
   const std::u16string_view parentSuffix = parent.suffix.textId != 0
-                                               ? m_story.strings.Text(parent.suffix.textId)
+                                               ? m_story.m_stringPool.Text(parent.suffix.textId)
                                                : std::u16string_view(&parent.suffix.character, 1);
-  return MakePrefix(text.substr(Overlap(parentSuffix, text)), m_story.strings);
+  return MakePrefix(text.substr(Overlap(parentSuffix, text)), m_story.m_stringPool);
 }
 
 // The host draws every bullet in the Symbol font.
@@ -109,7 +109,7 @@ void Lists::SetBullet(ListBlock& block, const ListLevelRec& level, const RunProp
 
   RunProps props = runProps;
   ReplayRunProps(props, level.runTokens, toggle);
-  const FontRecord& font = m_fonts[m_slots.FontSlotForChar({}, props, text.front()).font].record;
+  const FontRecord& font = SelectListFont(props, text.front());
   uint8_t code = 0;
   if (font.Face() == u"Symbol") {
     code = static_cast<uint8_t>(text.front());
@@ -122,6 +122,10 @@ void Lists::SetBullet(ListBlock& block, const ListLevelRec& level, const RunProp
   block.bulletSize = code != 0 && props.size != runProps.size
                          ? Saturate<uint16_t>(int64_t{props.size} * kTwipsPerHalfPoint)
                          : ListBlock::kBulletSizeOfText;
+}
+
+const FontRecord& Lists::SelectListFont(const RunProps& props, char16_t character) {
+  return m_fonts[m_slots.FontSlotForChar({}, props, character).font].record;
 }
 
 void Lists::ContinueOrRestart(ListBlock& block, const ListItem& item) {
@@ -144,12 +148,12 @@ void Lists::ContinueOrRestart(ListBlock& block, const ListItem& item) {
 
 void Lists::InsertLevelText(const ListLevelRec& level) {
   if (level.Format() == NumberFormat::None) {
-    const RunProps saved = m_format.runProps;
-    ReplayRunProps(m_format.runProps, level.runTokens, Toggle::No);
+    const RunProps saved = m_format.m_runProps;
+    ReplayRunProps(m_format.m_runProps, level.runTokens, Toggle::No);
     m_text.AppendText(
         std::u16string_view(level.lvlText).substr(0, *FindPlaceholder(level.lvlText)));
     m_text.ApplyCharFormat();
-    m_format.runProps = saved;
+    m_format.m_runProps = saved;
   }
   if (level.separator == ListBlock::kNoSeparator) return;
   const char16_t separator = level.separator;

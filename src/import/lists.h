@@ -48,6 +48,7 @@ class Lists {
   NumberAffix PrefixAfterParent(const ListLevelRec& level, const ListLevelRec& parent);
   void SetBullet(ListBlock& block, const ListLevelRec& level, const RunProps& runProps,
                  Toggle toggle);
+  const FontRecord& SelectListFont(const RunProps& props, char16_t character);
   void ContinueOrRestart(ListBlock& block, const ListItem& item);
   void InsertLevelText(const ListLevelRec& level);
 

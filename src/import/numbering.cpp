@@ -27,6 +27,10 @@ void AbstractNumRec::ResetCounters() {
   for (ListLevelRec& level : *levels) level.ResetCounter();
 }
 
+bool NumRec::AddLevelOverride(uint32_t ilvl) {
+  return ilvl < kListLevelCount && overrides.try_emplace(ilvl).second;
+}
+
 void NumRec::ResetCounters() {
   inUse = false;
   if (abstract) abstract->ResetCounters();

@@ -44,6 +44,9 @@ struct NumRec {
   std::map<uint32_t, LevelOverrideRec> overrides;
   bool inUse = false;  // its counters have moved
 
+  // False when there is no such level, or it is overridden already.
+  bool AddLevelOverride(uint32_t ilvl);
+
   void ResetCounters();
 };
 

@@ -81,10 +81,8 @@ void NumberingReader::OnNumChild() {
 
 void NumberingReader::OnLevelOverride() {
   m_overriddenLevel = ReadId(Attribute::ilvl);
-  if (m_overriddenLevel < kListLevelCount &&
-      m_num->overrides.try_emplace(m_overriddenLevel).second) {
-    m_sax.PushElementHandler(Handler<&NumberingReader::OnLevelOverrideChild>(this));
-  }
+  if (!m_num->AddLevelOverride(m_overriddenLevel)) return;
+  m_sax.PushElementHandler(Handler<&NumberingReader::OnLevelOverrideChild>(this));
 }
 
 void NumberingReader::OnLevelOverrideChild() {

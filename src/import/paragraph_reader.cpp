@@ -20,9 +20,15 @@ void ParagraphReader::OnParagraphChild() {
 
 void ParagraphReader::OnParagraphContent() {
   switch (m_sax.Current()) {
-    case w::r: m_runs.OnRunStart(); break;
     case w::fldSimple: m_fields.OnFldSimple(m_inline.Content()); break;
     case w::hyperlink: m_fields.OnHyperlink(m_inline.Content()); break;
+    default: OnRunContainerChild(); break;
+  }
+}
+
+void ParagraphReader::OnRunContainerChild() {
+  switch (m_sax.Current()) {
+    case w::r: m_runs.OnRunStart(); break;
     case w::smartTag: m_sax.PushElementHandler(m_inline.Content()); break;
     default:
       if (!m_inline.EnterWrapper()) m_bookmarks.OnMarkupElement();

@@ -31,6 +31,7 @@ class ParagraphReader {
  private:
   void OnParagraphChild();
   void OnParagraphContent();
+  void OnRunContainerChild();
   void OnParagraphEnd();
 
   SaxParser& m_sax;

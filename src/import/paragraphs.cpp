@@ -19,30 +19,30 @@ void Paragraphs::OnParaPropsEnd() {
   m_text.SelectParagraphFont();
 
   // The host shades runs only.
-  ShadingRec& shading = m_format.runProps.shading;
+  ShadingRec& shading = m_format.m_runProps.shading;
   if (shading.color == kUnsetColor && shading.fill == kUnsetColor) {
-    shading = m_format.paraProps.shading;
+    shading = m_format.m_paraProps.shading;
   }
-  m_format.paraRunProps = m_format.runProps;
+  m_format.m_paraRunProps = m_format.m_runProps;
 
   const bool onlyEndsSection = EndsSection() && !m_sections.Current().endsWithText;
-  if (m_format.paraProps.listId != 0 && !onlyEndsSection) m_lists.ApplyNumbering();
-  ApplyParaFormat(m_format.hostParaFormat, m_format.paraProps, Place(), m_settings);
+  if (m_format.m_paraProps.listId != 0 && !onlyEndsSection) m_lists.ApplyNumbering();
+  ApplyParaFormat(m_format.hostParaFormat, m_format.m_paraProps, Place(), m_settings);
 }
 
 ParagraphPlace Paragraphs::Place() const {
   ParagraphPlace place;
   place.inList = m_format.listParagraph;
   place.inTable = m_format.cell != nullptr;
-  place.inHeader = m_story.kind == StoryKind::HeaderFooter;
-  if (m_story.kind != StoryKind::Main || m_sections.Current().columns.count == 1) {
+  place.inHeader = m_story.m_storyKind == StoryKind::HeaderFooter;
+  if (m_story.m_storyKind != StoryKind::Main || m_sections.Current().columns.count == 1) {
     place.textWidth = m_sections.ComputeTextWidth();
   }
   return place;
 }
 
 bool Paragraphs::EndsSection() const {
-  return m_formatReader.HasSectionProps() && m_story.kind == StoryKind::Main &&
+  return m_formatReader.HasSectionProps() && m_story.m_storyKind == StoryKind::Main &&
          !m_sections.CurrentIsLast();
 }
 
@@ -51,7 +51,7 @@ void Paragraphs::OnParagraphEnd(bool lastOfStory, bool lastOfCell) {
   const bool endsSection = EndsSection();
   if (!endsSection && !m_text.MayInsertText() && IsEmpty() && !lastOfCell) return;
 
-  m_format.runProps = m_formatReader.MarkRunProps().value_or(m_format.paraRunProps);
+  m_format.m_runProps = m_formatReader.MarkRunProps().value_or(m_format.m_paraRunProps);
   m_text.SelectParagraphFont();
 
   const bool mayEndStory = lastOfStory && !m_format.cell;
@@ -63,7 +63,7 @@ void Paragraphs::OnParagraphEnd(bool lastOfStory, bool lastOfCell) {
       InsertParagraphMark();
     }
     m_sections.InsertSectionBreak();
-  } else if (mayEndStory && (m_story.kind != StoryKind::Main || IsEmpty())) {
+  } else if (mayEndStory && (m_story.m_storyKind != StoryKind::Main || IsEmpty())) {
     InsertEndMark();
   } else {
     InsertParagraphMark();
@@ -103,7 +103,7 @@ void Paragraphs::InsertEndMark() {
 }
 
 void Paragraphs::InsertParagraph() {
-  m_story.builder.AddParagraph(m_styles.HostNumberOfParagraph(m_format.paraProps.style),
+  m_story.builder.AddParagraph(m_styles.HostNumberOfParagraph(m_format.m_paraProps.style),
                                m_format.hostParaFormat);
 }
 

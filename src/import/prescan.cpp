@@ -76,7 +76,10 @@ void Prescan::OnPrescanTableStart() {
 void Prescan::OnPrescanTableEnd() { m_openTables.pop_back(); }
 
 void Prescan::OnPrescanRowsChild() {
-  if (m_rows.EnterWrapper() || m_sax.Current() != w::tr) return;
+  if (!m_rows.EnterWrapper() && m_sax.Current() == w::tr) OnPrescanRowStart();
+}
+
+void Prescan::OnPrescanRowStart() {
   m_openTables.back().cellsInRow = 0;
   m_sax.SetElementHandlers(m_cells.Content(), Handler<&Prescan::OnPrescanRowEnd>(this));
 }
@@ -94,7 +97,10 @@ void Prescan::OnPrescanRowEnd() {
 }
 
 void Prescan::OnPrescanCellsChild() {
-  if (m_cells.EnterWrapper() || m_sax.Current() != w::tc) return;
+  if (!m_cells.EnterWrapper() && m_sax.Current() == w::tc) OnPrescanCellStart();
+}
+
+void Prescan::OnPrescanCellStart() {
   ++m_openTables.back().cellsInRow;
   // A cell without a paragraph is given one, so no earlier paragraph may pass for the last.
   m_paragraph = m_sax.ElementIndex();

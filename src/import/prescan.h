@@ -58,8 +58,10 @@ class Prescan {
   void OnPrescanTableStart();
   void OnPrescanTableEnd();
   void OnPrescanRowsChild();
+  void OnPrescanRowStart();
   void OnPrescanRowEnd();
   void OnPrescanCellsChild();
+  void OnPrescanCellStart();
   void OnPrescanCellEnd();
 
   SaxParser& m_sax;

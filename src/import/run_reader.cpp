@@ -3,7 +3,7 @@
 namespace zq {
 
 void RunReader::OnRunStart() {
-  m_format.runProps = m_format.paraRunProps;
+  m_format.m_runProps = m_format.m_paraRunProps;
   m_sax.PushElementHandler(Handler<&RunReader::OnRunChild>(this));
 }
 

@@ -21,10 +21,11 @@ void Sections::EndPrescanBody() {
 }
 
 int32_t Sections::ComputeTextWidth() const {
-  if (IsTextBox(m_story.kind)) return m_story.textBoxWidth;
+  if (IsTextBox(m_story.m_storyKind)) return m_story.textBoxWidth;
   const SectionProps& section = Current();
   const SectionColumns& columns = section.columns;
-  if (m_story.kind == StoryKind::HeaderFooter || columns.count == 1) return section.BodyWidth();
+  if (m_story.m_storyKind == StoryKind::HeaderFooter || columns.count == 1)
+    return section.BodyWidth();
   if (!columns.equalWidth) return 0;
 
   const int64_t gaps = int64_t{columns.count - 1} * columns.gaps.front();
@@ -42,7 +43,7 @@ void Sections::InsertSectionBreak() {
 }
 
 void Sections::FollowEdit(Position first, const std::function<Position(Position)>& newPosition) {
-  if (m_story.kind != StoryKind::Main) return;
+  if (m_story.m_storyKind != StoryKind::Main) return;
   const auto open = m_spans.end() - 1;
   const auto touched = std::partition_point(
       m_spans.begin(), open, [first](const SectionSpan& span) { return span.last < first; });
@@ -62,7 +63,7 @@ void Sections::FollowEdit(Position first, const std::function<Position(Position)
 void Sections::KeepRowsWhole() {
   if (m_spans.size() == 1) return;
   std::vector<TextRange> rows;
-  for (const TableEntry& table : m_story.builder.Content().tables) {
+  for (const TableEntry& table : m_story.builder.Content().m_tableEntries) {
     const bool isNested = !rows.empty() && table.range.last <= rows.back().last;
     if (!isNested) rows.push_back(table.range);
   }

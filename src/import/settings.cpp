@@ -56,7 +56,7 @@ void DocumentSettings::ReadAppMarker(std::u16string_view application) {
   if (!application.starts_with(kProducerMarker)) return;
   writtenByThisFilter = true;
   application.remove_prefix(kProducerMarker.size());
-  producerVersion = ParseProducerVersion(application).value_or(ProducerVersion{});
+  m_producerVersion = ParseProducerVersion(application).value_or(ProducerVersion{});
 }
 
 void SettingsReader::ReadSettingsPart() {

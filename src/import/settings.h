@@ -28,7 +28,7 @@ struct DocumentSettings {
   bool tabAtHangingIndent = true;
 
   bool writtenByThisFilter = false;
-  ProducerVersion producerVersion{};  // of this filter; all 0 when unknown
+  ProducerVersion m_producerVersion{};  // of this filter; all 0 when unknown
 
   std::optional<std::u16string> title;
   std::u16string hyperlinkBase;
@@ -41,7 +41,7 @@ struct DocumentSettings {
   // Whether a table stands out to the left by at least half its border. One version of this filter
   // wrote indents that do not allow for that.
   bool TableInsetCoversBorder() const {
-    return producerVersion != ProducerVersion{14, 0, 100, 500};
+    return m_producerVersion != ProducerVersion{14, 0, 100, 500};
   }
 };
 

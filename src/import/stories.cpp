@@ -5,7 +5,7 @@
 namespace zq {
 
 std::vector<StoryRecord> Stories::ImportMainText(XmlEvents events) {
-  m_story.kind = StoryKind::Main;
+  m_story.m_storyKind = StoryKind::Main;
   m_reader.ParseMainDocument(events, StoryReader::Pass::Content);
   events = {};
   OnBodyEnd();
@@ -14,7 +14,7 @@ std::vector<StoryRecord> Stories::ImportMainText(XmlEvents events) {
 }
 
 StoryRecord Stories::ImportHeaderFooter(const XmlEvents& events, ElementId root) {
-  m_story.kind = StoryKind::HeaderFooter;
+  m_story.m_storyKind = StoryKind::HeaderFooter;
   if (!m_reader.ParseStory(events, root)) return {};
   OnBodyEnd();
   return std::move(FlushStory().front());
@@ -22,7 +22,7 @@ StoryRecord Stories::ImportHeaderFooter(const XmlEvents& events, ElementId root)
 
 std::vector<StoryRecord> Stories::ImportTextBox(const XmlEvents& events, StoryKind kind,
                                                 int32_t textWidth) {
-  m_story.kind = kind;
+  m_story.m_storyKind = kind;
   m_story.textBoxWidth = textWidth;
   Require(m_reader.ParseStory(events, w::txbxContent), FilterError::BadContent);
   OnBodyEnd();
@@ -30,7 +30,7 @@ std::vector<StoryRecord> Stories::ImportTextBox(const XmlEvents& events, StoryKi
 }
 
 void Stories::OnBodyEnd() {
-  m_fields.EndStory();
+  m_fieldStack.EndStory();
   m_paragraphs.EndStory();
 }
 
@@ -40,13 +40,13 @@ std::vector<StoryRecord> Stories::FlushStory() {
   Require(builder.IsComplete(), FilterError::Internal);
   m_story.endMarkWritten = false;
 
-  EmissionContext context{m_capabilities, m_story.chunkBlocks, m_story.strings, {},
+  EmissionContext context{m_capabilities, m_story.chunkBlocks, m_story.m_stringPool, {},
                           m_objects,      m_markBudget};
-  if (m_story.kind == StoryKind::Main) {
+  if (m_story.m_storyKind == StoryKind::Main) {
     m_sections.KeepRowsWhole();
     context.sections = m_sections.Spans();
   }
-  if (m_story.kind != StoryKind::HeaderFooter) return EmitStory(builder, context);
+  if (m_story.m_storyKind != StoryKind::HeaderFooter) return EmitStory(builder, context);
 
   // A section has room for one chunk in each of its slots.
   builder.Truncate(kMaxChunkLength);

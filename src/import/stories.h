@@ -20,7 +20,7 @@ class Stories {
       : m_capabilities(capabilities),
         m_story(story),
         m_sections(sections),
-        m_fields(fields),
+        m_fieldStack(fields),
         m_paragraphs(paragraphs),
         m_reader(reader),
         m_objects(objects) {}
@@ -42,7 +42,7 @@ class Stories {
   Capabilities m_capabilities;
   StoryState& m_story;
   Sections& m_sections;
-  FieldStack& m_fields;
+  FieldStack& m_fieldStack;
   Paragraphs& m_paragraphs;
   StoryReader& m_reader;
   ObjectRecordWriter& m_objects;

@@ -17,12 +17,12 @@ constexpr bool IsTextBox(StoryKind kind) {
 // The story being imported. The main text, the headers, the footers and the text boxes take turns.
 struct StoryState {
   CStoryBuilder builder;
-  StoryKind kind = StoryKind::Main;
+  StoryKind m_storyKind = StoryKind::Main;
   bool endMarkWritten = false;
   int32_t textBoxWidth = 0;  // twips that a text box leaves for its text
 
   // These outlast the story.
-  StringPool strings;  // list texts and object names
+  StringPool m_stringPool;  // list texts and object names
   Flags<ChunkBlock> chunkBlocks = kDefaultChunkBlocks;
 };
 

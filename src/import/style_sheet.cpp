@@ -74,8 +74,12 @@ uint32_t StyleSheet::FindStyleById(std::u16string_view id) const {
   return found == m_byId.end() ? 0 : found->second;
 }
 
+uint32_t StyleSheet::ParagraphStyleOrDefault(uint32_t style) const {
+  return style != 0 ? style : m_defaultParagraph;
+}
+
 uint16_t StyleSheet::HostNumberOfParagraph(uint32_t paragraphStyle) const {
-  const uint32_t style = paragraphStyle != 0 ? paragraphStyle : m_defaultParagraph;
+  const uint32_t style = ParagraphStyleOrDefault(paragraphStyle);
   return style == 0 ? 0 : (*this)[style].m_hostNumber;
 }
 

@@ -87,6 +87,7 @@ class StyleSheet {
     size_t length = 0;  // 0 until it is merged
   };
 
+  uint32_t ParagraphStyleOrDefault(uint32_t style) const;
   void SetBasedOn(StyleRecord& style) const;
   bool MergeBasedOnChain(uint32_t number, size_t depth, std::vector<ChainState>& chains);
   void ChooseDefaults();

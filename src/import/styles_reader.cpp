@@ -14,6 +14,10 @@ std::optional<PropertyKind> PropertyKindOf(ElementId element) {
   }
 }
 
+std::optional<TableStylePart> TblStylePrType(AttrIter& attributes) {
+  return FindValue<TableStylePart>(attributes.FindAttribute(Attribute::type).value_or(u""));
+}
+
 }  // namespace
 
 void StylesReader::ReadStylesPart() {
@@ -37,8 +41,8 @@ void StylesReader::OnStylesChild() {
 }
 
 void StylesReader::OnDocDefaultsChild() {
-  m_format.paraProps.Reset();
-  m_format.runProps = m_format.defaultRunProps;
+  m_format.m_paraProps.Reset();
+  m_format.m_runProps = m_format.m_defaultRunProps;
   if (m_sax.Current() == w::pPrDefault) {
     m_sax.SetElementHandlers(Handler<&StylesReader::OnPPrDefaultChild>(this),
                              Handler<&StylesReader::OnPPrDefaultEnd>(this));
@@ -58,18 +62,18 @@ void StylesReader::OnRPrDefaultChild() {
   m_sax.PushElementHandler(Handler<&FormatReader::OnRunPropsChild>(&m_formatReader));
 }
 
-void StylesReader::OnPPrDefaultEnd() { m_format.defaultParaProps = m_format.paraProps; }
+void StylesReader::OnPPrDefaultEnd() { m_format.m_defaultParaProps = m_format.m_paraProps; }
 
 // A theme font left in the defaults would override every font that a style names.
 void StylesReader::OnRPrDefaultEnd() {
-  for (RunFont& font : m_format.runProps.fonts) font = {m_theme.FontOf(font), std::nullopt};
-  m_format.defaultRunProps = m_format.runProps;
+  for (RunFont& font : m_format.m_runProps.fonts) font = {m_theme.FontOf(font), std::nullopt};
+  m_format.m_defaultRunProps = m_format.m_runProps;
 }
 
 void StylesReader::OnStyle() {
   m_style = {};
-  m_style.m_paraProps = m_format.defaultParaProps;
-  m_style.m_runProps = m_format.defaultRunProps;
+  m_style.m_paraProps = m_format.m_defaultParaProps;
+  m_style.m_runProps = m_format.m_defaultRunProps;
   for (const auto& [name, space, value] : m_sax.Attributes()) {
     switch (name) {
       case Attribute::styleId: m_style.m_styleId = value; break;
@@ -102,8 +106,7 @@ void StylesReader::OnStyleEnd() {
 }
 
 void StylesReader::OnTblStylePr() {
-  const auto type =
-      FindValue<TableStylePart>(m_sax.Attributes().FindAttribute(Attribute::type).value_or(u""));
+  const std::optional<TableStylePart> type = TblStylePrType(m_sax.Attributes());
   if (!type) return;
   m_condType = *type;
   m_sax.PushElementHandler(Handler<&StylesReader::OnTblStylePrChild>(this));

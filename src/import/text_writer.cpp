@@ -25,8 +25,8 @@ char16_t MapSymbol(char16_t character, const FontRecord& font) {
 }  // namespace
 
 bool TextWriter::MayInsertText() {
-  if (m_format.runProps.flags.Has(RunFlag::Hidden)) return false;
-  FieldStackEntry* field = m_fields.Current();
+  if (m_format.m_runProps.flags.Has(RunFlag::Hidden)) return false;
+  FieldStackEntry* field = m_fieldStack.Current();
   if (!field) return true;
   if (field->phase == FieldPhase::Instruction) return false;
   if (field->flags.Has(FieldFlag::AwaitsPageFormat)) ContinueFieldMark(*field);
@@ -38,18 +38,18 @@ void TextWriter::ContinueFieldMark(FieldStackEntry& field) {
   field.flags.Clear(FieldFlag::AwaitsPageFormat);
   CStoryBuilder& builder = m_story.builder;
   const CharRun* last = builder.LastRun();
-  if (m_fields.HasMark() || builder.Length() != builder.RunEnd() || !last) return;
+  if (m_fieldStack.HasMark() || builder.Length() != builder.RunEnd() || !last) return;
   if (last->attributes.mark.type != MarkType::PageNumber) return;
 
-  m_fields.ResumeMark(last->attributes.mark);
+  m_fieldStack.ResumeMark(last->attributes.mark);
   ForceCharFormat();
-  m_fields.EndMark();
+  m_fieldStack.EndMark();
   builder.MergeLastRuns();
 }
 
 void TextWriter::InsertRunText(std::u16string_view text) {
   if (!MayInsertText()) return;
-  if (m_format.runProps.flags.Has(RunFlag::Caps)) {
+  if (m_format.m_runProps.flags.Has(RunFlag::Caps)) {
     m_capitals.resize(text.size());
     std::transform(text.begin(), text.end(), m_capitals.begin(), ToUpperWide);
     text = m_capitals;
@@ -60,7 +60,7 @@ void TextWriter::InsertRunText(std::u16string_view text) {
 
 void TextWriter::InsertSymbol(char16_t character, std::u16string_view font, uint32_t size) {
   ApplyCharFormat();
-  RunProps& props = m_format.runProps;
+  RunProps& props = m_format.m_runProps;
   const RunProps saved = props;
   if (!font.empty()) props.SetAllFonts(m_fonts.FindOrAddFontByName(font));
   if (size != 0) props.size = props.sizeCs = Saturate<int32_t>(size);
@@ -81,7 +81,7 @@ void TextWriter::AppendText(std::u16string_view text) {
 void TextWriter::AppendInSlots(std::u16string_view text) {
   while (!text.empty()) {
     FontSlotForChar(text.front());
-    const size_t count = 1 + m_slots.CountUnitsInSlot(m_slot, m_format.runProps, text.substr(1));
+    const size_t count = 1 + m_slots.CountUnitsInSlot(m_slot, m_format.m_runProps, text.substr(1));
     m_story.builder.Append(text.substr(0, count));
     text.remove_prefix(count);
   }
@@ -94,7 +94,7 @@ Position TextWriter::InsertObjectChar() {
 }
 
 void TextWriter::FontSlotForChar(char16_t unit) {
-  const FontSlot slot = m_slots.FontSlotForChar(m_slot, m_format.runProps, unit);
+  const FontSlot slot = m_slots.FontSlotForChar(m_slot, m_format.m_runProps, unit);
   if (slot != m_slot) ApplyCharFormat();
   m_slot = slot;
 }
@@ -104,7 +104,7 @@ void TextWriter::ApplyCharFormat() {
 }
 
 void TextWriter::ForceCharFormat() {
-  if (m_fields.HasMark() || !m_story.builder.LastRun()) {
+  if (m_fieldStack.HasMark() || !m_story.builder.LastRun()) {
     CloseRun();
   } else {
     ApplyCharFormat();
@@ -113,15 +113,15 @@ void TextWriter::ForceCharFormat() {
 
 void TextWriter::CloseRun() {
   if (m_story.endMarkWritten) return;
-  const RunProps& props = m_format.runProps;
+  const RunProps& props = m_format.m_runProps;
   const HostCharFormat format = MakeCharFormat(props, m_slot, m_fonts, m_theme, Contrast::Ensure);
   m_story.builder.AddCharRun({
       .font = m_story.builder.InternFont(format.font),
       .verticalOffset = format.verticalOffset,
-      .style = m_styles.HostNumberOfRun(props.style, m_format.paraProps.style),
+      .style = m_styles.HostNumberOfRun(props.style, m_format.m_paraProps.style),
       .color = format.color,
       .background = format.background,
-      .mark = m_fields.CurrentMark(),
+      .mark = m_fieldStack.CurrentMark(),
   });
 }
 

@@ -22,7 +22,7 @@ class TextWriter {
         m_styles(styles),
         m_story(story),
         m_format(format),
-        m_fields(fields) {}
+        m_fieldStack(fields) {}
 
   // Not in hidden text, a field's instruction or a dropped result.
   bool MayInsertText();
@@ -57,7 +57,7 @@ class TextWriter {
   const StyleSheet& m_styles;
   StoryState& m_story;
   CurrentFormat& m_format;
-  FieldStack& m_fields;
+  FieldStack& m_fieldStack;
 
   FontSlot m_slot;
   std::u16string m_capitals;  // kept for its capacity

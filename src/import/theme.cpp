@@ -117,7 +117,7 @@ FontRecord ReadFontRow(AttrIter& attributes) {
 Theme::Theme() : m_windowText(GetSystemColor(SystemColor::WindowText).value_or(Rgb(0, 0, 0))) {}
 
 Color Theme::ThemeColorToRgb(const ThemeColorRef& reference) const {
-  const ThemeColorSlot& slot = m_slots[ToIndex(reference.color)];
+  const ThemeColorSlot& slot = m_themeColors[ToIndex(reference.color)];
   if (slot.rgb == kUnsetColor || (!reference.shade && !reference.tint)) return slot.rgb;
   return HslToColorRef(
       {slot.hsl.hue, slot.hsl.saturation, ShadedLightness(slot.hsl.lightness, reference)});

@@ -35,13 +35,17 @@ class Theme {
     return font.theme ? FontOf(*font.theme) : font.index;
   }
 
-  void SetColor(ThemeColor role, const ThemeColorSlot& slot) { m_slots[ToIndex(role)] = slot; }
-  void RemapColor(ThemeColor role, ThemeColor source) { SetColor(role, m_slots[ToIndex(source)]); }
+  void SetColor(ThemeColor role, const ThemeColorSlot& slot) {
+    m_themeColors[ToIndex(role)] = slot;
+  }
+  void RemapColor(ThemeColor role, ThemeColor source) {
+    SetColor(role, m_themeColors[ToIndex(source)]);
+  }
   void SetFont(ThemeFont role, FontIndex font) { m_themeFonts[ToIndex(role)] = font; }
   void SetAllFonts(FontIndex font) { m_themeFonts.fill(font); }
 
  private:
-  std::array<ThemeColorSlot, ValueList<ThemeColor>::kTexts.size()> m_slots{};
+  std::array<ThemeColorSlot, ValueList<ThemeColor>::kTexts.size()> m_themeColors{};
   std::array<FontIndex, ValueList<ThemeFont>::kTexts.size()> m_themeFonts{};
   Color m_windowText = 0;  // what an automatic pattern is drawn in
 };

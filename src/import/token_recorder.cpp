@@ -48,7 +48,7 @@ void TokenRecorder::ReadParaPropsTokens() {
     case w::jc: ReadChoiceToken<Justification>(); break;
     case w::numPr: m_sax.PushElementHandler(Handler<&TokenRecorder::ReadNumPrTokens>(this)); break;
     case w::tabs: m_sax.PushElementHandler(Handler<&TokenRecorder::ReadTabTokens>(this)); break;
-    case w::pBdr: BeginSideGroup(Handler<&TokenRecorder::ReadBorderTokens>(this)); break;
+    case w::pBdr: BeginBorderGroupTokens(); break;
     case w::shd: ReadShadingTokens(); break;
     default:
       if (ParaFlagOf(WordElementOf(m_sax.Current()))) ReadOnOffToken();
@@ -84,8 +84,8 @@ void TokenRecorder::ReadTblPropsTokens() {
     case w::bidiVisual: ReadOnOffToken(); break;
     case w::jc: ReadChoiceToken<Justification>(); break;
     case w::shd: ReadShadingTokens(); break;
-    case w::tblBorders: BeginSideGroup(Handler<&TokenRecorder::ReadBorderTokens>(this)); break;
-    case w::tblCellMar: BeginSideGroup(Handler<&TokenRecorder::ReadMarginSideTokens>(this)); break;
+    case w::tblBorders: BeginBorderGroupTokens(); break;
+    case w::tblCellMar: BeginMarginGroupTokens(); break;
     case w::tblInd:
     case w::tblW: ReadWidthTokens(); break;
     case w::tblLayout: ReadChoiceToken<TableLayout>(Attribute::type); break;
@@ -123,8 +123,8 @@ void TokenRecorder::ReadCellPropsTokens() {
       break;
     case w::vMerge: ReadChoiceToken<MergeValue>(); break;
     case w::shd: ReadShadingTokens(); break;
-    case w::tcBorders: BeginSideGroup(Handler<&TokenRecorder::ReadBorderTokens>(this)); break;
-    case w::tcMar: BeginSideGroup(Handler<&TokenRecorder::ReadMarginSideTokens>(this)); break;
+    case w::tcBorders: BeginBorderGroupTokens(); break;
+    case w::tcMar: BeginMarginGroupTokens(); break;
     case w::tcW: ReadWidthTokens(); break;
     case w::vAlign: ReadChoiceToken<CellVerticalAlignment>(); break;
     default: break;
@@ -139,9 +139,14 @@ void TokenRecorder::ReadTabTokens() {
   if (m_sax.Current() == w::tab) PushToken(ReadTab(m_sax.Attributes()));
 }
 
-void TokenRecorder::BeginSideGroup(ElementHandler sideReader) {
+void TokenRecorder::BeginBorderGroupTokens() {
   PushToken(Scalar());
-  m_sax.PushElementHandler(sideReader);
+  m_sax.PushElementHandler(Handler<&TokenRecorder::ReadBorderTokens>(this));
+}
+
+void TokenRecorder::BeginMarginGroupTokens() {
+  PushToken(Scalar());
+  m_sax.PushElementHandler(Handler<&TokenRecorder::ReadMarginSideTokens>(this));
 }
 
 void TokenRecorder::ReadBorderTokens() { PushSideToken(ReadBorderAttrs(m_sax.Attributes())); }

@@ -34,7 +34,8 @@ class TokenRecorder {
 
   void ReadNumPrTokens();
   void ReadTabTokens();
-  void BeginSideGroup(ElementHandler sideReader);
+  void BeginBorderGroupTokens();
+  void BeginMarginGroupTokens();
   void ReadBorderTokens();
   void ReadMarginSideTokens();
 

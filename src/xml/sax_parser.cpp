@@ -5,7 +5,7 @@
 namespace zq {
 
 void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
-  Require(m_ancestors.empty(), FilterError::Internal);
+  Require(m_elementFrames.empty(), FilterError::Internal);
   if (events.Empty() || !root) return;
 
   // A handler may drop the events it was called for.
@@ -13,18 +13,18 @@ void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
   m_root = part.Root();
   m_characters = {};
   m_alternate = Alternate::Outside;
-  m_ancestors.emplace_back().child = root;
+  m_elementFrames.emplace_back().child = root;
   try {
     Dispatch();
   } catch (...) {
-    m_ancestors.clear();
+    m_elementFrames.clear();
     throw;
   }
-  m_ancestors.clear();
+  m_elementFrames.clear();
 }
 
 Element SaxParser::ParentElementSkippingMc() const {
-  for (auto frame = m_ancestors.rbegin(); frame != m_ancestors.rend(); ++frame) {
+  for (auto frame = m_elementFrames.rbegin(); frame != m_elementFrames.rend(); ++frame) {
     if (NamespaceOf(frame->id) != Namespace::Compatibility) return ElementOf(frame->id);
   }
   return Element::Unknown;
@@ -36,10 +36,10 @@ uint32_t SaxParser::ElementIndex() const {
 
 void SaxParser::Dispatch() {
   TapeRecord at = StartElement(m_root);
-  while (m_ancestors.size() > 1) {
-    if (at == m_ancestors.back().element.Next()) {
-      m_current = m_ancestors.back();
-      m_ancestors.pop_back();
+  while (m_elementFrames.size() > 1) {
+    if (at == m_elementFrames.back().element.Next()) {
+      m_current = m_elementFrames.back();
+      m_elementFrames.pop_back();
       EndElement();
     } else {
       at = at.Head().kind == RecordKind::Element ? StartElement(at) : at.Next();
@@ -55,12 +55,12 @@ TapeRecord SaxParser::StartElement(TapeRecord element) {
   if (NamespaceOf(m_current.id) == Namespace::Compatibility) {
     OnMcElement();
   } else {
-    m_ancestors.back().child();
+    m_elementFrames.back().child();
   }
 
   if (m_characters) GiveCharacters();
   if (m_current.child) {
-    m_ancestors.push_back(m_current);
+    m_elementFrames.push_back(m_current);
     return element.FirstInside();
   }
   EndElement();
@@ -89,7 +89,7 @@ void SaxParser::OnMcElement() {
     m_alternate = Alternate::Open;
     KeepHandlerWithEnd(Handler<&SaxParser::OnEndAlternateContent>(this));
   } else if (Current() == mc::Fallback && m_alternate == Alternate::Open &&
-             m_ancestors.back().id == mc::AlternateContent) {
+             m_elementFrames.back().id == mc::AlternateContent) {
     m_alternate = Alternate::FallbackTaken;
     KeepHandlerWithRestore();
   }

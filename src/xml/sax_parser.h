@@ -37,7 +37,9 @@ class SaxParser {
   void IgnoreChildElements(ElementHandler end) { SetElementHandlers({}, end); }
 
   // The children go to the handler that was given the element in hand.
-  void KeepHandlerWithEnd(ElementHandler end) { SetElementHandlers(m_ancestors.back().child, end); }
+  void KeepHandlerWithEnd(ElementHandler end) {
+    SetElementHandlers(m_elementFrames.back().child, end);
+  }
   void KeepHandlerWithRestore() { KeepHandlerWithEnd({}); }
 
   // Skips the children of the element in hand and gives its text to `characters`, in any number of
@@ -68,7 +70,7 @@ class SaxParser {
   enum class Alternate : uint8_t { Outside, Open, FallbackTaken };
 
   // The first stands for the part itself and holds the root handler. Empty between parts.
-  std::vector<ElementFrame> m_ancestors;
+  std::vector<ElementFrame> m_elementFrames;
   ElementFrame m_current;
   TapeRecord m_root;
   AttrIter m_attr;

@@ -148,7 +148,7 @@ void XmlSerializer::Open(XmlTree::Ref ref, Scope scope, Output& out) {
   const QualifiedName name(id);
   out.Write(ref == m_root ? ""sv : NewLine(), '<', name);
   if (scope.Add(NamespaceOf(id))) out.WriteDeclaration(NamespaceOf(id));
-  if (ref == m_root) DeclareRootNamespaces(scope, out);
+  if (ref == m_root) WriteNamespaceDeclarations(scope, out);
   const std::string_view text = WriteAttributes(node, scope, out);
 
   if (node.lastChild != XmlTree::kNone) {
@@ -176,7 +176,7 @@ void XmlSerializer::QueueChildren(const XmlTree::Node& node) {
   }
 }
 
-void XmlSerializer::DeclareRootNamespaces(Scope& scope, Output& out) const {
+void XmlSerializer::WriteNamespaceDeclarations(Scope& scope, Output& out) const {
   for (const Namespace space : m_declared) {
     if (!PrefixOf(space).empty() && scope.Add(space)) out.WriteDeclaration(space);
   }

@@ -49,7 +49,7 @@ class XmlSerializer {
   void Open(XmlTree::Ref ref, Scope scope, Output& out);
   void Close(Output& out);
   void QueueChildren(const XmlTree::Node& node);
-  void DeclareRootNamespaces(Scope& scope, Output& out) const;
+  void WriteNamespaceDeclarations(Scope& scope, Output& out) const;
   std::string_view WriteAttributes(const XmlTree::Node& node, Scope& scope, Output& out) const;
   std::string_view NewLine() const;
 

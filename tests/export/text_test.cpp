@@ -50,7 +50,7 @@ TEST(ExportText, KeepsTheFormatOfTheLastRunBeyondItsEnd) {
   BlockBuilder block = StyledBlock();
   block.Body().Text(u"red", {.color = Rgb(255, 0, 0)});
   ByteVector bytes = block.Build();
-  const_cast<HostRun&>(HostDocument::Parse(bytes).Chunks()[0].Runs()[0]).length = 1;
+  const_cast<HostRun&>(HostDocumentBlock::Parse(bytes).Chunks()[0].Runs()[0]).length = 1;
   EXPECT_THAT(Export(bytes).Elements("w:r"),
               testing::ElementsAre("<w:r><w:rPr><w:color w:val='FF0000'/></w:rPr>"
                                    "<w:t xml:space='preserve'>red</w:t></w:r>"));

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using enum FilterError;
 
 FilterError ErrorOfBlock(ByteSpan block) {
-  return ErrorOf([&] { HostDocument::Parse(block); });
+  return ErrorOf([&] { HostDocumentBlock::Parse(block); });
 }
 
 ByteVector TextFrameBlock() {
@@ -72,7 +72,7 @@ ByteVector FullBlock() {
   return block.Build();
 }
 
-TEST(HostDocument, GivesWholeRecordsOfTheText) {
+TEST(HostDocumentBlock, GivesWholeRecordsOfTheText) {
   const BlockView view(FullBlock());
   EXPECT_EQ(view.Text(), u"alink\n\1\nx\ny\nx\ny\nx\ny\n5 €");
   EXPECT_EQ(view.RunWith(u"a").font.Face(), u"Ωmega");
@@ -89,16 +89,17 @@ TEST(HostDocument, GivesWholeRecordsOfTheText) {
   EXPECT_EQ(picture.header.scaleX, 50);
   EXPECT_EQ(picture.name, u"Logo");
   EXPECT_THAT(picture.data, ElementsAre(1, 2, 3));
-  EXPECT_EQ(HostDocument::ParseNested(view.AnchoredObjects().at(0).data).Info().borderWidth, 30);
+  EXPECT_EQ(HostDocumentBlock::ParseNested(view.AnchoredObjects().at(0).data).Info().borderWidth,
+            30);
 
   ASSERT_EQ(view.Tables().size(), 3u);
   EXPECT_THAT(view.Tables()[2].CellTexts(), ElementsAre(u"x", u"y"));
   EXPECT_EQ(view.Tables()[2].Cell(0, 1).format.borderColors.bottom, 0xFFu);
 }
 
-TEST(HostDocument, GivesWhatStandsAroundTheText) {
+TEST(HostDocumentBlock, GivesWhatStandsAroundTheText) {
   const BlockView view(FullBlock());
-  const HostDocument& document = view.Document();
+  const HostDocumentBlock& document = view.Document();
   EXPECT_EQ(document.Title(), u"Title");
   EXPECT_EQ(document.DocumentPath(), u"C:\\a.doc");
   EXPECT_THAT(view.StyleNames(), ElementsAre(u"Normal"));
@@ -116,7 +117,7 @@ TEST(HostDocument, GivesWhatStandsAroundTheText) {
   EXPECT_EQ(first.pageBorders->widths.top, 15);
 }
 
-TEST(HostDocument, ReadsWhatAnOldHostWrites) {
+TEST(HostDocumentBlock, ReadsWhatAnOldHostWrites) {
   BlockBuilder block(kHostVersion14);
   block.AddString(u"not read");
   block.Section(1).Text(HeaderSlot::Header);
@@ -175,15 +176,16 @@ TEST(HostChunk, RefusesRecordsThatNameNothingOrLeaveTheText) {
   }
 }
 
-TEST(HostDocument, ChecksItsHeader) {
+TEST(HostDocumentBlock, ChecksItsHeader) {
   EXPECT_EQ(ErrorOfBlock(ByteSpan(BlockBuilder(1399).Build()).first(14)), BadInput);
   EXPECT_EQ(ErrorOfBlock(BlockBuilder(1399).Build()), BadVersion);
   EXPECT_EQ(ErrorOfBlock(BlockBuilder(1701).Build()), BadVersion);
-  EXPECT_EQ(ErrorOf([] { HostDocument::ParseNested(BlockBuilder(1399).Build()); }), BadInput);
-  EXPECT_EQ(ErrorOf([] { HostDocument::ParseNested(BlockBuilder(1701).Build()); }), BadVersion);
+  EXPECT_EQ(ErrorOf([] { HostDocumentBlock::ParseNested(BlockBuilder(1399).Build()); }), BadInput);
+  EXPECT_EQ(ErrorOf([] { HostDocumentBlock::ParseNested(BlockBuilder(1701).Build()); }),
+            BadVersion);
 }
 
-TEST(HostDocument, IgnoresAMalformedInformationRecordButNotItsOversizedLists) {
+TEST(HostDocumentBlock, IgnoresAMalformedInformationRecordButNotItsOversizedLists) {
   BlockBuilder block;
   block.SetTitle(u"Title");
   block.AddStyle(u"Normal");
@@ -203,7 +205,7 @@ TEST(HostDocument, IgnoresAMalformedInformationRecordButNotItsOversizedLists) {
   EXPECT_EQ(ErrorOfBlock(block.Build()), Internal);
 }
 
-TEST(HostDocument, PageSetupTakesEachValueFromTheFirstThatGivesIt) {
+TEST(HostDocumentBlock, PageSetupTakesEachValueFromTheFirstThatGivesIt) {
   const HostPageSetup page = ResolvePageSetup({0, 100, {0, -1, -1, 4}, kNoBackground},
                                               {0, 200, {1, 2, -7, 9}, 0x02123456});
   EXPECT_EQ(page.width, 12240u);
@@ -215,11 +217,12 @@ TEST(HostDocument, PageSetupTakesEachValueFromTheFirstThatGivesIt) {
 
 // Follows every reference as the export does; a fault in that is the test's failure.
 FilterError ErrorOfUsing(const ByteVector& block) {
-  std::optional<HostDocument> document;
+  std::optional<HostDocumentBlock> document;
   const FilterError error = ErrorOf([&] {
-    document = HostDocument::Parse(block);
+    document = HostDocumentBlock::Parse(block);
     ResolveSectionHeaders(*document);
-    for (const HostObject& frame : document->PageFrames()) HostDocument::ParseNested(frame.data);
+    for (const HostObject& frame : document->PageFrames())
+      HostDocumentBlock::ParseNested(frame.data);
   });
   if (document) {
     const StoryView body(document->Chunks());
@@ -232,7 +235,7 @@ FilterError ErrorOfUsing(const ByteVector& block) {
   return error;
 }
 
-TEST(HostDocument, ACutOrChangedBlockGivesACodeOrAValidView) {
+TEST(HostDocumentBlock, ACutOrChangedBlockGivesACodeOrAValidView) {
   ByteVector block = FullBlock();
   ASSERT_EQ(ErrorOfUsing(block), Ok);
   for (size_t at = 0; at < block.size(); ++at) {

@@ -22,7 +22,7 @@ BlockBuilder WithSections(uint16_t count) {
 // "-" where a section has no text to write.
 std::vector<std::u16string> Resolved(BlockBuilder& block, HeaderSlot slot = Header) {
   const ByteVector bytes = block.Build();
-  const HostDocument document = HostDocument::Parse(bytes);
+  const HostDocumentBlock document = HostDocumentBlock::Parse(bytes);
   std::vector<std::u16string> texts;
   for (const fltexp::FE_SECTION& section : ResolveSectionHeaders(document)) {
     const HostChunk* text = section.texts[slot];

@@ -18,7 +18,7 @@ class StoryBuilder : public StoryFixture {
 
   std::vector<Shape> Runs() const {
     std::vector<Shape> shapes;
-    for (const CharRun& run : story.Content().runs.All()) {
+    for (const CharRun& run : story.Content().m_runs.All()) {
       shapes.emplace_back(run.start, run.length, run.attributes.mark.id);
     }
     return shapes;
@@ -79,7 +79,7 @@ TEST_F(StoryBuilder, EditsParagraphsThatHaveNoRunYet) {
   story.DeleteRange({6, 7});
   EXPECT_EQ(story.RunEnd(), 3u);
   story.MoveRanges(std::vector<TextRange>{{4, 5}}, 1);
-  EXPECT_EQ(story.Content().text, u"a\nxx\n");
+  EXPECT_EQ(story.Content().m_text, u"a\nxx\n");
   EXPECT_THAT(Runs(), ElementsAre(Shape{1, 2, 0}, Shape{3, 3, 1}));
 }
 
@@ -174,7 +174,7 @@ class RandomEdits : public StoryFixture, public DeletionObserver {
 
   // Sorted, and one at least.
   std::vector<TextRange> SomeParagraphs() {
-    const auto& all = story.Content().paragraphs;
+    const auto& all = story.Content().m_paragraphs;
     std::vector<TextRange> ranges;
     for (size_t i = Below(all.size()); i < all.size(); i += 1 + Below(8)) {
       ranges.push_back(all[i].range);
@@ -259,7 +259,7 @@ TEST_F(RandomEdits, AgreeWithAListOfCharacters) {
         case 3: Whiten(); break;
         case 4: RemoveBookmark(); break;
       }
-      const auto runs = story.Content().runs.All();
+      const auto runs = story.Content().m_runs.All();
       const auto alike = [](const CharRun& a, const CharRun& b) {
         return a.attributes == b.attributes;
       };

@@ -220,7 +220,7 @@ TEST(AppMarker, NeedsAllFourNumbersForAVersion) {
     DocumentSettings settings;
     settings.ReadAppMarker(application);
     EXPECT_EQ(settings.writtenByThisFilter, ours) << ToUtf8(application);
-    EXPECT_EQ(settings.producerVersion, version) << ToUtf8(application);
+    EXPECT_EQ(settings.m_producerVersion, version) << ToUtf8(application);
   }
 }
 

@@ -127,7 +127,7 @@ const RunView& StoryView::RunWith(std::u16string_view text) const {
 }
 
 BlockView::BlockView(ByteSpan block)
-    : m_bytes(block.begin(), block.end()), m_document(HostDocument::Parse(m_bytes)) {
+    : m_bytes(block.begin(), block.end()), m_document(HostDocumentBlock::Parse(m_bytes)) {
   StoryView::operator=(StoryView(m_document.Chunks()));
 }
 

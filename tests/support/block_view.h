@@ -91,15 +91,15 @@ class StoryView {
   std::vector<TableView> m_tables;
 };
 
-// Owns a block, and is the view of its main text. An unsound block throws as HostDocument does.
-// The data of a text frame is a block too: BlockView(object.data).
+// Owns a block, and is the view of its main text. An unsound block throws as HostDocumentBlock
+// does. The data of a text frame is a block too: BlockView(object.data).
 class BlockView : public StoryView {
  public:
   explicit BlockView(ByteSpan block);
   BlockView(BlockView&&) = default;
 
   const ByteVector& Bytes() const { return m_bytes; }
-  const HostDocument& Document() const { return m_document; }
+  const HostDocumentBlock& Document() const { return m_document; }
   const HostPageSetup& Page() const { return m_document.Info().page; }
 
   // These throw for a style that does not exist. Numbers count from 1.
@@ -116,7 +116,7 @@ class BlockView : public StoryView {
 
  private:
   ByteVector m_bytes;
-  HostDocument m_document;
+  HostDocumentBlock m_document;
 };
 
 }  // namespace zq

@@ -25,7 +25,7 @@ void DrawingMlReader::OnDrawingAnchorInline() {
   if (m_sax.Current() == wp::inline_) {
     m_sax.SetElementHandlers(Handler<&DrawingMlReader::OnInlineChild>(this),
                              Handler<&DrawingMlReader::OnInlineEnd>(this));
-  } else if (m_sax.Current() == wp::anchor && !IsTextBox(m_story.kind)) {
+  } else if (m_sax.Current() == wp::anchor && !IsTextBox(m_story.m_storyKind)) {
     OnAnchor();
   }
 }
@@ -73,8 +73,8 @@ void DrawingMlReader::OnAnchor() {
 void DrawingMlReader::OnDrawingChild() {
   switch (m_sax.Current()) {
     case wp::simplePos: ReadSimplePosition(); break;
-    case wp::positionH:
-    case wp::positionV: OnPosition(); break;
+    case wp::positionH: OnPositionH(); break;
+    case wp::positionV: OnPositionV(); break;
     case wp::wrapNone: ReadWrap(FrameWrap::None, {}); break;
     case wp::wrapSquare: ReadWrap(FrameWrap::Around, kAllSides); break;
     case wp::wrapTight:
@@ -117,36 +117,45 @@ void DrawingMlReader::ReadWrapDistance(const XmlAttribute& attribute, Sides<bool
   if (name == Attribute::distB && sides.bottom) distances.bottom = ParseEmuLength(value);
 }
 
-void DrawingMlReader::OnPosition() {
-  m_inPositionH = m_sax.Current() == wp::positionH;
-  m_sax.PushElementHandler(Handler<&DrawingMlReader::OnPositionChild>(this));
-
-  const auto reference = m_sax.Attributes().FindAttribute(Attribute::relativeFrom);
-  if (!reference) return;
-  FrameRecord& frame = m_pending.shape.frame;
-  if (m_inPositionH) {
-    frame.m_horizontal = ParseHorizontalReference(*reference);
-  } else {
-    frame.m_vertical = ParseVerticalReference(*reference);
+void DrawingMlReader::OnPositionH() {
+  if (const auto reference = m_sax.Attributes().FindAttribute(Attribute::relativeFrom)) {
+    m_pending.shape.frame.m_horizontal = ParseHorizontalReference(*reference);
   }
+  m_sax.PushElementHandler(Handler<&DrawingMlReader::OnPositionHChild>(this));
 }
 
-void DrawingMlReader::OnPositionChild() {
-  if (m_sax.Current() != wp::align && m_sax.Current() != wp::posOffset) return;
+void DrawingMlReader::OnPositionHChild() {
+  if (m_sax.Current() == wp::align) ReadText(Handler<&DrawingMlReader::OnAlignHEnd>(this));
+  if (m_sax.Current() == wp::posOffset) ReadText(Handler<&DrawingMlReader::ReadPosOffsetH>(this));
+}
+
+void DrawingMlReader::OnAlignHEnd() { ReadAlignH(m_text, m_pending.shape.frame.m_horizontal); }
+
+void DrawingMlReader::ReadPosOffsetH() {
+  m_pending.shape.frame.m_rect.left = ParseEmuOffset(m_text);
+}
+
+void DrawingMlReader::OnPositionV() {
+  if (const auto reference = m_sax.Attributes().FindAttribute(Attribute::relativeFrom)) {
+    m_pending.shape.frame.m_vertical = ParseVerticalReference(*reference);
+  }
+  m_sax.PushElementHandler(Handler<&DrawingMlReader::OnPositionVChild>(this));
+}
+
+void DrawingMlReader::OnPositionVChild() {
+  if (m_sax.Current() == wp::align) ReadText(Handler<&DrawingMlReader::OnAlignVEnd>(this));
+  if (m_sax.Current() == wp::posOffset) ReadText(Handler<&DrawingMlReader::ReadPosOffsetV>(this));
+}
+
+void DrawingMlReader::OnAlignVEnd() { ReadAlignV(m_text, m_pending.shape.frame.m_vertical); }
+
+void DrawingMlReader::ReadPosOffsetV() {
+  m_pending.shape.frame.m_rect.top = ParseEmuOffset(m_text);
+}
+
+void DrawingMlReader::ReadText(ElementHandler end) {
   m_text.clear();
-  m_sax.ReadCharacters(TextHandler<&DrawingMlReader::CaptureText>(this),
-                       Handler<&DrawingMlReader::OnPositionValueEnd>(this));
-}
-
-void DrawingMlReader::OnPositionValueEnd() {
-  FrameRecord& frame = m_pending.shape.frame;
-  if (m_sax.Current() == wp::posOffset) {
-    (m_inPositionH ? frame.m_rect.left : frame.m_rect.top) = ParseEmuOffset(m_text);
-  } else if (m_inPositionH) {
-    ReadAlignH(m_text, frame.m_horizontal);
-  } else {
-    ReadAlignV(m_text, frame.m_vertical);
-  }
+  m_sax.ReadCharacters(TextHandler<&DrawingMlReader::CaptureText>(this), end);
 }
 
 void DrawingMlReader::ReadExtent() {

@@ -39,10 +39,16 @@ class DrawingMlReader {
   void ReadSimplePosition();
   void ReadWrap(FrameWrap wrap, Sides<bool> sides);
   void ReadWrapDistance(const XmlAttribute& attribute, Sides<bool> sides);
-  void OnPosition();
-  void OnPositionChild();
+  void OnPositionH();
+  void OnPositionHChild();
+  void OnAlignHEnd();
+  void ReadPosOffsetH();
+  void OnPositionV();
+  void OnPositionVChild();
+  void OnAlignVEnd();
+  void ReadPosOffsetV();
+  void ReadText(ElementHandler end);
   void CaptureText(std::u16string_view text) { m_text += text; }
-  void OnPositionValueEnd();
 
   void ReadExtent();
   void OnNonVisualProps();
@@ -60,8 +66,7 @@ class DrawingMlReader {
   Drawings& m_drawings;
 
   Pending m_pending;
-  bool m_inPositionH = false;  // as against wp:positionV
-  std::u16string m_text;       // of its wp:align or wp:posOffset
+  std::u16string m_text;  // of a wp:align or wp:posOffset
 };
 
 }  // namespace zq

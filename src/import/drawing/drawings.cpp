@@ -10,8 +10,8 @@ namespace {
 bool IsInlineCandidate(const Shape& shape) {
   const FrameRecord& frame = shape.frame;
   const bool isMoved = frame.m_rect.left != 0 || frame.m_rect.top != 0;
-  if (isMoved || shape.flags.Has(ShapeFlag::Positioned)) return false;
-  if (shape.flags.Has(ShapeFlag::InlineByDefault) && !shape.flags.Has(ShapeFlag::Wrapped)) {
+  if (isMoved || shape.m_flags.Has(ShapeFlag::Positioned)) return false;
+  if (shape.m_flags.Has(ShapeFlag::InlineByDefault) && !shape.m_flags.Has(ShapeFlag::Wrapped)) {
     return true;
   }
   return frame.m_horizontal.origin == FrameOrigin::Character &&
@@ -22,13 +22,13 @@ bool IsInlineCandidate(const Shape& shape) {
 
 void Drawings::InsertInline(DrawObject object, std::u16string_view name,
                             std::u16string_view hyperlink) {
-  const bool isLink = !hyperlink.empty() && !m_fields.HasMark();
+  const bool isLink = !hyperlink.empty() && !m_fieldStack.HasMark();
   if (isLink) {
     m_text.ApplyCharFormat();
-    m_story.builder.AddMark({m_fields.BeginMark(MarkType::LinkTarget), 0, hyperlink});
+    m_story.builder.AddMark({m_fieldStack.BeginMark(MarkType::LinkTarget), 0, hyperlink});
   }
   object.m_position = m_text.InsertObjectChar();
-  if (isLink) m_fields.EndMark();
+  if (isLink) m_fieldStack.EndMark();
 
   object.m_nameId = RegisterIdBookmark(name);
   m_story.builder.AddObject(std::move(object));
@@ -41,7 +41,7 @@ void Drawings::InsertFloating(std::span<Shape> shapes) {
   for (Shape& shape : shapes) {
     shape.frame.m_nameId = RegisterIdBookmark(shape.name);
     m_frameList.push_back(std::move(shape.frame));
-    m_contents.push_back(std::move(shape.content));
+    m_contents.push_back(std::move(shape.m_content));
   }
 }
 
@@ -49,17 +49,17 @@ void Drawings::FinishFrameGeometry(Shape& shape) const {
   FrameRecord& frame = shape.frame;
   frame.m_inlineCandidate = IsInlineCandidate(shape);
   // Other programs do not wrap a header's text, whatever its frames say.
-  if (m_story.kind == StoryKind::HeaderFooter && !m_settings.writtenByThisFilter) {
+  if (m_story.m_storyKind == StoryKind::HeaderFooter && !m_settings.writtenByThisFilter) {
     frame.m_wrap = FrameWrap::None;
   }
   if (frame.m_wrap == FrameWrap::None) frame.m_wrapDist = {};
-  if (!shape.flags.Has(ShapeFlag::Filled) || !IsRgb(frame.m_fillColour)) {
+  if (!shape.m_flags.Has(ShapeFlag::Filled) || !IsRgb(frame.m_fillColour)) {
     frame.m_fillColour = kNoBackground;
   }
 }
 
 bool Drawings::IsTooTallForHeader(const FrameRecord& frame) const {
-  return m_story.kind == StoryKind::HeaderFooter &&
+  return m_story.m_storyKind == StoryKind::HeaderFooter &&
          frame.m_rect.height >= m_sections.Current().pageHeight / 2;
 }
 
@@ -67,7 +67,7 @@ XmlEvents Drawings::TakeContent(size_t index) { return std::exchange(m_contents[
 
 uint32_t Drawings::RegisterIdBookmark(std::u16string_view name) {
   if (!m_capabilities.Has(Capability::ObjectNames)) return 0;
-  return m_story.strings.Intern(ParseIdBookmarkName(name));
+  return m_story.m_stringPool.Intern(ParseIdBookmarkName(name));
 }
 
 }  // namespace zq

@@ -23,7 +23,7 @@ class Drawings {
         m_settings(settings),
         m_sections(sections),
         m_story(story),
-        m_fields(fields),
+        m_fieldStack(fields),
         m_text(text) {}
 
   // The object becomes a link to `hyperlink`, unless that is empty or it has a mark already.
@@ -51,7 +51,7 @@ class Drawings {
   const DocumentSettings& m_settings;
   const Sections& m_sections;
   StoryState& m_story;
-  FieldStack& m_fields;
+  FieldStack& m_fieldStack;
   TextWriter& m_text;
 
   std::vector<FrameRecord> m_frameList;

@@ -27,6 +27,9 @@ bool HasPlaceableHeader(ByteSpan image) {
          ByteReader(image).Read<PlaceableHeader>().signature == PlaceableHeader::kSignature;
 }
 
+// The host shows a placeholder for a link of this name.
+void MarkUnknownFormat(DrawObject& object) { object.m_linkName = kUnknownFormat; }
+
 }  // namespace
 
 const RelationshipRow* PictureLoader::Find(const XmlAttribute& attribute,
@@ -62,7 +65,7 @@ void PictureLoader::LoadImagePart(DrawObject& object) {
   object.m_dataSize = part ? Narrow<uint32_t>(ExamineImagePart(*part, object)) : 0;
   if (object.m_dataSize != 0) return object.m_linkName.clear();
   object.m_partPath.clear();
-  if (object.m_linkName.empty()) object.m_linkName = kUnknownFormat;
+  if (object.m_linkName.empty()) MarkUnknownFormat(object);
 }
 
 // Gives its size; 0 when it is of no use.

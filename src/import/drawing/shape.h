@@ -26,17 +26,17 @@ struct CoordPair {
 
 // A frame while its markup is being read.
 struct Shape {
-  bool IsDropped() const { return flags.Has(ShapeFlag::Dropped) || IsIgnoreBookmarkName(name); }
+  bool IsDropped() const { return m_flags.Has(ShapeFlag::Dropped) || IsIgnoreBookmarkName(name); }
 
   FrameRecord frame;
-  Flags<ShapeFlag> flags = ShapeFlag::Filled;
+  Flags<ShapeFlag> m_flags = ShapeFlag::Filled;
   std::u16string_view name;  // valid while its part is being parsed
-  XmlEvents content;         // the recorded w:txbxContent of a text box
+  XmlEvents m_content;       // the recorded w:txbxContent of a text box
 
   // The coordinates of a group's members; a size below 1 is that of the group itself.
-  CoordPair coordOrigin;
-  CoordPair coordSize{1000, 1000};
-  uint32_t depth = 0;  // the number of groups around it
+  CoordPair m_coordOrigin;
+  CoordPair m_coordSize{1000, 1000};
+  uint32_t m_depth = 0;  // the number of groups around it
 };
 
 }  // namespace zq

@@ -116,7 +116,7 @@ void ApplyStyleProperty(VmlStyleName name, std::u16string_view value, DefaultUni
     case MsoWrapDistanceRight: frame.m_wrapDist.right = distance(dpi.x); break;
     case MsoWrapDistanceBottom: frame.m_wrapDist.bottom = distance(dpi.y); break;
     case Positioning:
-      if (isAbsolute) shape.flags.Set(ShapeFlag::Positioned);
+      if (isAbsolute) shape.m_flags.Set(ShapeFlag::Positioned);
       break;
     default: break;
   }
@@ -124,10 +124,30 @@ void ApplyStyleProperty(VmlStyleName name, std::u16string_view value, DefaultUni
 
 void ParseVmlStyle(std::u16string_view text, ScreenDpi dpi, Shape& shape) {
   // The members of a group are measured in its coordinates.
-  const DefaultUnit unit = shape.depth != 0 ? DefaultUnit::Ignored : DefaultUnit::Required;
+  const DefaultUnit unit = shape.m_depth != 0 ? DefaultUnit::Ignored : DefaultUnit::Required;
   while (const std::optional<Declaration> declaration = TakeDeclaration(text)) {
     const std::optional<VmlStyleName> name = FindValue<VmlStyleName>(declaration->name);
     if (name) ApplyStyleProperty(*name, declaration->value, unit, dpi, shape);
+  }
+}
+
+void ParseVmlFill(const XmlAttribute& attribute, Shape& shape) {
+  if (attribute.id == Attribute::fillcolor) {
+    shape.frame.m_fillColour = ParseVmlColor(attribute.value).value_or(shape.frame.m_fillColour);
+  } else if (attribute.id == Attribute::filled) {
+    shape.m_flags.Set(ShapeFlag::Filled, ParseVmlBoolean(attribute.value));
+  }
+}
+
+// How the shape is painted: its outline, or else its fill.
+void OnVmlShapeAttribute2(const XmlAttribute& attribute, ScreenDpi dpi, Shape& shape) {
+  if (attribute.id == Attribute::stroked) {
+    shape.frame.m_stroked = ParseVmlBoolean(attribute.value);
+  } else if (attribute.id == Attribute::strokeweight) {
+    const int32_t weight = ParseLength(attribute.value, dpi.y, DefaultUnit::Emu);
+    if (weight >= 0) shape.frame.m_strokeWeight = weight;
+  } else {
+    ParseVmlFill(attribute, shape);
   }
 }
 
@@ -146,21 +166,11 @@ void OnVmlShapeAttribute(const XmlAttribute& attribute, ScreenDpi dpi, Shape& sh
     case Attribute::style: ParseVmlStyle(value, dpi, shape); break;
     case Attribute::allowincell: frame.m_allowedInCell = ParseVmlBoolean(value); break;
     case Attribute::bullet:
-      if (ParseVmlBoolean(value)) shape.flags.Set(ShapeFlag::Dropped);
+      if (ParseVmlBoolean(value)) shape.m_flags.Set(ShapeFlag::Dropped);
       break;
-    case Attribute::coordorigin: shape.coordOrigin = ParseVmlCoordPair(value); break;
-    case Attribute::coordsize: shape.coordSize = ParseVmlCoordPair(value); break;
-    case Attribute::stroked: frame.m_stroked = ParseVmlBoolean(value); break;
-    case Attribute::strokeweight:
-      if (const int32_t weight = ParseLength(value, dpi.y, DefaultUnit::Emu); weight >= 0) {
-        frame.m_strokeWeight = weight;
-      }
-      break;
-    case Attribute::fillcolor:
-      frame.m_fillColour = ParseVmlColor(value).value_or(frame.m_fillColour);
-      break;
-    case Attribute::filled: shape.flags.Set(ShapeFlag::Filled, ParseVmlBoolean(value)); break;
-    default: break;
+    case Attribute::coordorigin: shape.m_coordOrigin = ParseVmlCoordPair(value); break;
+    case Attribute::coordsize: shape.m_coordSize = ParseVmlCoordPair(value); break;
+    default: OnVmlShapeAttribute2(attribute, dpi, shape); break;
   }
 }
 

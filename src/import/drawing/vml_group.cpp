@@ -37,19 +37,19 @@ struct Shift {
 
 void FlattenGroup(std::span<Shape> shapes) {
   const Shape& group = shapes.front();
-  const Scale scaleX(group.frame.m_rect.width, group.coordSize.x);
-  const Scale scaleY(group.frame.m_rect.height, group.coordSize.y);
+  const Scale scaleX(group.frame.m_rect.width, group.m_coordSize.x);
+  const Scale scaleY(group.frame.m_rect.height, group.m_coordSize.y);
 
   // For each group around the member in hand: where the zero of its coordinates lies.
-  std::vector<Shift> shifts{{-scaleX(group.coordOrigin.x), -scaleY(group.coordOrigin.y)}};
+  std::vector<Shift> shifts{{-scaleX(group.m_coordOrigin.x), -scaleY(group.m_coordOrigin.y)}};
   for (Shape& member : shapes.subspan(1)) {
-    shifts.resize(member.depth);
+    shifts.resize(member.m_depth);
     FrameRect& rect = member.frame.m_rect;
     scaleX.Apply(rect.left, rect.width, shifts.back().x);
     scaleY.Apply(rect.top, rect.height, shifts.back().y);
-    if (!member.flags.Has(ShapeFlag::Group)) continue;
+    if (!member.m_flags.Has(ShapeFlag::Group)) continue;
     shifts.push_back(
-        {rect.left - scaleX(member.coordOrigin.x), rect.top - scaleY(member.coordOrigin.y)});
+        {rect.left - scaleX(member.m_coordOrigin.x), rect.top - scaleY(member.m_coordOrigin.y)});
   }
 }
 

@@ -15,13 +15,35 @@ bool IsUsable(const Shape& shape) {
 
 // A box that has a picture as its fill keeps its text instead.
 bool IsInlinePicture(const Shape& shape) {
-  return shape.frame.m_inlineCandidate && shape.frame.m_object && shape.content.Empty();
+  return shape.frame.m_inlineCandidate && shape.frame.m_object && shape.m_content.Empty();
+}
+
+// One o:OLEObject.
+struct OleObjectRec {
+  std::u16string_view shapeId;
+  std::optional<OleLinkKind> kind;
+  std::optional<OleDrawAspect> aspect;
+  XmlAttribute relationship;
+};
+
+OleObjectRec ReadOleObject(AttrIter& attributes) {
+  OleObjectRec object;
+  for (const XmlAttribute& attribute : attributes) {
+    switch (attribute.id) {
+      case Attribute::DrawAspect: object.aspect = FindValue<OleDrawAspect>(attribute.value); break;
+      case Attribute::Type: object.kind = FindValue<OleLinkKind>(attribute.value); break;
+      case Attribute::ShapeID: object.shapeId = attribute.value; break;
+      case Attribute::id: object.relationship = attribute; break;
+      default: break;
+    }
+  }
+  return object;
 }
 
 }  // namespace
 
 void VmlReader::OnPictStart() {
-  if (!IsTextBox(m_story.kind)) BeginVmlContainer();
+  if (!IsTextBox(m_story.m_storyKind)) BeginVmlContainer();
 }
 
 void VmlReader::OnObjectStart() {
@@ -58,22 +80,13 @@ void VmlReader::OnVmlContainerChild() {
 // An object that is linked, or shown as an icon, stays a picture.
 void VmlReader::OnOleObject() {
   if (m_hostFlags.Has(HostFlag::NoOleObjects)) return;
-  std::optional<OleDrawAspect> aspect;
-  std::optional<OleLinkKind> kind;
-  std::u16string_view shapeId;
-  XmlAttribute relationship;
-  for (const XmlAttribute& attribute : m_sax.Attributes()) {
-    switch (attribute.id) {
-      case Attribute::DrawAspect: aspect = FindValue<OleDrawAspect>(attribute.value); break;
-      case Attribute::Type: kind = FindValue<OleLinkKind>(attribute.value); break;
-      case Attribute::ShapeID: shapeId = attribute.value; break;
-      case Attribute::id: relationship = attribute; break;
-      default: break;
-    }
+  const OleObjectRec object = ReadOleObject(m_sax.Attributes());
+  if (object.shapeId.empty() || object.kind != OleLinkKind::Embed ||
+      object.aspect != OleDrawAspect::Content) {
+    return;
   }
-  if (shapeId.empty() || kind != OleLinkKind::Embed || aspect != OleDrawAspect::Content) return;
-  const uint32_t index = m_pictures.ResolveOleObject(relationship);
-  if (index != 0) m_oleObjects.try_emplace(shapeId, index);
+  const uint32_t index = m_pictures.ResolveOleObject(object.relationship);
+  if (index != 0) m_oleObjects.try_emplace(object.shapeId, index);
 }
 
 void VmlReader::OnVmlContainerEnd() {
@@ -89,16 +102,20 @@ void VmlReader::OnVmlContainerEnd() {
 
 void VmlReader::LinkOleObjects() {
   for (Shape& shape : m_shapes) {
-    const auto entry = m_oleObjects.find(shape.name);
-    std::optional<DrawObject>& object = shape.frame.m_object;
-    if (entry != m_oleObjects.end() && object) object->m_oleIndex = entry->second;
+    if (shape.frame.m_object) shape.frame.m_object->m_oleIndex = FindOleObjectIndex(shape.name);
   }
+}
+
+// 0 for a shape that shows no embedded object.
+uint32_t VmlReader::FindOleObjectIndex(std::u16string_view shapeId) const {
+  const auto entry = m_oleObjects.find(shapeId);
+  return entry == m_oleObjects.end() ? 0 : entry->second;
 }
 
 void VmlReader::InsertPictShapes() {
   for (auto first = m_shapes.begin(); first != m_shapes.end();) {
     const auto end = std::find_if(first + 1, m_shapes.end(),
-                                  [](const Shape& shape) { return shape.depth == 0; });
+                                  [](const Shape& shape) { return shape.m_depth == 0; });
     if (IsInlinePicture(*first)) {
       InsertInline(*first);
     } else {
@@ -118,17 +135,17 @@ void VmlReader::InsertInline(Shape& shape) {
 
 Shape& VmlReader::NewFrameRecord() {
   Shape& shape = m_shapes.emplace_back();
-  shape.depth = static_cast<uint32_t>(m_openGroups.size());
-  shape.flags.Set(ShapeFlag::Positioned, shape.depth != 0);
+  shape.m_depth = static_cast<uint32_t>(m_openGroups.size());
+  shape.m_flags.Set(ShapeFlag::Positioned, shape.m_depth != 0);
   return shape;
 }
 
 void VmlReader::OnVmlShape() {
   Shape& shape = NewFrameRecord();
-  shape.flags.Set(ShapeFlag::InlineByDefault, m_sax.Current() == v::shape);
+  shape.m_flags.Set(ShapeFlag::InlineByDefault, m_sax.Current() == v::shape);
   m_shapeReader.ReadAttributes(shape);
   // A member's height is not in twips yet.
-  const bool isTooTall = shape.depth == 0 && m_drawings.IsTooTallForHeader(shape.frame);
+  const bool isTooTall = shape.m_depth == 0 && m_drawings.IsTooTallForHeader(shape.frame);
   if (!IsUsable(shape) || isTooTall) return m_shapes.pop_back();
   m_sax.SetElementHandlers(Handler<&VmlReader::OnVmlShapeChild>(this),
                            Handler<&VmlReader::OnVmlShapeEnd>(this));
@@ -149,7 +166,7 @@ void VmlReader::OnVmlShapeEnd() {
 
 void VmlReader::OnVmlGroup() {
   Shape& group = NewFrameRecord();
-  group.flags.Set(ShapeFlag::Group);
+  group.m_flags.Set(ShapeFlag::Group);
   m_shapeReader.ReadAttributes(group);
   if (!IsUsable(group)) return m_shapes.pop_back();
   m_openGroups.push_back(m_shapes.size() - 1);
@@ -172,11 +189,11 @@ void VmlReader::OnVmlGroupEnd() {
   m_openGroups.pop_back();
   if (group + 1 == m_shapes.end()) return m_shapes.pop_back();
   m_drawings.FinishFrameGeometry(*group);
-  if (group->depth != 0) return;
+  if (group->m_depth != 0) return;
 
   FlattenGroup({group, m_shapes.end()});
   const auto isTooTall = [&](const Shape& member) {
-    return !member.flags.Has(ShapeFlag::Group) && m_drawings.IsTooTallForHeader(member.frame);
+    return !member.m_flags.Has(ShapeFlag::Group) && m_drawings.IsTooTallForHeader(member.frame);
   };
   m_shapes.erase(std::remove_if(group + 1, m_shapes.end(), isTooTall), m_shapes.end());
 }

@@ -36,6 +36,7 @@ class VmlReader {
   void OnOleObject();
   void OnVmlContainerEnd();
   void LinkOleObjects();
+  uint32_t FindOleObjectIndex(std::u16string_view shapeId) const;
   void InsertPictShapes();
   void InsertInline(Shape& shape);
 

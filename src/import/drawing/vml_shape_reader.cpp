@@ -12,8 +12,8 @@ namespace {
 
 // Its position, size, insets, wrapping and name stay the shape's own.
 void MergeFromShapetype(const Shape& type, Shape& shape) {
-  shape.flags.Set(type.flags & Flags{ShapeFlag::Wrapped, ShapeFlag::Picture});
-  shape.content = type.content;
+  shape.m_flags.Set(type.m_flags & Flags{ShapeFlag::Wrapped, ShapeFlag::Picture});
+  shape.m_content = type.m_content;
   shape.frame.m_object = type.frame.m_object;
   shape.frame.m_wrapDist = type.frame.m_wrapDist;
   shape.frame.m_fillColour = type.frame.m_fillColour;
@@ -21,7 +21,7 @@ void MergeFromShapetype(const Shape& type, Shape& shape) {
 }
 
 size_t InheritedBytes(const Shape& type) {
-  size_t bytes = type.content.Empty() ? 0 : StringBytes(type.content.Root().Content());
+  size_t bytes = type.m_content.Empty() ? 0 : StringBytes(type.m_content.Root().Content());
   if (const std::optional<DrawObject>& object = type.frame.m_object) {
     bytes += StringBytes(object->m_linkName) + StringBytes(object->m_partPath);
   }
@@ -29,7 +29,7 @@ size_t InheritedBytes(const Shape& type) {
 }
 
 bool MayGetObject(const Shape& shape) {
-  return !shape.flags.Has(ShapeFlag::Group) && !shape.frame.m_object;
+  return !shape.m_flags.Has(ShapeFlag::Group) && !shape.frame.m_object;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void VmlShapeReader::ReadAttributes(Shape& shape) {
       ApplyShapetypeRef(attribute.value, shape);
     } else if (attribute.id == Attribute::editas && m_sax.Current() == v::group) {
       const bool isDiagram = FindValue<DiagramKind>(attribute.value) != DiagramKind::Canvas;
-      if (isDiagram) shape.flags.Set(ShapeFlag::Dropped);
+      if (isDiagram) shape.m_flags.Set(ShapeFlag::Dropped);
     } else {
       OnVmlShapeAttribute(attribute, m_dpi, shape);
     }
@@ -58,7 +58,7 @@ void VmlShapeReader::ApplyShapetypeRef(std::u16string_view reference, Shape& sha
 void VmlShapeReader::OnVmlShapetype() {
   m_shapetype = {};
   ReadAttributes(m_shapetype);
-  const bool isDropped = m_shapetype.flags.Has(ShapeFlag::Dropped);
+  const bool isDropped = m_shapetype.m_flags.Has(ShapeFlag::Dropped);
   m_sax.SetElementHandlers(
       isDropped ? ElementHandler() : Handler<&VmlShapeReader::OnShapetypeChild>(this),
       Handler<&VmlShapeReader::OnShapetypeEnd>(this));
@@ -98,17 +98,17 @@ void VmlShapeReader::OnVmlImagedata(Shape& shape) {
   }
   m_pictures.LoadImagePart(object);
   shape.frame.m_object = std::move(object);
-  shape.flags.Set(ShapeFlag::Picture);
-  shape.content = {};
+  shape.m_flags.Set(ShapeFlag::Picture);
+  shape.m_content = {};
 }
 
 void VmlShapeReader::OnVmlFill(Shape& shape) {
-  shape.flags.Set(ShapeFlag::Filled);
+  shape.m_flags.Set(ShapeFlag::Filled);
   for (const XmlAttribute& attribute : m_sax.Attributes()) {
     if (attribute.id == Attribute::color) {
       shape.frame.m_fillColour = ParseVmlColor(attribute.value).value_or(kNoBackground);
     } else if (attribute.id == Attribute::on) {
-      shape.flags.Set(ShapeFlag::Filled, ParseVmlBoolean(attribute.value));
+      shape.m_flags.Set(ShapeFlag::Filled, ParseVmlBoolean(attribute.value));
     } else if (attribute.id == Attribute::id && MayGetObject(shape)) {
       DrawObject object;
       if (!m_pictures.ResolveImageRel(attribute, std::nullopt, object)) continue;
@@ -119,7 +119,7 @@ void VmlShapeReader::OnVmlFill(Shape& shape) {
 }
 
 void VmlShapeReader::OnVmlTextbox(Shape& shape) {
-  if (shape.flags.Has({ShapeFlag::Group, ShapeFlag::Picture}) || !shape.content.Empty()) return;
+  if (shape.m_flags.Has({ShapeFlag::Group, ShapeFlag::Picture}) || !shape.m_content.Empty()) return;
   ReadTextboxAttributes(shape);
   if (shape.IsDropped()) return;
   m_textboxShape = &shape;
@@ -133,11 +133,11 @@ void VmlShapeReader::ReadTextboxAttributes(Shape& shape) {
 }
 
 void VmlShapeReader::OnTextboxChild(Shape& shape) {
-  if (m_sax.Current() == w::txbxContent) shape.content = m_sax.RecordElement();
+  if (m_sax.Current() == w::txbxContent) shape.m_content = m_sax.RecordElement();
 }
 
 void VmlShapeReader::OnWrap(Shape& shape) {
-  shape.flags.Set(ShapeFlag::Wrapped);
+  shape.m_flags.Set(ShapeFlag::Wrapped);
   const std::optional<std::u16string_view> text = m_sax.Attributes().FindAttribute(Attribute::type);
   const std::optional<WrapType> type = text ? FindValue<WrapType>(*text) : std::nullopt;
   if (!type) return;

@@ -38,7 +38,7 @@ class CellFormats {
 
   // Valid until a format is set.
   const CellFormat& Of(const TableCell& cell) const {
-    return m_builder.Content().cellFormats[cell.format];
+    return m_builder.Content().m_cellFormats[cell.format];
   }
   void Set(TableCell& cell, const CellFormat& format) {
     cell.format = m_builder.InternCellFormat(format);

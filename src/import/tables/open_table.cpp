@@ -8,7 +8,7 @@ namespace zq {
 using enum TableStylePart;
 
 OpenTable::OpenTable(const TableInfo& info, TableGrid grid, RowFinisher& finisher, Position length)
-    : m_info(info), m_grid(std::move(grid)), m_finisher(finisher) {
+    : m_tableInfo(info), m_grid(std::move(grid)), m_finisher(finisher) {
   m_table.range.first = length + 1;
   m_table.rows.reserve(info.rowCount);
 }
@@ -19,8 +19,8 @@ void OpenTable::ApplyTableStyle(const TableStyle* style) {
 }
 
 void OpenTable::SetRowTblLook(Flags<TableLook> look) {
-  m_records.row.look = look;
-  if (look.Has(TableLook::NoHorizontalBands)) m_rowBands.Exempt(m_records.row.cnf);
+  m_records.m_rowProps.look = look;
+  if (look.Has(TableLook::NoHorizontalBands)) m_rowBands.Exempt(m_records.m_rowProps.cnf);
 }
 
 void OpenTable::BeginRow() {
@@ -34,23 +34,23 @@ void OpenTable::BeginRow() {
   m_rowBands = m_finishedRowBands;
   m_columnBands = Banding(Band1Vert, Band2Vert);
 
-  m_records.row.InitFromTable(m_records.table);
+  m_records.m_rowProps.InitFromTable(m_records.m_tableProps);
   AssignRowParts();
-  if (m_style) m_style->ApplyRowConditionalFormats(m_records.table, m_records.row);
+  if (m_style) m_style->ApplyRowConditionalFormats(m_records.m_tableProps, m_records.m_rowProps);
 }
 
 uint32_t OpenTable::ExpectedCells() const {
   const auto group = std::partition_point(
-      m_info.rowGroups.begin(), m_info.rowGroups.end(),
+      m_tableInfo.rowGroups.begin(), m_tableInfo.rowGroups.end(),
       [this](const RowGroup& each) { return each.lastRow <= m_table.rows.size(); });
-  return group == m_info.rowGroups.end() ? 0 : group->cellsPerRow;
+  return group == m_tableInfo.rowGroups.end() ? 0 : group->cellsPerRow;
 }
 
 void OpenTable::AssignRowParts() {
-  const Flags<TableLook> look = m_records.row.look;
-  CnfMask& cnf = m_records.row.cnf;
+  const Flags<TableLook> look = m_records.m_rowProps.look;
+  CnfMask& cnf = m_records.m_rowProps.cnf;
   if (!look.Has(TableLook::NoHorizontalBands)) {
-    m_rowBands.Advance(m_rowStart->table.rowBandSize, cnf);
+    m_rowBands.Advance(m_rowStart->m_tableProps.rowBandSize, cnf);
   }
   cnf.Set(FirstRow, IsFirstRow() && look.Has(TableLook::FirstRow));
   cnf.Set(LastRow, IsLastRow() && look.Has(TableLook::LastRow));
@@ -58,69 +58,69 @@ void OpenTable::AssignRowParts() {
 }
 
 TableRow* OpenTable::FinishRow() {
-  if (m_row.cells.empty()) return nullptr;
-  const TablePropsRec& table = m_rowStart->table;
+  if (m_curRow.cells.empty()) return nullptr;
+  const TablePropsRec& table = m_rowStart->m_tableProps;
   CellPlace place;
   place.onTableEdge.top = IsFirstRow();
   place.onTableEdge.bottom = IsLastRow();
   place.onBandEdge.top = m_rowBands.Count() <= 1;
   place.onBandEdge.bottom = m_rowBands.Count() >= table.rowBandSize;
 
-  m_finisher.ResolveFormats(m_row,
-                            {m_records.row, m_finishedCells, m_style, place, table.columnBandSize});
-  m_grid.PlaceRow(m_records, m_row.cells, m_finishedCells);
+  m_finisher.ResolveFormats(
+      m_curRow, {m_records.m_rowProps, m_finishedCells, m_style, place, table.columnBandSize});
+  m_grid.PlaceRow(m_records, m_curRow.cells, m_finishedCells);
   m_finishedRowBands = m_rowBands;
-  return &m_table.rows.emplace_back(std::exchange(m_row, {}));
+  return &m_table.rows.emplace_back(std::exchange(m_curRow, {}));
 }
 
 void OpenTable::BeginCell(Position length) {
-  if (m_row.cells.empty()) {
-    m_row.cells.reserve(m_expectedCells);
-    m_rowCellProps = m_rowStart->cell;
-    m_rowCellProps.InheritFromRow(m_records.row);
+  if (m_curRow.cells.empty()) {
+    m_curRow.cells.reserve(m_expectedCells);
+    m_rowCellProps = m_rowStart->m_cellProps;
+    m_rowCellProps.InheritFromRow(m_records.m_rowProps);
   }
-  m_records.cell = m_rowCellProps;
-  m_row.cells.emplace_back().range.first = length + 1;
+  m_records.m_cellProps = m_rowCellProps;
+  m_curRow.cells.emplace_back().range.first = length + 1;
 
-  Require(m_cellCount < m_info.lastParagraphs.size(), FilterError::Internal);
-  m_cell.lastParagraph = m_info.lastParagraphs[m_cellCount++];
+  Require(m_cellCount < m_tableInfo.lastParagraphs.size(), FilterError::Internal);
+  m_cell.lastParagraph = m_tableInfo.lastParagraphs[m_cellCount++];
   AssignCellParts();
   if (m_style) ApplyStyleToCell();
 }
 
 void OpenTable::AssignCellParts() {
-  const Flags<TableLook> look = m_records.row.look;
-  CnfMask& cnf = m_records.cell.cnf;
+  const Flags<TableLook> look = m_records.m_rowProps.look;
+  CnfMask& cnf = m_records.m_cellProps.cnf;
   if (!look.Has(TableLook::NoVerticalBands)) {
-    m_columnBands.Advance(m_rowStart->table.columnBandSize, cnf);
+    m_columnBands.Advance(m_rowStart->m_tableProps.columnBandSize, cnf);
   }
-  if (m_row.cells.size() == 1 && look.Has(TableLook::FirstColumn)) {
+  if (m_curRow.cells.size() == 1 && look.Has(TableLook::FirstColumn)) {
     cnf.Set(FirstCol);
     cnf.Set(NwCell, cnf.Has(FirstRow));
     cnf.Set(SwCell, cnf.Has(LastRow));
   }
-  if (m_row.cells.size() == m_expectedCells && look.Has(TableLook::LastColumn)) {
+  if (m_curRow.cells.size() == m_expectedCells && look.Has(TableLook::LastColumn)) {
     cnf.Set(LastCol);
     cnf.Set(NeCell, cnf.Has(FirstRow));
     cnf.Set(SeCell, cnf.Has(LastRow));
   }
   if (cnf.Has(FirstCol) || cnf.Has(LastCol)) m_columnBands.Exempt(cnf);
-  m_records.cell.columnInBand = m_columnBands.Count();
+  m_records.m_cellProps.columnInBand = m_columnBands.Count();
 }
 
 void OpenTable::ApplyStyleToCell() {
-  const CnfMask cnf = m_records.cell.cnf;
-  m_style->ApplyCellConditionalFormats(m_records.cell);
+  const CnfMask cnf = m_records.m_cellProps.cnf;
+  m_style->ApplyCellConditionalFormats(m_records.m_cellProps);
   if (m_cellCnf == cnf) return;
   m_cellCnf = cnf;
   m_cell.styled = true;
-  m_style->ApplyTableStyleFormats(m_cell.paraProps, m_cell.runProps);
-  m_style->ApplyConditionalParaRunProps(cnf, m_cell.paraProps, m_cell.runProps);
+  m_style->ApplyTableStyleFormats(m_cell.m_cellParaProps, m_cell.m_cellRunProps);
+  m_style->ApplyConditionalParaRunProps(cnf, m_cell.m_cellParaProps, m_cell.m_cellRunProps);
 }
 
 void OpenTable::EndCell(Position length) {
   CurrentCell().range.last = length;
-  m_finishedCells.push_back(m_records.cell);
+  m_finishedCells.push_back(m_records.m_cellProps);
 }
 
 std::optional<CTbl> OpenTable::FinishLevel(Position length) {

@@ -32,7 +32,7 @@ class OpenTable {
   const CellPropsRec& FirstCellProps() const { return m_finishedCells.front(); }
 
   void BeginCell(Position length);
-  TableCell& CurrentCell() { return m_row.cells.back(); }
+  TableCell& CurrentCell() { return m_curRow.cells.back(); }
   const OpenCell& CellContext() const { return m_cell; }
   void EndCell(Position length);
 
@@ -41,13 +41,13 @@ class OpenTable {
 
  private:
   bool IsFirstRow() const { return m_table.rows.empty(); }
-  bool IsLastRow() const { return m_table.rows.size() + 1 == m_info.rowCount; }
+  bool IsLastRow() const { return m_table.rows.size() + 1 == m_tableInfo.rowCount; }
   uint32_t ExpectedCells() const;
   void AssignRowParts();
   void AssignCellParts();
   void ApplyStyleToCell();
 
-  const TableInfo& m_info;
+  const TableInfo& m_tableInfo;
   TableGrid m_grid;
   RowFinisher& m_finisher;
   const TableStyle* m_style = nullptr;
@@ -59,7 +59,7 @@ class OpenTable {
   Banding m_rowBands{TableStylePart::Band1Horz, TableStylePart::Band2Horz};
   Banding m_finishedRowBands = m_rowBands;
 
-  TableRow m_row;
+  TableRow m_curRow;
   CellPropsRec m_rowCellProps;  // what every cell of the row starts from
   std::vector<CellPropsRec> m_finishedCells;
   uint32_t m_expectedCells = 0;

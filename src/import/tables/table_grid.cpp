@@ -18,22 +18,23 @@ constexpr int32_t kStandardColumnWidth = 283;
 
 void TableGrid::AddGridColumn(int32_t width) {
   if (ColumnCount() >= limits::kMaxGridColumns) return;
-  m_sum += m_widths.emplace_back(std::max(width, 0));
+  m_gridSum += m_widths.emplace_back(std::max(width, 0));
   m_spanLimit = std::max(m_spanLimit, ColumnCount());
 }
 
 void TableGrid::PlaceRow(const TableRecords& records, std::span<TableCell> cells,
                          std::span<const CellPropsRec> props) {
-  m_tableWidth = std::max(ResolveWidthValue(records.table.width, m_availWidth), 0);
+  SetTableWidth(records.m_tableProps.width);
 
-  auto column = static_cast<uint32_t>(std::max(records.row.gridBefore, 0));
+  auto column = static_cast<uint32_t>(std::max(records.m_rowProps.gridBefore, 0));
   int64_t firstSpan = props.front().gridSpan;
   if (column > std::min(ColumnCount(), m_spanLimit)) {
     // A row cannot leave out more columns than there are: its first cell takes them all.
     column = 0;
     firstSpan = ColumnCount();
   }
-  if (column != 0 && Widen(0, column, ResolveWidthValue(records.row.widthBefore, m_availWidth))) {
+  if (column != 0 &&
+      Widen(0, column, ResolveWidthValue(records.m_rowProps.widthBefore, m_availWidth))) {
     FitGridToWidth();
   }
 
@@ -43,6 +44,10 @@ void TableGrid::PlaceRow(const TableRecords& records, std::span<TableCell> cells
     cells[index].gridEnd = column = Cover(column, span, PreferredWidth(props[index]));
   }
   GrantPreferredWidths(cells, props);
+}
+
+void TableGrid::SetTableWidth(WidthValue width) {
+  m_tableWidth = std::max(ResolveWidthValue(width, m_availWidth), 0);
 }
 
 int32_t TableGrid::PreferredWidth(const CellPropsRec& cell) const {
@@ -60,7 +65,7 @@ uint32_t TableGrid::Cover(uint32_t start, int64_t span, int32_t preferredWidth) 
   const int32_t share = start == ColumnCount() ? preferredWidth / added : 0;
   const int32_t width = share > 0 ? share : kStandardColumnWidth;
   m_widths.resize(end, width);
-  m_sum += int64_t{width} * added;
+  m_gridSum += int64_t{width} * added;
   return end;
 }
 
@@ -81,14 +86,14 @@ bool TableGrid::Widen(uint32_t start, uint32_t end, int32_t width) {
       width - std::accumulate(m_widths.begin() + start, m_widths.begin() + end, int64_t{0});
   if (lack <= 0) return false;
   m_widths[end - 1] += static_cast<int32_t>(lack);
-  m_sum += lack;
+  m_gridSum += lack;
   return true;
 }
 
 // A very wide grid is not scaled for every cell, but when enough cells have paid for it.
 void TableGrid::FitGridToWidth() {
   m_scalingCredit += limits::kMaxScaledColumnsPerCell;
-  m_scalingDue = m_tableWidth > 0 && m_sum > m_tableWidth;
+  m_scalingDue = m_tableWidth > 0 && m_gridSum > m_tableWidth;
   if (!m_scalingDue || m_scalingCredit < ColumnCount()) return;
   m_scalingCredit -= ColumnCount();
   Scale();
@@ -103,12 +108,12 @@ std::vector<int32_t> TableGrid::TakeWidths() {
 void TableGrid::Scale() {
   int32_t rest = m_tableWidth;
   for (int32_t& width : m_widths) {
-    const int64_t scaled = (int64_t{width} * m_tableWidth + m_sum / 2) / m_sum;
+    const int64_t scaled = (int64_t{width} * m_tableWidth + m_gridSum / 2) / m_gridSum;
     width = static_cast<int32_t>(std::min<int64_t>(scaled, rest));
     rest -= width;
   }
   m_widths.back() += rest;
-  m_sum = m_tableWidth;
+  m_gridSum = m_tableWidth;
   m_scalingDue = false;
 }
 

@@ -26,6 +26,7 @@ class TableGrid {
 
  private:
   uint32_t ColumnCount() const { return static_cast<uint32_t>(m_widths.size()); }
+  void SetTableWidth(WidthValue width);
   int32_t PreferredWidth(const CellPropsRec& cell) const;
 
   uint32_t Cover(uint32_t start, int64_t span, int32_t preferredWidth);
@@ -35,7 +36,7 @@ class TableGrid {
   void Scale();
 
   std::vector<int32_t> m_widths;
-  int64_t m_sum = 0;
+  int64_t m_gridSum = 0;
   uint32_t m_spanLimit = 0;
   int32_t m_availWidth = 0;
   int32_t m_tableWidth = 0;      // 0: as wide as its columns

@@ -16,7 +16,7 @@ namespace {
 // The markup needs a paragraph after a nested table; the host does not, unless it anchors a frame.
 bool EndsWithSpareParagraph(const TableCell& cell, const StoryContent& story) {
   if (cell.nested.empty() || story.Length() != cell.nested.back().range.last + 1) return false;
-  return story.frameAnchors.empty() || story.frameAnchors.back().position < story.Length();
+  return story.m_frameAnchors.empty() || story.m_frameAnchors.back().position < story.Length();
 }
 
 }  // namespace
@@ -43,15 +43,19 @@ void TableImportContext::BeginTable(const TableInfo& info) {
   m_format.RestoreDefaults();
 }
 
-void TableImportContext::EndTable() {
+void TableImportContext::OnTableEnd() {
   std::optional<CTbl> table = Current().FinishLevel(m_builder.Length());
   m_open.pop_back();
   m_format.cell = m_open.empty() ? nullptr : &Current().CellContext();
-  if (!table) return;
+  if (table) EndTable(std::move(*table));
+}
+
+// A nested table waits in its cell for the outermost one to end.
+void TableImportContext::EndTable(CTbl table) {
   if (m_open.empty()) {
-    FinishTree(std::move(*table));
+    FinishTree(std::move(table));
   } else {
-    Current().CurrentCell().nested.push_back(std::move(*table));
+    Current().CurrentCell().nested.push_back(std::move(table));
   }
 }
 
@@ -66,18 +70,19 @@ void TableImportContext::FinishTree(CTbl root) {
   TableEmitter(m_builder).Emit(root);
 }
 
-void TableImportContext::EndRow() {
-  TableRow* row = Current().FinishRow();
-  if (!row) return;
+void TableImportContext::OnRowEnd() {
+  if (TableRow* row = Current().FinishRow()) EndRow(*row);
+}
 
-  const int32_t inset = m_open.size() == 1 ? LeftInset(*row) : 0;
-  if (row->justification == Justification::Left) {
-    row->leftOffset = Saturate<int32_t>(int64_t{Current().Records().row.indent} - inset);
+void TableImportContext::EndRow(TableRow& row) {
+  const int32_t inset = m_open.size() == 1 ? LeftInset(row) : 0;
+  if (row.justification == Justification::Left) {
+    row.leftOffset = Saturate<int32_t>(int64_t{Current().Records().m_rowProps.indent} - inset);
   }
   if (m_capabilities.Has(Capability::HorizontalMerges)) {
-    ExpandHMergeRow(*row, m_formats);
+    ExpandHMergeRow(row, m_formats);
   } else {
-    CollapseHMergeRow(*row, m_formats);
+    CollapseHMergeRow(row, m_formats);
   }
 }
 
@@ -97,7 +102,7 @@ void TableImportContext::BeginCell() {
   m_format.cell = &Current().CellContext();
 }
 
-void TableImportContext::EndCell() {
+void TableImportContext::OnCellEnd() {
   const TableCell& cell = Current().CurrentCell();
   const Position length = m_builder.Length();
   if (length < cell.range.first) {

@@ -24,13 +24,15 @@ class TableImportContext {
   OpenTable& Current() { return *m_open.back(); }
 
   void BeginTable(const TableInfo& info);
-  void EndTable();
-  void EndRow();
+  void OnTableEnd();
+  void OnRowEnd();
   void BeginCell();
-  void EndCell();
+  void OnCellEnd();
 
  private:
+  void EndRow(TableRow& row);
   int32_t LeftInset(const TableRow& row);
+  void EndTable(CTbl table);
   void FinishTree(CTbl root);
 
   Capabilities m_capabilities;

@@ -84,9 +84,9 @@ struct CellPropsRec {
 };
 
 struct TableRecords {
-  TablePropsRec table;
-  RowPropsRec row;
-  CellPropsRec cell;
+  TablePropsRec m_tableProps;
+  RowPropsRec m_rowProps;
+  CellPropsRec m_cellProps;
 };
 
 // These leave out the borders, which are the same at every use: TableStyle has them.

@@ -13,7 +13,7 @@ void TablePropsReader::OnTblGridChild() {
 }
 
 void TablePropsReader::OnTblPrChild() {
-  TablePropsRec& table = Records().table;
+  TablePropsRec& table = Records().m_tableProps;
   AttrIter& attributes = m_sax.Attributes();
   switch (m_sax.Current()) {
     case w::tblStyle:
@@ -39,7 +39,7 @@ void TablePropsReader::OnTblPrChild() {
 }
 
 void TablePropsReader::OnTblPrExChild() {
-  RowPropsRec& row = Records().row;
+  RowPropsRec& row = Records().m_rowProps;
   switch (m_sax.Current()) {
     case w::jc: ReadJustification(row.justification); break;
     case w::tblBorders: BeginBorders(row.borders); break;
@@ -58,7 +58,7 @@ void TablePropsReader::ReadSharedRowProperty(SharedRowProps& props) {
 }
 
 void TablePropsReader::OnTrPrChild() {
-  RowPropsRec& row = Records().row;
+  RowPropsRec& row = Records().m_rowProps;
   AttrIter& attributes = m_sax.Attributes();
   switch (m_sax.Current()) {
     case w::cantSplit: row.cannotSplit = attributes.ReadValOnOff(); break;
@@ -72,7 +72,7 @@ void TablePropsReader::OnTrPrChild() {
 }
 
 void TablePropsReader::OnTcPrChild() {
-  CellPropsRec& cell = Records().cell;
+  CellPropsRec& cell = Records().m_cellProps;
   AttrIter& attributes = m_sax.Attributes();
   switch (m_sax.Current()) {
     case w::tcW: cell.width = ValidatedWidth(ReadWidthAttrs()); break;
@@ -82,7 +82,7 @@ void TablePropsReader::OnTcPrChild() {
     case w::tcBorders: BeginBorders(cell.borders); break;
     case w::shd: cell.shading = ReadShading(attributes); break;
     case w::tcMar:
-      cell.margins = Records().row.margins;
+      cell.margins = Records().m_rowProps.margins;
       BeginMargins(cell.margins);
       break;
     case w::vAlign:

@@ -8,7 +8,7 @@ void TableReader::OnTableStart(ElementHandler blockContent) {
   m_blockContent = blockContent;
   m_tables.BeginTable(*info);
   m_sax.SetElementHandlers(Handler<&TableReader::OnTableChild>(this),
-                           Handler<&TableImportContext::EndTable>(&m_tables));
+                           Handler<&TableImportContext::OnTableEnd>(&m_tables));
 }
 
 void TableReader::OnTableChild() {
@@ -26,12 +26,16 @@ void TableReader::OnTableChild() {
 
 void TableReader::OnTableContentChild() {
   if (m_sax.Current() == w::tr) {
-    m_tables.Current().BeginRow();
-    m_sax.SetElementHandlers(Handler<&TableReader::OnRowChild>(this),
-                             Handler<&TableImportContext::EndRow>(&m_tables));
+    OnRowStart();
   } else if (!m_rows.EnterWrapper()) {
     m_bookmarks.OnMarkupElement();
   }
+}
+
+void TableReader::OnRowStart() {
+  m_tables.Current().BeginRow();
+  m_sax.SetElementHandlers(Handler<&TableReader::OnRowChild>(this),
+                           Handler<&TableImportContext::OnRowEnd>(&m_tables));
 }
 
 void TableReader::OnRowChild() {
@@ -48,12 +52,16 @@ void TableReader::OnRowChild() {
 
 void TableReader::OnRowCellChild() {
   if (m_sax.Current() == w::tc) {
-    m_tables.BeginCell();
-    m_sax.SetElementHandlers(Handler<&TableReader::OnCellChild>(this),
-                             Handler<&TableImportContext::EndCell>(&m_tables));
+    OnCellStart();
   } else if (!m_cells.EnterWrapper()) {
     m_bookmarks.OnMarkupElement();
   }
+}
+
+void TableReader::OnCellStart() {
+  m_tables.BeginCell();
+  m_sax.SetElementHandlers(Handler<&TableReader::OnCellChild>(this),
+                           Handler<&TableImportContext::OnCellEnd>(&m_tables));
 }
 
 void TableReader::OnCellChild() {

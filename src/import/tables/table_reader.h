@@ -26,8 +26,10 @@ class TableReader {
  private:
   void OnTableChild();
   void OnTableContentChild();
+  void OnRowStart();
   void OnRowChild();
   void OnRowCellChild();
+  void OnCellStart();
   void OnCellChild();
 
   SaxParser& m_sax;

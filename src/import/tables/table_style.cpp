@@ -6,9 +6,9 @@ namespace {
 using enum TableStylePart;
 
 // By rising priority.
-constexpr TableStylePart kConditionalFormatOrder[] = {Band1Horz, Band2Horz, Band1Vert, Band2Vert,
-                                                      FirstCol,  LastCol,   FirstRow,  LastRow,
-                                                      NwCell,    NeCell,    SwCell,    SeCell};
+constexpr TableStylePart ConditionalFormatOrder[] = {Band1Horz, Band2Horz, Band1Vert, Band2Vert,
+                                                     FirstCol,  LastCol,   FirstRow,  LastRow,
+                                                     NwCell,    NeCell,    SwCell,    SeCell};
 
 const PropertyLists* ListsOf(const StyleRecord& style, TableStylePart part) {
   const auto found = style.m_conditional.find(part);
@@ -24,9 +24,9 @@ void ReplayBorders(BorderSet& target, const TokenList& tokens) {
 }
 
 void ReplayTableLists(TableRecords& records, const PropertyLists& lists) {
-  ApplyTblPrTokens(records.table, lists[PropertyKind::Table]);
-  ApplyTrPrTokens(records.row, lists[PropertyKind::Row]);
-  ApplyTcPrTokens(records.cell, lists[PropertyKind::Cell]);
+  ApplyTblPrTokens(records.m_tableProps, lists[PropertyKind::Table]);
+  ApplyTrPrTokens(records.m_rowProps, lists[PropertyKind::Row]);
+  ApplyTcPrTokens(records.m_cellProps, lists[PropertyKind::Cell]);
 }
 
 void ReplayTextLists(ParaProps& paraProps, RunProps& runProps, const PropertyLists& lists) {
@@ -41,7 +41,7 @@ TableStyle::TableStyle(const StyleRecord& style)
   ReplayBorders(m_tableBorders, style.m_tokens[PropertyKind::Table]);
   if (m_wholeTable) ReplayBorders(m_tableBorders, (*m_wholeTable)[PropertyKind::Table]);
 
-  for (const TableStylePart part : kConditionalFormatOrder) {
+  for (const TableStylePart part : ConditionalFormatOrder) {
     const PropertyLists* lists = ListsOf(style, part);
     if (!lists) continue;
     m_conditionals.push_back({.part = part, .lists = lists});
