@@ -1,5 +1,6 @@
 #include "platform/pointers.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -7,7 +8,6 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <optional>
 
 namespace zq {
@@ -22,8 +22,16 @@ struct Region {
 };
 
 // The regions of the process in ascending order. The kernel makes the list up as it is read.
+// Nothing is allocated: a lack of memory must not make a sound pointer look bad.
 class MemoryMap {
  public:
+  MemoryMap() = default;
+  MemoryMap(const MemoryMap&) = delete;
+  MemoryMap& operator=(const MemoryMap&) = delete;
+  ~MemoryMap() {
+    if (m_file >= 0) close(m_file);
+  }
+
   // The next region that ends beyond `address`, provided that it holds the address.
   std::optional<Region> AdvanceTo(uintptr_t address) {
     std::optional<Region> region = Next();
@@ -36,8 +44,8 @@ class MemoryMap {
     Region region;
     std::array<char, 4> access{};
     uintmax_t inode = 0;
-    if (!m_file || std::fscanf(m_file.get(), "%" SCNxPTR "-%" SCNxPTR " %4c %*s %*s %ju%*[^\n]",
-                               &region.begin, &region.end, access.data(), &inode) != 4) {
+    if (std::sscanf(NextLine().data(), "%" SCNxPTR "-%" SCNxPTR " %4c %*s %*s %ju", &region.begin,
+                    &region.end, access.data(), &inode) != 4) {
       return std::nullopt;
     }
     region.readable = access[0] == 'r';
@@ -46,7 +54,31 @@ class MemoryMap {
     return region;
   }
 
-  std::unique_ptr<FILE, int (*)(FILE*)> m_file{std::fopen("/proc/self/maps", "re"), std::fclose};
+  // Long enough for all that comes before the path, and ended by a NUL.
+  using LineStart = std::array<char, 128>;
+
+  LineStart NextLine() {
+    LineStart line{};
+    size_t length = 0;
+    for (char byte = NextByte(); byte != '\n'; byte = NextByte()) {
+      if (length + 1 < line.size()) line[length++] = byte;
+    }
+    return line;
+  }
+
+  // Empty lines follow the end.
+  char NextByte() {
+    if (m_next >= m_filled) {
+      m_filled = read(m_file, m_buffer.data(), m_buffer.size());
+      m_next = 0;
+    }
+    return m_next < m_filled ? m_buffer[m_next++] : '\n';
+  }
+
+  int m_file = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+  std::array<char, 1024> m_buffer{};
+  ssize_t m_filled = 0;
+  ssize_t m_next = 0;
 };
 
 enum class Access { Read, Write };
