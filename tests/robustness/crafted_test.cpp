@@ -75,12 +75,14 @@ ByteVector HugeSpan() {
       .Build();
 }
 
-// Every sector of the storage leads back to the first of its directory.
+// From this sector on, each leads back to it.
+template <uint32_t kFirst>
 ByteVector LoopingSectors() {
   constexpr size_t kSectorSize = 512;
   ByteVector storage = MakeOleStorage();
-  ByteWriter table(MutableByteSpan(storage).subspan(kSectorSize, kSectorSize));
-  while (table.Room() != 0) table.Write(U32{1});
+  ByteWriter table(
+      MutableByteSpan(storage).subspan(kSectorSize, kSectorSize).subspan(kFirst * sizeof(U32)));
+  while (table.Room() != 0) table.Write(U32{kFirst});
   return DocxBuilder("<w:p>" + RunXml("kept") + OleObjectXml("ole", "png") + "</w:p>")
       .OleObject("ole", storage)
       .Image("png", "a.png", MakePng())
@@ -102,7 +104,8 @@ TEST(CraftedPackage, IsRefusedOrKeepsItsText) {
       {"nested groups", NestedGroups, BadContent},
       {"style chain", StyleChain, Ok},
       {"huge span", HugeSpan, Ok},
-      {"looping sectors", LoopingSectors, Ok},
+      {"looping directory", LoopingSectors<1>, Ok},
+      {"looping streams", LoopingSectors<2>, Ok},
   };
   for (const auto& [name, make, code] : cases) {
     SCOPED_TRACE(name);

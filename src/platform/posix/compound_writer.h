@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/posix/compound_format.h"
+#include "platform/compound_format.h"
 
 namespace zq::compound {
 

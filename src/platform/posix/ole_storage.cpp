@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/compound_reader.h"
 #include "platform/ole_class_stream.h"
-#include "platform/posix/compound_reader.h"
 #include "platform/posix/compound_writer.h"
 #include "platform/wmf_records.h"
 

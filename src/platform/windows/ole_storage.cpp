@@ -1,5 +1,6 @@
 #include "platform/ole_storage.h"
 
+#include "platform/compound_reader.h"
 #include "platform/ole_class_stream.h"
 #include "platform/windows/gdi.h"
 #include "platform/windows/wide.h"
@@ -11,11 +12,17 @@ constexpr LONG kAllPages = -1;
 constexpr FORMATETC kMetafileContent = {CF_METAFILEPICT, nullptr, DVASPECT_CONTENT, kAllPages,
                                         TYMED_MFPICT};
 
+// The system's reader may follow a loop of sectors or of entries for ever.
+bool IsSafeToOpen(ByteSpan file) {
+  const std::optional<compound::Reader> reader = compound::Reader::Open(file);
+  return reader && reader->ChainsEnd();
+}
+
 // A copy of a compound file, opened in memory.
 class MemoryStorage {
  public:
   bool Open(ByteSpan file) {
-    return file.size() <= UINT32_MAX &&
+    return file.size() <= UINT32_MAX && IsSafeToOpen(file) &&
            Succeeded(CreateILockBytesOnHGlobal(nullptr, TRUE, m_bytes.Receive())) &&
            Succeeded(m_bytes->WriteAt({}, file.data(), static_cast<ULONG>(file.size()), nullptr)) &&
            Succeeded(StgOpenStorageOnILockBytes(m_bytes.Get(), nullptr,

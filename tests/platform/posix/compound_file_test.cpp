@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/compound_reader.h"
 #include "platform/ole_storage.h"
-#include "platform/posix/compound_reader.h"
 #include "platform/posix/compound_writer.h"
 #include "support/media.h"
 

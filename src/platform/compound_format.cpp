@@ -1,4 +1,4 @@
-#include "platform/posix/compound_format.h"
+#include "platform/compound_format.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/posix/compound_reader.h"
+#include "platform/compound_reader.h"
 
 #include <algorithm>
 #include <utility>
@@ -104,6 +104,16 @@ std::optional<ByteVector> SectorSource::TakeWholeChain(Sector start) {
   return content;
 }
 
+bool SectorSource::ChainsEnd(std::span<const Sector> starts) const {
+  size_t steps = 0;
+  for (const Sector start : starts) {
+    for (Sector sector = start; sector < m_table.size(); sector = m_table[sector]) {
+      if (++steps > m_table.size()) return false;
+    }
+  }
+  return true;
+}
+
 Sector SectorSource::Next(Sector sector) const {
   return sector < m_table.size() ? m_table[sector] : kFreeSector;
 }
@@ -147,12 +157,26 @@ bool Reader::ReadDirectory(const Header& header) {
 // When it is damaged, so is every small stream.
 void Reader::ReadMiniStream(const Header& header) {
   const DirectoryRecord& root = m_entries[kRootEntry].record;
+  m_miniTableStart = header.miniTableStart;
   const std::optional<ByteVector> table = m_sectors.TakeWholeChain(header.miniTableStart);
   std::optional<ByteVector> stream = m_sectors.TakeChain(root.start, root.size);
   if (!table || !stream) return;
   m_miniStream = std::move(*stream);
   m_miniSectors = SectorSource(m_miniStream, size_t{1} << kMiniSectorShift);
   m_miniSectors.SetTable(*table);
+}
+
+bool Reader::ChainsEnd() const {
+  std::vector<Sector> starts = {m_miniTableStart};
+  std::vector<Sector> miniStarts;
+  for (const auto& entry : m_entries) {
+    const DirectoryRecord& record = entry.record;
+    if (record.type == EntryType::Storage || record.size == 0) continue;
+    const bool isSmall = record.type == EntryType::Stream && record.size < kMiniStreamCutoff;
+    (isSmall ? miniStarts : starts).push_back(record.start);
+  }
+  if (!miniStarts.empty() && m_miniStream.empty()) return false;
+  return m_sectors.ChainsEnd(starts) && m_miniSectors.ChainsEnd(miniStarts);
 }
 
 std::optional<ByteVector> Reader::TakeStream(EntryId stream) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/posix/compound_format.h"
+#include "platform/compound_format.h"
 
 namespace zq::compound {
 
@@ -20,6 +20,9 @@ class SectorSource {
   std::optional<ByteSpan> Take(Sector sector);
   std::optional<ByteVector> TakeChain(Sector start, uint64_t size);
   std::optional<ByteVector> TakeWholeChain(Sector start);
+
+  // False when the chains are longer together than the table: one loops, or they share sectors.
+  bool ChainsEnd(std::span<const Sector> starts) const;
 
  private:
   Sector Next(Sector sector) const;
@@ -42,6 +45,9 @@ class Reader {
   // The entries that the root leads to, without their content.
   const Directory& Entries() const { return m_entries; }
 
+  // Whether a reader that follows each chain to its end, whatever the stream's size, gets there.
+  bool ChainsEnd() const;
+
   // Nothing for a damaged stream, and for one that was taken before.
   std::optional<ByteVector> TakeStream(EntryId stream);
 
@@ -57,6 +63,7 @@ class Reader {
 
   SectorSource m_sectors;
   Directory m_entries;
+  Sector m_miniTableStart = kEndOfChain;
   ByteVector m_miniStream;
   SectorSource m_miniSectors;  // views m_miniStream
 };
