@@ -6,7 +6,6 @@
 
 #include "export/export.h"
 #include "frame/call_frame.h"
-#include "frame/error.h"
 #include "import/import.h"
 #include "platform/pointers.h"
 

@@ -1,7 +1,5 @@
 #include "export/collected_objects.h"
 
-#include "export/property_values.h"
-
 namespace zq::fltexp {
 namespace {
 

@@ -5,7 +5,7 @@
 namespace zq {
 
 void WriteCorePropsPart(ExportPackage& package, std::u16string_view title) {
-  package.CreateSubPart(u"/docProps/core.xml", ContentType::CoreProperties)
+  package.CreateSubPart(kCorePropertiesPartName, ContentType::CoreProperties)
       .document
       .CreateRootElement(cp::coreProperties, {Namespace::Dc, Namespace::DcTerms, Namespace::DcTypes,
                                               Namespace::SchemaInstance})
@@ -15,7 +15,7 @@ void WriteCorePropsPart(ExportPackage& package, std::u16string_view title) {
 
 void WriteAppPropsPart(ExportPackage& package, std::u16string_view hyperlinkBase) {
   const XmlElementNode root =
-      package.CreateSubPart(u"/docProps/app.xml", ContentType::AppProperties)
+      package.CreateSubPart(kAppPropertiesPartName, ContentType::AppProperties)
           .document.CreateRootElement(ep::Properties, {Namespace::VariantTypes});
   root.AddChildElement(ep::Application).SetText(LoadVersionText().value_or("ZQ_DOX"));
   if (!hyperlinkBase.empty()) root.AddChildElement(ep::HyperlinkBase).SetText(hyperlinkBase);

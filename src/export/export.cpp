@@ -1,6 +1,5 @@
 #include "export/export.h"
 
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "export/story_writer.h"
 #include "export/styles_writer.h"
 #include "frame/files.h"
+#include "frame/packed.h"
 #include "hostdoc/host_info.h"
 #include "hostdoc/section_headers.h"
 #include "platform/file.h"
@@ -47,12 +47,6 @@ class SharedState {
   ObjectWriter m_objects;
   ExportContext m_context;
 };
-
-// The host's pointers need not be aligned.
-template <class T>
-void StoreForHost(T* destination, const T& value) {
-  std::memcpy(static_cast<void*>(destination), &value, sizeof value);
-}
 
 }  // namespace
 
@@ -123,12 +117,12 @@ void CFExport::DeliverPackage(GlobalBlock& image, uint32_t size) const {
   // Checked first, since nothing may fail once the package is the host's.
   const bool reportsSize = !IsBadWriteRange(m_pcbOut, sizeof size);
   if (m_hFile == ZQ_NO_FILE) {
-    StoreForHost(m_pOut, image.HandOver());
+    StoreUnaligned(m_pOut, image.HandOver());
   } else {
     CutFileAtPosition(m_hFile);
     WriteFileOrThrow(m_hFile, image.Lock().first(size));
   }
-  if (reportsSize) StoreForHost(m_pcbOut, size);
+  if (reportsSize) StoreUnaligned(m_pcbOut, size);
 }
 
 }  // namespace zq

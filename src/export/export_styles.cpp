@@ -28,7 +28,7 @@ class NormalIds {
 void ShortenId(std::u16string& id, size_t number) {
   if (id.size() <= limits::kMaxStyleIdLength) return;
   const std::u16string suffix = IntToWide(static_cast<int64_t>(number)).insert(0, 1, u'_');
-  id.replace(limits::kMaxStyleIdLength - suffix.size(), id.npos, suffix);
+  id.replace(limits::kMaxStyleIdLength - suffix.size(), std::u16string::npos, suffix);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::u16string TargetInstruction(std::u16string target, const DocumentPath& docu
   const std::u16string_view link = target;
   const size_t hash = link.find(u'#');
   return HyperlinkInstruction(link.substr(0, hash),
-                              hash == link.npos ? u"" : link.substr(hash + 1));
+                              hash == std::u16string_view::npos ? u"" : link.substr(hash + 1));
 }
 
 std::u16string_view PageFormatName(ListType type) {

@@ -8,19 +8,13 @@
 namespace zq {
 namespace {
 
-constexpr uint8_t kDefaultCharset = 1;
-constexpr uint8_t kShiftJisCharset = 128;
-constexpr uint8_t kHangulCharset = 129;
-constexpr uint8_t kGb2312Charset = 134;
-constexpr uint8_t kBig5Charset = 136;
-
 constexpr bool OverridesAnyCharset(uint8_t charset) {
   return charset == kDefaultCharset || charset == kSymbolCharset;
 }
 
 constexpr bool IsEastAsianCharset(uint8_t charset) {
-  return charset == kShiftJisCharset || charset == kHangulCharset || charset == kGb2312Charset ||
-         charset == kBig5Charset;
+  return charset == kShiftJisCharset || charset == kHangulCharset ||
+         charset == kSimplifiedChineseCharset || charset == kTraditionalChineseCharset;
 }
 
 // The table names one character set for a face that the text may use with several.
@@ -70,10 +64,8 @@ uint32_t FontTable::AddFontByName(std::u16string face, HostFamily family, uint8_
 
 uint32_t FontTable::AddExportFont(Entry font) {
   if (font.face.empty()) return 0;
-  std::u16string key = font.face;
-  AsciiLowerInPlace(key);
   const auto [known, isNew] =
-      m_indexes.try_emplace(std::move(key), static_cast<uint32_t>(m_fonts.size() + 1));
+      m_indexes.try_emplace(AsciiLowerText(font.face), static_cast<uint32_t>(m_fonts.size() + 1));
   if (isNew) {
     m_fonts.push_back(std::move(font));
   } else {
@@ -104,7 +96,7 @@ std::vector<TextFont> FontTable::MapHostFonts(const HostChunk& chunk) {
 }
 
 void FontTable::WriteFontTable(ExportPackage& package) const {
-  const XmlElementNode root = package.CreateSubPart(u"/word/fontTable.xml", ContentType::FontTable)
+  const XmlElementNode root = package.CreateSubPart(kFontTablePartName, ContentType::FontTable)
                                   .document.CreateRootElement(w::fonts);
   for (const Entry& entry : m_fonts) {
     const XmlElementNode font = root.AddChildElement(w::font).Set(Attribute::name, entry.face);

@@ -24,18 +24,13 @@ ZQ_VALUE_LIST(FormProperty, 16, ZQ_FORM_PROPERTY);
 
 namespace {
 
-std::u16string Lowered(std::u16string_view text) {
-  std::u16string lowered(text);
-  AsciiLowerInPlace(lowered);
-  return lowered;
-}
-
 // An unknown reference stays as it is written.
 std::u16string DecodeEntities(std::u16string_view text) {
   std::u16string decoded;
   while (!text.empty()) {
-    const size_t end = text.front() == u'&' ? text.find_first_of(u"&;", 1) : text.npos;
-    const bool isClosed = end != text.npos && text[end] == u';';
+    const size_t end =
+        text.front() == u'&' ? text.find_first_of(u"&;", 1) : std::u16string_view::npos;
+    const bool isClosed = end != std::u16string_view::npos && text[end] == u';';
     const char16_t entity = isClosed ? XmlEntityToChar(text.substr(1, end - 1)) : u'\0';
     decoded += entity != 0 ? entity : text.front();
     text.remove_prefix(entity != 0 ? end + 1 : 1);
@@ -48,7 +43,7 @@ struct Piece {
   std::optional<std::u16string> value;
   bool isAutoText = false;
 
-  std::optional<bool> OnOff() const { return value ? ParseOnOff(Lowered(*value)) : true; }
+  std::optional<bool> OnOff() const { return value ? ParseOnOff(AsciiLowerText(*value)) : true; }
 
   // Nothing for a negative one.
   std::optional<uint32_t> Number() const {
@@ -88,7 +83,7 @@ class PieceReader {
     while (const std::optional<std::u16string> name = TakeAttributeName()) {
       if (!Skip(u'"')) return;
       std::u16string value = DecodeEntities(TakeUpTo(u'"'));
-      if (*name == u"type") piece.isAutoText = Lowered(value) == u"autotext";
+      if (*name == u"type") piece.isAutoText = AsciiLowerText(value) == u"autotext";
       if (*name == u"val") piece.value = std::move(value);
     }
   }
@@ -130,7 +125,7 @@ class PieceReader {
   // In lower case.
   std::u16string TakeName() {
     const size_t length = std::ranges::find_if_not(m_rest, IsAsciiLetter) - m_rest.begin();
-    return Lowered(Take(length));
+    return AsciiLowerText(Take(length));
   }
 
   // Passes the delimiter too.
@@ -222,7 +217,7 @@ void ApplyToDropDown(const Piece& piece, FormFieldData& field) {
 FormFieldData ParseHostData(FieldType type, std::u16string_view data) {
   FormFieldData field;
   field.InitForFieldType(type);
-  for (size_t nul = data.find(u'\0'); nul != data.npos;) {
+  for (size_t nul = data.find(u'\0'); nul != std::u16string_view::npos;) {
     data.remove_prefix(nul + 1);
     nul = data.find(u'\0');
     PieceReader reader(data.substr(0, nul));

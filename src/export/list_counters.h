@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "export/list_level.h"
-#include "frame/numbers.h"
 
 namespace zq {
 
@@ -25,7 +24,7 @@ class LevelCounters {
   bool WasPassedOver(uint8_t level) const { return m_passedOver[level]; }
 
  private:
-  using NumbersByType = std::array<uint32_t, ToIndex(ListType::LowerRoman) + 1>;
+  using NumbersByType = std::array<uint32_t, kListTypeCount>;
 
   std::array<NumbersByType, kListLevels> m_numbers{};
   std::array<uint32_t, kListLevels> m_currentLists{};

@@ -16,8 +16,6 @@
 
 namespace zq {
 
-inline constexpr uint8_t kListLevels = 9;
-
 // A paragraph or style that may be numbered.
 struct ListSource {
   const HostParaFormat& format;
@@ -29,6 +27,7 @@ struct LevelIndents {
   int16_t left = 0;
   int16_t firstLine = 0;  // negative: hanging
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang 14 takes the 0 of the comparison for a pointer
   auto operator<=>(const LevelIndents&) const = default;
 };
 
@@ -50,6 +49,7 @@ struct LevelLook {
   bool strike = false;
   uint8_t underline = 0;  // bits of HostUnderline
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang 14 takes the 0 of the comparison for a pointer
   auto operator<=>(const LevelLook&) const = default;
 };
 

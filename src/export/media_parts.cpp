@@ -42,8 +42,7 @@ PartName NumberedName(std::u16string_view start, uint32_t number, std::u16string
 
 ByteVector PlaceholderFor(const FE_OBJECT& head) {
   const auto extent = [](int32_t twips) {
-    constexpr int32_t kHundredthsOfMmPerInch = 2540;
-    return Saturate<uint16_t>(MulDiv(twips, kHundredthsOfMmPerInch, kTwipsPerInch));
+    return Saturate<uint16_t>(TwipsToHundredthsOfMm(twips));
   };
   return WritePlaceholderWmf(extent(head.Width()), extent(head.Height()));
 }

@@ -50,7 +50,7 @@ void WriteLevelIndents(XmlElementNode lvl, const FE_LISTLEVEL& level) {
 
 void NumberingWriter::WriteNumberingPart(ExportPackage& package) const {
   if (m_lists.Definitions().empty()) return;
-  const SubPart added = package.CreateSubPart(u"/word/numbering.xml", ContentType::Numbering);
+  const SubPart added = package.CreateSubPart(kNumberingPartName, ContentType::Numbering);
   const XmlElementNode root = added.document.CreateRootElement(w::numbering);
   uint32_t definitionId = 0;
   for (const FE_LISTDEF& definition : m_lists.Definitions()) {
@@ -88,7 +88,7 @@ void NumberingWriter::WriteList(XmlElementNode num, const FE_LIST& list) const {
 void NumberingWriter::WriteNumberingLevel(XmlElementNode parent, const FE_LISTLEVEL& level,
                                           const FE_LISTDEF& definition) const {
   const XmlElementNode lvl = parent.AddChildElement(w::lvl).Set(Attribute::ilvl, level.look.level);
-  lvl.AddValChild(w::start, level.inUse ? std::max(level.number, 1u) : 1);
+  lvl.AddValChild(w::start, level.inUse ? std::max(level.number, 1U) : 1);
   lvl.AddValChild(w::numFmt, NumFmtName(level.look.type));
   if (level.style && !level.style->id.empty()) lvl.AddValChild(w::pStyle, level.style->id);
   lvl.AddValChild(w::suff, SuffixOf(level.look.separator));

@@ -66,16 +66,15 @@ void ObjectCollector::CollectObject(const HostObject& object, const HostChunk& c
   }
   GiveName(entry);
 
-  switch (object.header.kind) {
-    case HostObjectKind::Picture:
-      if (auto picture = m_media.ExportPicture(head, object.data)) body = std::move(*picture);
-      break;
-    case HostObjectKind::OleObject: body = m_media.ExportOleStorage(head, object.data); break;
-    case HostObjectKind::TextFrame:
-      // Text boxes do not nest in a package, which also ends the recursion.
-      if (story == Story::Outer) body = CollectTextBox(object.data);
-      break;
-    default: break;
+  // Not a switch, on which the static analyser of clang 14 crashes here.
+  const HostObjectKind kind = object.header.kind;
+  if (kind == HostObjectKind::Picture) {
+    if (auto picture = m_media.ExportPicture(head, object.data)) body = std::move(*picture);
+  } else if (kind == HostObjectKind::OleObject) {
+    body = m_media.ExportOleStorage(head, object.data);
+  } else if (kind == HostObjectKind::TextFrame && story == Story::Outer) {
+    // Text boxes do not nest in a package, which also ends the recursion.
+    body = CollectTextBox(object.data);
   }
 }
 

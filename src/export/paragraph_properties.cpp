@@ -9,9 +9,6 @@
 namespace zq {
 namespace {
 
-// The w:line of single spacing, when that is a proportion and not a height.
-constexpr int32_t kSingleLineSpacing = 240;
-
 Justification JustificationOf(const HostParaFormat& format) {
   const bool center = format.flags.Has(ParagraphFlag::AlignCenter);
   if (format.flags.Has(ParagraphFlag::AlignRight)) {

@@ -10,7 +10,7 @@ using fltexp::FE_PICTURE;
 
 std::u16string_view FileNameFromPath(std::u16string_view path) {
   const size_t backslash = path.rfind(u'\\');
-  return backslash == path.npos ? path : path.substr(backslash + 1);
+  return backslash == std::u16string_view::npos ? path : path.substr(backslash + 1);
 }
 
 void SetDistances(XmlElementNode frame, const Sides<U16>& distances) {

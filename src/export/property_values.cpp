@@ -10,7 +10,6 @@
 namespace zq {
 namespace {
 
-constexpr int32_t kEighthsPerPoint = 8;
 constexpr int64_t kMaxBorderSize = 255;
 constexpr int32_t kMaxBorderSpace = 31;
 constexpr size_t kPartNumberDigits = 4;

@@ -9,8 +9,6 @@
 
 namespace zq {
 
-inline constexpr int32_t kPercent = 100;
-
 // Two upper-case hexadecimal digits.
 std::string HexByte(uint8_t value);
 

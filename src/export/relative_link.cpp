@@ -61,7 +61,7 @@ bool AreComparable(const Location& a, const Location& b) {
 // Whether a reader would take `path` for more than a path: "/b", "?query" or "Topic:b".
 bool IsMisleading(std::u16string_view path) {
   const size_t mark = path.find_first_of(u":/?");
-  return mark != path.npos && (mark == 0 || path[mark] == u':');
+  return mark != std::u16string_view::npos && (mark == 0 || path[mark] == u':');
 }
 
 // The way from the folder of `from` to `to`; empty when there is none.

@@ -16,9 +16,6 @@ namespace {
 
 using fltexp::FE_SECTION;
 
-// The most that a w:cols may have.
-constexpr size_t kMaxColumns = 45;
-
 // Nothing when the pages are numbered on from the section before.
 std::optional<uint16_t> PageStartIn(const HostChunk& text) {
   const auto mark = std::ranges::find(text.Marks(), MarkType::PageNumber, &HostMark::type);
@@ -92,7 +89,7 @@ void WriteColumnWidths(XmlElementNode cols, const HostSectionFormat& format, siz
 }
 
 void WriteColumns(XmlElementNode sectPr, const HostSectionFormat& format) {
-  const size_t count = std::min<size_t>(format.columns.count, kMaxColumns);
+  const size_t count = std::min<size_t>(format.columns.count, kMaxSectionColumns);
   if (count <= 1) return;
   const bool equal = format.header.flags.Has(SectionFlag::EqualColumns);
   const XmlElementNode cols = sectPr.AddChildElement(w::cols);

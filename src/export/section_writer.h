@@ -4,7 +4,7 @@
 #include <span>
 
 #include "export/settings_writer.h"
-#include "hostdoc/host_document.h"
+#include "hostdoc/section_formats.h"
 #include "hostdoc/section_headers.h"
 #include "xml/xml_writer.h"
 

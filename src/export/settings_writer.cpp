@@ -16,7 +16,7 @@ int32_t CheckDefaultTabs(const HostChunk& firstChunk) {
 
 // The part is always needed: neither interval is the one that readers assume without it.
 void WriteSettingsPart(ExportPackage& package, const ExportSettings& settings) {
-  const XmlElementNode root = package.CreateSubPart(u"/word/settings.xml", ContentType::Settings)
+  const XmlElementNode root = package.CreateSubPart(kSettingsPartName, ContentType::Settings)
                                   .document.CreateRootElement(w::settings);
   if (!settings.bordersSurroundHeader) root.AddChildElement(w::bordersDoNotSurroundHeader);
   if (!settings.bordersSurroundFooter) root.AddChildElement(w::bordersDoNotSurroundFooter);

@@ -20,7 +20,7 @@ void WriteDocDefaults(XmlElementNode root) {
 
 void StylesWriter::WriteStylesPart(ExportPackage& package) const {
   if (m_styles.Styles().empty()) return;
-  const XmlElementNode root = package.CreateSubPart(u"/word/styles.xml", ContentType::Styles)
+  const XmlElementNode root = package.CreateSubPart(kStylesPartName, ContentType::Styles)
                                   .document.CreateRootElement(w::styles);
   WriteDocDefaults(root);
   root.AddChildElement(w::latentStyles);

@@ -13,7 +13,7 @@ namespace {
 
 void MergeWithinRow(std::span<FE_CELL> row) {
   row.front().isAbsorbed = false;
-  FE_CELL* head = nullptr;
+  FE_CELL* head = &row.front();
   for (FE_CELL& cell : row) {
     if (!cell.isAbsorbed) head = &cell;
     head->right = cell.right;

@@ -1,7 +1,6 @@
 #include "export/text_box_writer.h"
 
 #include <algorithm>
-#include <string>
 
 #include "export/property_values.h"
 #include "export/vml_shape.h"

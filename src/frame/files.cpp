@@ -1,9 +1,9 @@
 #include "frame/files.h"
 
 #include <algorithm>
-#include <array>
 
 #include "frame/numbers.h"
+#include "platform/compound_signature.h"
 #include "platform/file.h"
 
 namespace zq {
@@ -25,9 +25,8 @@ void WriteFileOrThrow(void* file, ByteSpan bytes, FilterError code) {
 
 bool IsCompoundFile(ByteSpan bytes) {
   constexpr size_t kHeaderSize = 512;
-  constexpr std::array<uint8_t, 8> kSignature = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
   return bytes.size() > kHeaderSize &&
-         std::ranges::equal(bytes.first(kSignature.size()), kSignature);
+         std::ranges::equal(bytes.first(kCompoundFileSignature.size()), kCompoundFileSignature);
 }
 
 }  // namespace zq

@@ -13,7 +13,8 @@ GlobalBlock ReadRestOfFile(void* file);
 // Fails the call with `code` unless every byte was written.
 void WriteFileOrThrow(void* file, ByteSpan bytes, FilterError code = FilterError::WriteFailed);
 
-// Whether the bytes are an OLE compound file, as encrypted and binary documents are.
+// Whether the bytes are an OLE compound file, as encrypted and binary documents are. Its header
+// alone holds nothing, and does not count.
 bool IsCompoundFile(ByteSpan bytes);
 
 }  // namespace zq

@@ -37,6 +37,11 @@ constexpr int32_t MulDiv(int32_t value, int32_t numerator, int32_t denominator) 
   return Saturate<int32_t>((negative ? product - half : product + half) / denominator);
 }
 
+// Between 0xRRGGBB, as documents spell a colour, and 0xBBGGRR, as the host stores it.
+constexpr uint32_t SwapRedAndBlue(uint32_t color) {
+  return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
+
 template <class Enum>
 constexpr auto ToIndex(Enum value) {
   return static_cast<std::underlying_type_t<Enum>>(value);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <type_traits>
 
@@ -63,6 +64,19 @@ class Flags {
  private:
   Packed<Bits> m_bits;
 };
+
+// For the host's pointers, which need not be aligned.
+template <class T>
+T LoadUnaligned(const void* source) {
+  T value{};
+  std::memcpy(&value, source, sizeof value);
+  return value;
+}
+
+template <class T>
+void StoreUnaligned(void* destination, T value) {
+  std::memcpy(destination, &value, sizeof value);
+}
 
 // A type whose bytes are its value, at any address.
 template <class T>

@@ -86,6 +86,18 @@ bool AsciiUpperInPlace(std::u16string& text) { return ChangeUnits(text, AsciiUpp
 
 bool AsciiLowerInPlace(std::u16string& text) { return ChangeUnits(text, AsciiLower); }
 
+std::u16string AsciiUpperText(std::u16string_view text) {
+  std::u16string copy(text);
+  AsciiUpperInPlace(copy);
+  return copy;
+}
+
+std::u16string AsciiLowerText(std::u16string_view text) {
+  std::u16string copy(text);
+  AsciiLowerInPlace(copy);
+  return copy;
+}
+
 std::u16string_view TrimSpaces(std::u16string_view text) {
   while (text.starts_with(u' ')) text.remove_prefix(1);
   while (text.ends_with(u' ')) text.remove_suffix(1);

@@ -31,6 +31,9 @@ void ReplaceChar(std::u16string& text, char16_t from, char16_t to);
 bool AsciiUpperInPlace(std::u16string& text);
 bool AsciiLowerInPlace(std::u16string& text);
 
+std::u16string AsciiUpperText(std::u16string_view text);
+std::u16string AsciiLowerText(std::u16string_view text);
+
 // Without U+0020 at either end; other white space stays.
 std::u16string_view TrimSpaces(std::u16string_view text);
 

@@ -1,6 +1,6 @@
 #include "hostdoc/builtin_styles.h"
 
-#include "xml/name_search.h"
+#include "frame/name_search.h"
 
 namespace zq {
 namespace {

@@ -1,21 +1,16 @@
 #include "hostdoc/doc_info_record.h"
 
-#include <limits>
-
 #include "frame/numbers.h"
-#include "frame/strings.h"
+#include "frame/unicode.h"
 #include "hostdoc/stored_text.h"
 
 namespace zq {
 namespace {
 
-// The longest text whose bytes, with those of its NUL, a 16-bit field can count.
-constexpr size_t kMaxTextLength = std::numeric_limits<uint16_t>::max() / sizeof(char16_t) - 1;
-
 // Gives the size that the header states for the text.
 uint16_t StoreText(std::u16string_view text, std::u16string& stored) {
-  if (text.size() > kMaxTextLength) {
-    text = text.substr(0, kMaxTextLength);
+  if (text.size() > kMaxSizedTextLength) {
+    text = text.substr(0, kMaxSizedTextLength);
     if (IsHighSurrogate(text.back())) text.remove_suffix(1);
   }
   stored = text;
@@ -29,8 +24,7 @@ void DocInfoRecord::InitHeader() { m_header.page = kDefaultPageSetup; }
 void DocInfoRecord::SetPage(uint32_t width, uint32_t height, const Sides<int32_t>& margins) {
   m_header.page.width = width;
   m_header.page.height = height;
-  m_header.page.margins = {Saturate<int16_t>(margins.left), Saturate<int16_t>(margins.top),
-                           Saturate<int16_t>(margins.right), Saturate<int16_t>(margins.bottom)};
+  m_header.page.margins = SaturateSides<int16_t>(margins);
 }
 
 void DocInfoRecord::SetBackground(Color color) {

@@ -32,10 +32,9 @@ FontRecord EmptyChunkFont() {
 }
 
 EmptyChunk MakeEmptyChunk() {
-  constexpr uint16_t kSingleSpacing = 100;
   const FontRecord font = EmptyChunkFont();
   HostParaFormat format;
-  format.lineSpacing = kSingleSpacing;
+  format.lineSpacing = HostParaFormat::kSingleSpacing;
   format.tabs = DefaultTabStops(kHostTabInterval);
 
   EmptyChunk chunk;

@@ -58,6 +58,9 @@ struct HostPageSetup {
 inline constexpr HostPageSetup kDefaultPageSetup{
     kDefaultPageWidth, kDefaultPageHeight, {1800, 1440, 1800, 1440}, kNoBackground};
 
+// The longest text whose bytes, with those of its NUL, a 16-bit field can count.
+inline constexpr size_t kMaxSizedTextLength = UINT16_MAX / sizeof(char16_t) - 1;
+
 // Followed by the title, the document's path, the style records and the strings.
 struct DocInfoHeader {
   U16 headerSize = sizeof(DocInfoHeader);
@@ -164,6 +167,10 @@ constexpr SectionFlag AsPreviousFlagOf(HeaderSlot slot) {
   return kFlags[slot];
 }
 
+constexpr bool IsHeader(HeaderSlot slot) {
+  return slot == HeaderSlot::Header || slot == HeaderSlot::FirstHeader;
+}
+
 // The slot that stands in for the header or the footer on a section's first page.
 constexpr HeaderSlot FirstPageSlotOf(HeaderSlot slot) {
   return slot == HeaderSlot::Header ? HeaderSlot::FirstHeader : HeaderSlot::FirstFooter;
@@ -182,6 +189,9 @@ struct HostSectionHeader {
   PerHeaderSlot<U16> links;  // the section whose text is used, from 1
 };
 static_assert(sizeof(HostSectionHeader) == 50);
+
+// The most that a section of a package may have.
+inline constexpr uint16_t kMaxSectionColumns = 45;
 
 struct HostColumnBlock {
   static constexpr uint16_t kSeparatorLine = 15;

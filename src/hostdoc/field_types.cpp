@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "xml/name_search.h"
+#include "frame/name_search.h"
 
 namespace zq {
 namespace {

@@ -9,12 +9,6 @@ namespace {
 
 constexpr int16_t kHeaviestWeight = 900;
 
-constexpr uint8_t kMacJapaneseCharset = 78;
-constexpr uint8_t kShiftJisCharset = 128;
-constexpr uint8_t kCyrillicCharset = 204;
-constexpr uint8_t kPc437Charset = 254;
-constexpr uint8_t kOemCharset = 255;
-
 constexpr std::u16string_view kWingdings = u"Wingdings";
 constexpr std::u16string_view kZapfDingbats = u"ZapfDingbats";
 constexpr std::u16string_view kMincho = u"MS Mincho";
@@ -30,10 +24,11 @@ struct ScriptSuffix {
 };
 
 constexpr ScriptSuffix kScriptSuffixes[] = {
-    {u" Baltic", 186},      {u" CE", 238},       {u" Cyr", kCyrillicCharset},
-    {u" Greek", 161},       {u" Tur", 162},      {u" Western", kAnsiCharset},
-    {u" (Arabic)", 178},    {u" (Hebrew)", 177}, {u" (Thai)", 222},
-    {u" (Vietnamese)", 163}};
+    {u" Baltic", kBalticCharset},   {u" CE", kCentralEuropeanCharset},
+    {u" Cyr", kCyrillicCharset},    {u" Greek", kGreekCharset},
+    {u" Tur", kTurkishCharset},     {u" Western", kAnsiCharset},
+    {u" (Arabic)", kArabicCharset}, {u" (Hebrew)", kHebrewCharset},
+    {u" (Thai)", kThaiCharset},     {u" (Vietnamese)", kVietnameseCharset}};
 
 void SetCharsetIfUnspecified(FontRecord& font, uint8_t charset) {
   if (font.charset == kAnsiCharset) font.charset = charset;

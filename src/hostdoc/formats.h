@@ -15,8 +15,29 @@ namespace zq {
 
 inline constexpr uint16_t kNormalWeight = 400;
 inline constexpr uint16_t kBoldWeight = 700;
+
 inline constexpr uint8_t kAnsiCharset = 0;
+inline constexpr uint8_t kDefaultCharset = 1;
 inline constexpr uint8_t kSymbolCharset = 2;
+inline constexpr uint8_t kMacCharset = 77;
+inline constexpr uint8_t kMacJapaneseCharset = 78;
+inline constexpr uint8_t kShiftJisCharset = 128;
+inline constexpr uint8_t kHangulCharset = 129;
+inline constexpr uint8_t kJohabCharset = 130;
+inline constexpr uint8_t kSimplifiedChineseCharset = 134;
+inline constexpr uint8_t kTraditionalChineseCharset = 136;
+inline constexpr uint8_t kGreekCharset = 161;
+inline constexpr uint8_t kTurkishCharset = 162;
+inline constexpr uint8_t kVietnameseCharset = 163;
+inline constexpr uint8_t kHebrewCharset = 177;
+inline constexpr uint8_t kArabicCharset = 178;
+inline constexpr uint8_t kBalticCharset = 186;
+inline constexpr uint8_t kCyrillicCharset = 204;
+inline constexpr uint8_t kThaiCharset = 222;
+inline constexpr uint8_t kCentralEuropeanCharset = 238;
+inline constexpr uint8_t kPc437Charset = 254;
+inline constexpr uint8_t kOemCharset = 255;
+
 inline constexpr uint8_t kProofQuality = 2;
 
 // The two halves of `pitchAndFamily`.
@@ -124,6 +145,11 @@ enum class ListType : uint16_t {
   LowerRoman
 };
 
+// The size of a table that is indexed by type.
+inline constexpr size_t kListTypeCount = ToIndex(ListType::LowerRoman) + 1;
+
+inline constexpr uint8_t kListLevels = 9;
+
 enum class ListFlag : uint16_t { Restart = 1, Continue = 2, PlainNumber = 4, MultiLevel = 8 };
 
 // The tail of a paragraph format.
@@ -152,6 +178,7 @@ struct HostParaFormat {
   static constexpr size_t kHeadSize = 62;
   // Set in `lineSpacing` when the other bits are a height, not a percentage.
   static constexpr uint16_t kLineHeightBit = 0x8000;
+  static constexpr uint16_t kSingleSpacing = kPercent;
 
   Flags<ParagraphFlag> flags;
   I16 leftIndent;

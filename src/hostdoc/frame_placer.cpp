@@ -10,12 +10,6 @@
 namespace zq {
 namespace {
 
-template <class T>
-Sides<Packed<T>> SaturateSides(const Sides<int32_t>& sides) {
-  return {Saturate<T>(sides.left), Saturate<T>(sides.top), Saturate<T>(sides.right),
-          Saturate<T>(sides.bottom)};
-}
-
 TextFrameLook LookOf(const FrameRecord& frame) {
   return {SaturateSides<int16_t>(frame.m_inset), frame.m_fillColour,
           Saturate<uint16_t>(frame.m_stroked ? frame.m_strokeWeight : 0)};

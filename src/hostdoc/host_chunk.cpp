@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "frame/numbers.h"
-#include "frame/strings.h"
 #include "hostdoc/document_records.h"
 #include "hostdoc/stored_text.h"
+#include "platform/code_pages.h"
 
 namespace zq {
 namespace {

@@ -51,11 +51,10 @@ class HostStrings {
   }
 
   char16_t ReadUnit() {
-    char16_t unit = 0;
-    while (m_readable < sizeof unit) {
+    while (m_readable < sizeof(char16_t)) {
       if (!CheckNextPage()) return 0;
     }
-    std::memcpy(&unit, m_next, sizeof unit);
+    const auto unit = LoadUnaligned<char16_t>(m_next);
     m_next += sizeof unit;
     m_readable -= sizeof unit;
     return unit;

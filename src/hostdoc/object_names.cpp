@@ -35,7 +35,7 @@ std::u16string_view ParseIdBookmarkName(std::u16string_view name) {
   if (!IsIdBookmarkName(name)) return name;
   name.remove_prefix(kIdPrefix.size());
   const size_t end = name.find(kIdEnd);
-  return end == name.npos ? name : name.substr(end + 1);
+  return end == std::u16string_view::npos ? name : name.substr(end + 1);
 }
 
 }  // namespace zq

@@ -43,8 +43,7 @@ HostPicture ReadPictureData(ByteSpan data) {
     picture.linkPath = ReadLinkPath(reader, descriptor.linkNameSize);
   } else if (reader.Rest().size() > kLinkNameEnd) {
     picture.image = reader.Rest().subspan(kLinkNameEnd);
-    picture.extension = WidenBytes(BytesUpToNul(descriptor.extension));
-    AsciiLowerInPlace(picture.extension);
+    picture.extension = AsciiLowerText(WidenBytes(BytesUpToNul(descriptor.extension)));
   }
   return picture;
 }

@@ -113,7 +113,7 @@ std::vector<BitmapColor> ReadDibColors(ByteReader& reader, const BitmapHeader& h
   const size_t headerRest = header.size - sizeof header;
   const ByteSpan extension = reader.Take(hasMasks ? std::max(headerRest, kMaskBytes) : headerRest);
 
-  const uint32_t fullTable = header.bitCount <= 8 ? 1u << header.bitCount : 0;
+  const uint32_t fullTable = header.bitCount <= 8 ? 1U << header.bitCount : 0;
   const uint32_t count = header.colorsUsed != 0 ? header.colorsUsed : fullTable;
   const ByteSpan table = reader.Take(count * sizeof(BitmapColor));
   if (hasMasks) return ArrayFrom<BitmapColor>(extension.first(kMaskBytes));
@@ -200,8 +200,8 @@ std::optional<ByteVector> LoadWmf(ByteSpan wmf) {
 }
 
 ByteVector WritePlaceholderWmf(uint16_t width, uint16_t height) {
-  const int16_t right = Saturate<int16_t>(width);
-  const int16_t bottom = Saturate<int16_t>(height);
+  const auto right = Saturate<int16_t>(width);
+  const auto bottom = Saturate<int16_t>(height);
   WmfWriter writer;
   writer.SetWindow(0, 0, right, bottom);
   writer.Add(WmfFunction::Rectangle, {bottom, right, 0, 0});

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/error.h"
-#include "frame/strings.h"
+#include "frame/unicode.h"
 
 namespace zq {
 namespace {

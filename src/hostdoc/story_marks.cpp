@@ -3,15 +3,6 @@
 #include "frame/strings.h"
 
 namespace zq {
-namespace {
-
-std::u16string NameKey(std::u16string_view name) {
-  std::u16string key(name);
-  AsciiLowerInPlace(key);
-  return key;
-}
-
-}  // namespace
 
 void MarkBuffer::AddMarkIfAbsent(const MarkSpec& spec) {
   const auto [entry, isNew] = m_entries.try_emplace(spec.mark.id);
@@ -26,10 +17,12 @@ const StoredMark* MarkBuffer::Find(uint32_t id) const {
 }
 
 std::optional<uint32_t> MarkBuffer::TakeBookmark(std::u16string_view name) {
-  for (const uint32_t id : m_unindexedBookmarks) m_bookmarks.emplace(NameKey(Find(id)->text), id);
+  for (const uint32_t id : m_unindexedBookmarks) {
+    m_bookmarks.emplace(AsciiLowerText(Find(id)->text), id);
+  }
   m_unindexedBookmarks.clear();
 
-  const std::u16string key = NameKey(name);
+  const std::u16string key = AsciiLowerText(name);
   const auto match = m_bookmarks.lower_bound(key);
   if (match == m_bookmarks.end() || match->first != key) return std::nullopt;
   return m_bookmarks.extract(match).mapped();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "frame/numbers.h"
 #include "frame/packed.h"
 
 namespace zq {
@@ -30,6 +31,12 @@ struct Sides {
 
   bool operator==(const Sides&) const = default;
 };
+
+template <class T>
+constexpr Sides<Packed<T>> SaturateSides(const Sides<int32_t>& sides) {
+  return {Saturate<T>(sides.left), Saturate<T>(sides.top), Saturate<T>(sides.right),
+          Saturate<T>(sides.bottom)};
+}
 
 // 0x00BBGGRR, or one of the markers below.
 using Color = uint32_t;
@@ -74,6 +81,16 @@ inline constexpr int32_t kTwipsPerPoint = 20;
 inline constexpr int32_t kTwipsPerHalfPoint = 10;
 inline constexpr int32_t kTwipsPerInch = 1440;
 inline constexpr int32_t kEmuPerTwip = 635;
+inline constexpr int32_t kEighthsPerPoint = 8;
+inline constexpr int32_t kPercent = 100;
+
+// The w:line of single spacing, when that is a proportion and not a height.
+inline constexpr int32_t kSingleLineSpacing = 240;
+
+constexpr int32_t TwipsToHundredthsOfMm(int32_t twips) {
+  constexpr int32_t kHundredthsOfMmPerInch = 2540;
+  return MulDiv(twips, kHundredthsOfMmPerInch, kTwipsPerInch);
+}
 
 inline constexpr uint16_t kHostVersion14 = 1400;
 inline constexpr uint16_t kHostVersion15 = 1500;

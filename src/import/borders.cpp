@@ -80,7 +80,9 @@ bool IsLineBorderStyle(BorderStyle style) {
   }
 }
 
-int32_t EighthsToTwips(int32_t eighths) { return (eighths * kTwipsPerPoint + 4) / 8; }
+int32_t EighthsToTwips(int32_t eighths) {
+  return (eighths * kTwipsPerPoint + kEighthsPerPoint / 2) / kEighthsPerPoint;
+}
 
 int32_t BorderWidthToTwips(const BorderEntry& entry, BorderArt art) {
   if (!entry.IsVisible()) return 0;

@@ -21,8 +21,9 @@ Flags<HostUnderline> MapUnderline(UnderlineStyle style) {
 }
 
 void ApplyToFont(FontRecord& font, const RunProps& props, const FontSlot& slot) {
-  if (font.charset == kAnsiCharset && slot.charset != FontSlot::kNoCharset)
+  if (font.charset == kAnsiCharset && slot.charset != FontSlot::kNoCharset) {
     font.charset = slot.charset;
+  }
   if (font.charset == kMacCharset) font.charset = kAnsiCharset;
 
   const bool complex = props.flags.Has(RunFlag::ComplexScript);

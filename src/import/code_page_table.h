@@ -19,9 +19,6 @@ struct CodePageRow {
 };
 
 inline constexpr CodePageRow kWesternCodePage{kWindows1252, 0x1, kAnsiCharset};
-inline constexpr uint8_t kMacCharset = 77;
-inline constexpr uint8_t kSimplifiedChineseCharset = 134;
-inline constexpr uint8_t kTraditionalChineseCharset = 136;
 
 // The code pages that can encode the character. Only alphabets and punctuation beyond ASCII have
 // any.

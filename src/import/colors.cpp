@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <array>
 
+#include "frame/name_search.h"
+#include "frame/numbers.h"
 #include "frame/strings.h"
 #include "import/values.h"
 #include "platform/screen.h"
-#include "xml/name_search.h"
 
 namespace zq {
 namespace {
 
 constexpr double kFullChannel = 255;
-
-constexpr Color FromRrggbb(uint32_t digits) {
-  return Rgb(Blue(digits), Green(digits), Red(digits));
-}
 
 struct NamedColor {
   std::u16string_view name;
@@ -134,7 +131,7 @@ std::optional<SystemColor> SystemColorIndex(std::u16string_view name) {
 template <class Table>
 std::optional<Color> FindNamedColor(std::u16string_view name, const Table& table) {
   const std::optional<size_t> index = FindNameIndex(name, table);
-  return index ? std::optional(FromRrggbb(table[*index].rrggbb)) : std::nullopt;
+  return index ? std::optional(SwapRedAndBlue(table[*index].rrggbb)) : std::nullopt;
 }
 
 // 0xRGB becomes 0xRRGGBB.
@@ -163,7 +160,7 @@ std::optional<Color> ParseHexRgb(std::u16string_view text) {
   const bool isLong = text.size() >= 6;
   const std::optional<uint32_t> digits = ParseHexDigits(text, isLong ? 6 : 3);
   if (!digits) return std::nullopt;
-  return FromRrggbb(isLong ? *digits : DoubleDigits(*digits));
+  return SwapRedAndBlue(isLong ? *digits : DoubleDigits(*digits));
 }
 
 std::optional<Color> ParseHexColor(std::u16string_view text) {

@@ -6,10 +6,7 @@
 #include "import/drawing/object_parts.h"
 #include "import/drawing/text_boxes.h"
 #include "import/headers_footers.h"
-#include "import/numbering_reader.h"
 #include "import/stories.h"
-#include "import/style_converter.h"
-#include "import/styles_reader.h"
 #include "package/link_resolver.h"
 #include "package/package_reader.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hostdoc/field_types.h"
-#include "hostdoc/story_builder.h"
+#include "hostdoc/story_marks.h"
 
 namespace zq {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "frame/name_search.h"
 #include "frame/strings.h"
-#include "xml/name_search.h"
 
 namespace zq {
 namespace {
@@ -98,10 +98,10 @@ std::u16string_view InCaseOf(std::u16string_view given, std::u16string_view word
 std::u16string_view NormalizeNumberSwitch(std::u16string_view word) {
   if (FindNameIndex(word, kSwitchWords)) return word;
 
-  std::u16string upper(word);
-  AsciiUpperInPlace(upper);
-  if (const auto row = FindNameIndex(upper, kSwitchWords))
+  const std::u16string upper = AsciiUpperText(word);
+  if (const auto row = FindNameIndex(upper, kSwitchWords)) {
     return InCaseOf(word, kSwitchWords[*row]);
+  }
   if (const auto row = FindNameIndex(upper, kSynonyms)) return InCaseOf(word, kSynonyms[*row].word);
   return word;
 }

@@ -9,9 +9,7 @@ namespace zq {
 namespace {
 
 FieldType FieldTypeOfWord(std::u16string_view word) {
-  std::u16string name(word);
-  AsciiUpperInPlace(name);
-  return FieldTypeFromName(name);
+  return FieldTypeFromName(AsciiUpperText(word));
 }
 
 // The kind of number in the upper half, the first page's number in the lower. The host reads a

@@ -53,7 +53,9 @@ Rule RuleOf(char16_t unit) {
   return std::prev(next)->rule;
 }
 
-bool IsOneOf(char16_t unit, std::u16string_view units) { return units.find(unit) != units.npos; }
+bool IsOneOf(char16_t unit, std::u16string_view units) {
+  return units.find(unit) != std::u16string_view::npos;
+}
 
 bool FollowsHint(Rule rule, char16_t unit, Lcid language, uint8_t eastAsianCharset) {
   const bool chinese = language == kTraditionalChinese || language == kSimplifiedChinese;

@@ -11,8 +11,9 @@ void HeadersFooters::ImportHeadersFooters(std::vector<SectionImage>& images) {
       m_sections.Select(index);
       const SectionProps& section = m_sections.Current();
       const bool shown = section.titlePage || slot == Header || slot == Footer;
-      if (shown && section.partNames[slot] != 0)
+      if (shown && section.partNames[slot] != 0) {
         FillSlot(images[index], slot, section.partNames[slot]);
+      }
     }
   }
 }
@@ -37,8 +38,7 @@ StoryRecord HeadersFooters::ImportPart(std::u16string_view name, HeaderSlot slot
   m_package.ReadPartRels(name);
   const std::optional<XmlEvents> events = m_package.ReadXmlPart(name);
   if (!events) return {};
-  const bool isHeader = slot == HeaderSlot::Header || slot == HeaderSlot::FirstHeader;
-  StoryRecord record = m_stories.ImportHeaderFooter(*events, isHeader ? w::hdr : w::ftr);
+  StoryRecord record = m_stories.ImportHeaderFooter(*events, IsHeader(slot) ? w::hdr : w::ftr);
   m_textBoxes.ImportTextboxStories(StoryKind::HeaderFooterTextBox, {&record, 1});
   return record;
 }

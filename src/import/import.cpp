@@ -1,24 +1,19 @@
 #include "import/import.h"
 
-#include <cstring>
 #include <memory>
 
 #include "frame/files.h"
+#include "frame/packed.h"
 #include "hostdoc/frame_placer.h"
 #include "hostdoc/result_block.h"
 #include "import/components.h"
+#include "import/numbering_reader.h"
+#include "import/style_converter.h"
+#include "import/styles_reader.h"
 #include "platform/pointers.h"
 
 namespace zq {
 namespace {
-
-// The host's slot need not be aligned.
-uint64_t ExchangeSlot(uint64_t* slot, uint64_t value) {
-  uint64_t previous = 0;
-  std::memcpy(&previous, slot, sizeof previous);
-  std::memcpy(slot, &value, sizeof value);
-  return previous;
-}
 
 void ReadProperties(ImportComponents& c) {
   PropertiesReader(c.sax, c.package, c.settings).ReadPropsParts();
@@ -65,8 +60,9 @@ void ReadListsAndStyles(ImportComponents& c) {
 
 std::vector<SectionImage> ImportSections(ImportComponents& c) {
   std::vector<SectionImage> images;
-  for (const SectionProps& section : c.sections.All())
+  for (const SectionProps& section : c.sections.All()) {
     images.push_back(MakeSectionImage(section, c.settings));
+  }
   c.headersFooters.ImportHeadersFooters(images);
   return images;
 }
@@ -104,12 +100,14 @@ void CFImport::RunImport() {
   GlobalBlock output =
       BuildOutputBlock(options.m_hostVersion, std::move(mainText), c.docInfo, std::move(sections));
   m_info.WriteBackHostInfo(c.docInfo, options);
-  ExchangeSlot(m_versionInOut, reinterpret_cast<uintptr_t>(output.HandOver()));
+  StoreUnaligned<uint64_t>(m_versionInOut, reinterpret_cast<uintptr_t>(output.HandOver()));
 }
 
 HostOptions CFImport::InitImport() {
   Require(!IsBadWriteRange(m_versionInOut, sizeof *m_versionInOut), FilterError::WriteFailed);
-  return m_info.ReadHostInfo(static_cast<uint16_t>(ExchangeSlot(m_versionInOut, 0)));
+  const auto version = static_cast<uint16_t>(LoadUnaligned<uint64_t>(m_versionInOut));
+  StoreUnaligned<uint64_t>(m_versionInOut, 0);
+  return m_info.ReadHostInfo(version);
 }
 
 ByteSpan CFImport::OpenInput() {

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "frame/name_search.h"
 #include "frame/strings.h"
-#include "xml/name_search.h"
 
 namespace zq {
 namespace {

@@ -71,7 +71,7 @@ void MarkDeeperLevels(AbstractNumRec& abstract, uint32_t ilvl) {
 }  // namespace
 
 std::optional<ListItem> ListCounter::Count(uint32_t listId, uint32_t ilvl) {
-  if (ilvl >= kListLevelCount) return std::nullopt;
+  if (ilvl >= kListLevels) return std::nullopt;
   std::fill(m_lastItems.begin() + ilvl, m_lastItems.end(), LastItem{});
   const auto found = m_numbering.nums.find(listId);
   if (found == m_numbering.nums.end()) return std::nullopt;

@@ -41,7 +41,7 @@ class ListCounter {
 
   Numbering& m_numbering;
   std::vector<NumRec*> m_inUse;
-  std::array<LastItem, kListLevelCount> m_lastItems{};
+  std::array<LastItem, kListLevels> m_lastItems{};
 };
 
 }  // namespace zq

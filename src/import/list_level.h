@@ -13,7 +13,6 @@
 
 namespace zq {
 
-inline constexpr uint32_t kListLevelCount = 9;
 inline constexpr size_t kPlaceholderLength = 2;
 
 // Both fall back on digits, for a name that we lack and for a format that the host lacks.

@@ -41,7 +41,7 @@ class Lists {
     uint16_t first = 0;
     std::optional<uint16_t> last;
   };
-  using RunsByType = std::array<NumberRun, ToIndex(ListType::LowerRoman) + 1>;
+  using RunsByType = std::array<NumberRun, kListTypeCount>;
 
   ListBlock MakeBlock(const ListItem& item, const RunProps& runProps, Toggle toggle);
   void SetAffixes(ListBlock& block, const ListItem& item);
@@ -59,7 +59,7 @@ class Lists {
   CurrentFormat& m_format;
   TextWriter& m_text;
   ListCounter m_counter;
-  std::array<RunsByType, kListLevelCount> m_runs{};
+  std::array<RunsByType, kListLevels> m_runs{};
 };
 
 }  // namespace zq

@@ -28,7 +28,7 @@ void AbstractNumRec::ResetCounters() {
 }
 
 bool NumRec::AddLevelOverride(uint32_t ilvl) {
-  return ilvl < kListLevelCount && overrides.try_emplace(ilvl).second;
+  return ilvl < kListLevels && overrides.try_emplace(ilvl).second;
 }
 
 void NumRec::ResetCounters() {

@@ -13,7 +13,7 @@ namespace zq {
 
 // One w:abstractNum.
 struct AbstractNumRec {
-  using Levels = std::array<ListLevelRec, kListLevelCount>;
+  using Levels = std::array<ListLevelRec, kListLevels>;
 
   uint32_t tmpl = 0;
   std::unique_ptr<Levels> levels;  // none without a w:lvl of its own or of its template
@@ -24,7 +24,7 @@ struct AbstractNumRec {
     bool started = false;
     uint32_t depth = 0;    // the level of the last paragraph, from 1
     uint32_t deepest = 0;  // the deepest level that has had a number, from 0
-    std::array<const ListLevelRec*, kListLevelCount> lastUsed{};
+    std::array<const ListLevelRec*, kListLevels> lastUsed{};
   } progress;
 
   void ResetCounters();

@@ -16,7 +16,7 @@ uint8_t SuffFromName(std::u16string_view name) {
 // Each level restarts after the one above it.
 std::unique_ptr<AbstractNumRec::Levels> MakeLevels() {
   auto levels = std::make_unique<AbstractNumRec::Levels>();
-  for (uint32_t ilvl = 0; ilvl < kListLevelCount; ++ilvl) {
+  for (uint32_t ilvl = 0; ilvl < kListLevels; ++ilvl) {
     (*levels)[ilvl].ilvl = (*levels)[ilvl].lvlRestart = ilvl;
   }
   return levels;
@@ -61,7 +61,7 @@ void NumberingReader::OnAbstractNumChild() {
 
 void NumberingReader::OnAbstractLevel() {
   const uint32_t ilvl = ReadId(Attribute::ilvl);
-  if (ilvl >= kListLevelCount || m_levelsRead.test(ilvl)) return;
+  if (ilvl >= kListLevels || m_levelsRead.test(ilvl)) return;
   m_levelsRead.set(ilvl);
   if (!m_abstract->levels) m_abstract->levels = MakeLevels();
   OnLevelStart((*m_abstract->levels)[ilvl]);
@@ -91,8 +91,9 @@ void NumberingReader::OnLevelOverrideChild() {
     entry.level.emplace().ilvl = m_overriddenLevel;
     OnLevelStart(*entry.level);
   } else if (m_sax.Current() == w::startOverride) {
-    if (const std::optional<int32_t> start = m_sax.Attributes().ReadValInt())
+    if (const std::optional<int32_t> start = m_sax.Attributes().ReadValInt()) {
       entry.startOverride = start;
+    }
   }
 }
 

@@ -53,7 +53,7 @@ class NumberingReader {
 
   // What is being read.
   AbstractNumRec* m_abstract = nullptr;
-  std::bitset<kListLevelCount> m_levelsRead;
+  std::bitset<kListLevels> m_levelsRead;
   NumRec* m_num = nullptr;
   uint32_t m_overriddenLevel = 0;
   ListLevelRec* m_level = nullptr;

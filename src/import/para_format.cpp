@@ -8,8 +8,6 @@
 namespace zq {
 namespace {
 
-constexpr uint16_t kSingleSpacing = 100;
-
 Flags<ParagraphFlag> MapFlags(const ParaProps& props) {
   Flags<ParagraphFlag> flags;
   flags.Set(ParagraphFlag::AlignBoth, props.alignment == Justification::Both);
@@ -44,9 +42,10 @@ void MapSpacing(HostParaFormat& format, const ParaProps& props, const DocumentSe
     const uint16_t height = Saturate<int16_t>(std::abs(line));
     format.lineSpacing = height | HostParaFormat::kLineHeightBit;
   } else if (props.lineRule == LineRule::Auto) {
-    format.lineSpacing = Saturate<int16_t>((line * 10 + 12) / 24);
+    format.lineSpacing =
+        Saturate<int16_t>((line * kPercent + kSingleLineSpacing / 2) / kSingleLineSpacing);
   } else {
-    format.lineSpacing = kSingleSpacing;
+    format.lineSpacing = HostParaFormat::kSingleSpacing;
   }
 }
 

@@ -44,7 +44,7 @@ struct ParaProps {
   int32_t linesBefore = 0;
   int32_t spaceAfter = 0;
   int32_t linesAfter = 0;
-  int32_t line = 240;  // 240ths of a line when the rule is Auto
+  int32_t line = kSingleLineSpacing;  // 240ths of a line when the rule is Auto
   LineRule lineRule = LineRule::Auto;
   Justification alignment = Justification::Left;
   Flags<ParaFlag> flags = ParaFlag::WidowControl;

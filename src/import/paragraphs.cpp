@@ -81,10 +81,7 @@ void Paragraphs::EndStory() {
     BeginParagraph();
     SettleFormat();
   }
-  HostParaFormat& format = m_format.hostParaFormat;
-  format.list = {};
-  format.borders = {};
-  format.borderWidth = format.borderSpacing = 0;
+  m_format.hostParaFormat = FinalParagraphFormat(m_format.hostParaFormat);
   InsertEndMark();
 }
 

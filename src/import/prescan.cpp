@@ -65,7 +65,9 @@ void Prescan::OnPrescanRunChild() {
   }
 }
 
-void Prescan::OnPrescanText(std::u16string_view) { m_sections.Current().endsWithText = true; }
+void Prescan::OnPrescanText(std::u16string_view /*text*/) {
+  m_sections.Current().endsWithText = true;
+}
 
 void Prescan::OnPrescanTableStart() {
   m_openTables.push_back({m_tableInfos.size(), 0});

@@ -53,7 +53,7 @@ class Prescan {
   void OnPrescanParagraphChild();
   void OnPrescanPPrChild();
   void OnPrescanRunChild();
-  void OnPrescanText(std::u16string_view);
+  void OnPrescanText(std::u16string_view text);
 
   void OnPrescanTableStart();
   void OnPrescanTableEnd();

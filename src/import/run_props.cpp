@@ -1,6 +1,5 @@
 #include "import/run_props.h"
 
-#include "frame/strings.h"
 #include "import/values.h"
 
 namespace zq {

@@ -58,8 +58,6 @@ struct RunProps {
   VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Baseline;
   Flags<RunFlag> flags;
 
-  void Reset() { *this = {}; }
-
   RunFont& FontFor(Script script) { return fonts[ToIndex(script)]; }
   const RunFont& FontFor(Script script) const { return fonts[ToIndex(script)]; }
 

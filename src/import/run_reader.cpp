@@ -36,8 +36,9 @@ void RunReader::OnRunChild() {
 }
 
 void RunReader::OnText() {
-  if (m_text.MayInsertText())
+  if (m_text.MayInsertText()) {
     m_sax.ReadCharacters(TextHandler<&TextWriter::InsertRunText>(&m_text));
+  }
 }
 
 void RunReader::OnBreak() {

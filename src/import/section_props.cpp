@@ -20,15 +20,12 @@ void NormalizeDistance(int32_t& distance, int32_t pageHeight) {
 HostSectionHeader MakeSectionHeader(const SectionProps& section) {
   HostSectionHeader header;
   for (const HeaderSlot slot : kHeaderSlots) {
-    const bool top = slot == HeaderSlot::Header || slot == HeaderSlot::FirstHeader;
     header.distances[slot] =
-        Saturate<int16_t>(top ? section.headerDistance : section.footerDistance);
+        Saturate<int16_t>(IsHeader(slot) ? section.headerDistance : section.footerDistance);
   }
   header.pageWidth = section.pageWidth;
   header.pageHeight = section.pageHeight;
-  header.margins = {Saturate<int16_t>(section.margins.left), Saturate<int16_t>(section.margins.top),
-                    Saturate<int16_t>(section.margins.right),
-                    Saturate<int16_t>(section.margins.bottom)};
+  header.margins = SaturateSides<int16_t>(section.margins);
 
   const bool landscape = section.orientation == PageOrientation::Landscape;
   const bool samePage =

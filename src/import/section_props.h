@@ -13,7 +13,6 @@ namespace zq {
 
 // One w:sectPr. Lengths are in twips.
 struct SectionProps {
-  static constexpr uint16_t kMaxColumns = 45;
   static constexpr uint32_t kStandardGap = 720;
 
   SectionType type = SectionType::NextPage;

@@ -80,8 +80,8 @@ void SectionReader::ReadColumns(SectionColumns& columns) {
       case Attribute::sep: columns.separator = ParseOnOff(value).value_or(false); break;
       case Attribute::space: columns.gaps.front() = ParseWidth(value); break;
       case Attribute::num:
-        columns.count = std::clamp<uint16_t>(Saturate<uint16_t>(ParseInt32(value)), 1,
-                                             SectionProps::kMaxColumns);
+        columns.count =
+            std::clamp<uint16_t>(Saturate<uint16_t>(ParseInt32(value)), 1, kMaxSectionColumns);
         break;
       default: break;
     }
@@ -94,7 +94,7 @@ void SectionReader::ReadColumns(SectionColumns& columns) {
 
 void SectionReader::OnPrescanCol() {
   SectionColumns& columns = m_sections.Current().columns;
-  if (m_sax.Current() != w::col || columns.count == SectionProps::kMaxColumns) return;
+  if (m_sax.Current() != w::col || columns.count == kMaxSectionColumns) return;
   uint32_t width = 0;
   uint32_t gap = 0;
   for (const auto& [name, space, value] : m_sax.Attributes()) {
@@ -112,8 +112,9 @@ void SectionReader::ReadReference(RelationshipType relationship, HeaderSlot slot
   const RelationshipRow* row = nullptr;
   std::optional<HeaderFooterType> type;
   for (const auto& [name, space, value] : m_sax.Attributes()) {
-    if (name == Attribute::id && space == Namespace::Relationships)
+    if (name == Attribute::id && space == Namespace::Relationships) {
       row = m_package.FindPartRelById(value);
+    }
     if (name == Attribute::type) type = FindValue<HeaderFooterType>(value);
   }
   if (!row || row->type != relationship || row->mode != TargetMode::Internal) return;

@@ -28,10 +28,8 @@ void KeepOnlyOwnProperties(HostStyleRecord& record, Flags<StyleProperty> mask) {
   if (!mask.Has(StyleProperty::Background)) record.background = 0;
 }
 
-// As much of the name as the record's 16-bit size can count, with its NUL.
 std::u16string_view HostName(const StyleRecord& style) {
-  constexpr size_t kMaxLength = std::numeric_limits<uint16_t>::max() / sizeof(char16_t) - 1;
-  return std::u16string_view(style.m_name).substr(0, kMaxLength);
+  return std::u16string_view(style.m_name).substr(0, kMaxSizedTextLength);
 }
 
 }  // namespace

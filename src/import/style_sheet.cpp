@@ -153,8 +153,9 @@ void StyleSheet::AddDefaultParagraphStyle() {
 
   StyleRecord normal;
   normal.m_styleId = normal.m_name = u"Normal";
-  for (int64_t n = 1; names.contains(normal.m_name); ++n)
+  for (int64_t n = 1; names.contains(normal.m_name); ++n) {
     normal.m_name = normal.m_styleId + IntToWide(n);
+  }
   // It gets no built-in id, as if the document had made it up.
   normal.m_custom = true;
   AddStyle(std::move(normal));

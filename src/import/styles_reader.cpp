@@ -28,8 +28,9 @@ void StylesReader::ReadStylesPart() {
 }
 
 void StylesReader::OnStylesRoot() {
-  if (m_sax.Current() == w::styles)
+  if (m_sax.Current() == w::styles) {
     m_sax.PushElementHandler(Handler<&StylesReader::OnStylesChild>(this));
+  }
 }
 
 void StylesReader::OnStylesChild() {

@@ -1,7 +1,5 @@
 #include "import/tokens.h"
 
-#include <algorithm>
-
 #include "frame/limits.h"
 
 namespace zq {

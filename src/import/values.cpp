@@ -58,7 +58,7 @@ double ToTwips(double value, LengthUnit unit, int32_t pixelsPerInch, int32_t ref
   switch (unit) {
     case LengthUnit::Percent:
     case LengthUnit::Em:
-    case LengthUnit::Ex: return value * reference / 100;
+    case LengthUnit::Ex: return value * reference / kPercent;
     case LengthUnit::Cm: return value * 10 * kTwipsPerInch / kMillimetresPerInch;
     case LengthUnit::Mm: return value * kTwipsPerInch / kMillimetresPerInch;
     case LengthUnit::In: return WholeTwips(value * kTwipsPerInch);
@@ -78,7 +78,7 @@ int32_t RoundLength(double twips) {
 }  // namespace
 
 bool TakeOneOf(std::u16string_view& text, std::u16string_view units) {
-  if (text.empty() || units.find(text.front()) == units.npos) return false;
+  if (text.empty() || units.find(text.front()) == std::u16string_view::npos) return false;
   text.remove_prefix(1);
   return true;
 }

@@ -6,12 +6,10 @@
 namespace zq {
 namespace {
 
-constexpr size_t kNotFound = std::u16string_view::npos;
-
 std::u16string_view MissingScheme(std::u16string_view target) {
   if (target.size() > 1 && target[1] == u':') return u"file:///";
-  const bool bareHost =
-      target.find_first_of(u"\\@") == kNotFound && target.find(u"://") == kNotFound;
+  const bool bareHost = target.find_first_of(u"\\@") == std::u16string_view::npos &&
+                        target.find(u"://") == std::u16string_view::npos;
   return bareHost ? u"http://" : u"";
 }
 
@@ -41,7 +39,7 @@ PartName::PartName(std::u16string_view name, TargetMode mode) : m_mode(mode) {
 
 std::u16string_view PartName::Folder() const {
   const size_t slash = m_name.rfind(u'/');
-  return std::u16string_view(m_name).substr(0, slash == kNotFound ? 0 : slash + 1);
+  return std::u16string_view(m_name).substr(0, slash == std::u16string_view::npos ? 0 : slash + 1);
 }
 
 std::u16string_view PartName::FileName() const {

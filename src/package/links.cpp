@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "frame/name_search.h"
 #include "frame/strings.h"
-#include "xml/name_search.h"
 
 namespace zq {
 namespace {
@@ -225,7 +225,7 @@ void NormalizePartName(std::u16string& name) {
     if (!result.empty() && (segment == u"./" || segment == u".")) continue;
     if (!result.empty() && (segment == u".." || (segment == u"../" && !climbedOut))) {
       const std::optional<size_t> parent = ParentLength(result);
-      if (parent > 0u) {
+      if (parent > 0U) {
         result.resize(*parent);
         continue;
       }

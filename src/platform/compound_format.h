@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/compound_signature.h"
 #include "platform/raw_bytes.h"
 
 namespace zq::compound {
@@ -31,11 +32,9 @@ using ClassId = std::array<uint8_t, 16>;
 
 // It takes the room of a whole sector, in front of sector 0.
 struct Header {
-  static constexpr std::array<uint8_t, 8> kSignature = {0xD0, 0xCF, 0x11, 0xE0,
-                                                        0xA1, 0xB1, 0x1A, 0xE1};
   static constexpr size_t kTableIndexSize = 109;
 
-  std::array<uint8_t, 8> signature = kSignature;
+  std::array<uint8_t, 8> signature = kCompoundFileSignature;
   ClassId unusedClassId{};
   uint16_t minorVersion = 0x3E;
   uint16_t majorVersion = 3;

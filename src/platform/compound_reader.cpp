@@ -9,7 +9,7 @@ namespace {
 size_t SectorSize(const Header& header) { return size_t{1} << header.sectorShift; }
 
 bool IsSupported(const Header& header) {
-  return header.signature == Header::kSignature &&
+  return header.signature == kCompoundFileSignature &&
          (header.sectorShift == kVersion3SectorShift ||
           header.sectorShift == kVersion4SectorShift) &&
          header.miniSectorShift == kMiniSectorShift && header.miniStreamCutoff == kMiniStreamCutoff;

@@ -65,7 +65,7 @@ inline Bitmap MakeBitmapForPng(const PngHeader& png, std::vector<BitmapColor> pa
   if (png.IsRgb()) return MakeTopDownBitmap(width, height, 24, {});
 
   const uint16_t sampleBits = std::min<uint16_t>(png.sampleBits, 8);
-  const uint32_t levels = 1u << sampleBits;
+  const uint32_t levels = 1U << sampleBits;
   if (png.colorType != PngColorType::Palette) palette = GreyRamp(levels);
   if (palette.size() > levels) palette.resize(levels);
   // Bitmaps of 2 bits per pixel do not exist.

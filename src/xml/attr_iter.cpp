@@ -1,5 +1,6 @@
 #include "xml/attr_iter.h"
 
+#include "frame/numbers.h"
 #include "frame/strings.h"
 
 namespace zq {
@@ -45,9 +46,7 @@ bool AttrIter::ReadValOnOff() {
 std::optional<uint32_t> AttrIter::ReadValColor() {
   constexpr size_t kColorDigits = 6;
   const std::optional<uint32_t> rgb = ParseHexDigits(ReadVal().value_or(u""), kColorDigits);
-  if (!rgb) return std::nullopt;
-  // The text has red first; the host has it in the low byte.
-  return (*rgb & 0xFF) << 16 | (*rgb & 0xFF00) | *rgb >> 16;
+  return rgb ? std::optional(SwapRedAndBlue(*rgb)) : std::nullopt;
 }
 
 Flags<TableLook> AttrIter::ReadTblLook() {

@@ -42,7 +42,7 @@ class AttrIter {
     explicit Iterator(AttrIter& cursor) : m_cursor(cursor), m_valid(cursor.NextAttribute()) {}
     const XmlAttribute& operator*() const { return m_cursor.m_current; }
     void operator++() { m_valid = m_cursor.NextAttribute(); }
-    bool operator==(std::default_sentinel_t) const { return !m_valid; }
+    bool operator==(std::default_sentinel_t /*end*/) const { return !m_valid; }
 
    private:
     AttrIter& m_cursor;

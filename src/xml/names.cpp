@@ -54,7 +54,7 @@ class NameTable {
   template <class Char>
   static bool Equal(std::basic_string_view<Char> name, std::string_view known) {
     return std::equal(name.begin(), name.end(), known.begin(), known.end(),
-                      [](Char x, char y) { return x == y; });
+                      [](Char x, char y) { return x == static_cast<Char>(y); });
   }
 
   std::array<std::string_view, kCount> m_names{};
@@ -67,8 +67,8 @@ constexpr std::string_view Spelling(std::string_view enumerator) {
 }
 
 #define ZQ_SPELLING(name) Spelling(#name),
-constexpr NameTable<347> ElementNameTable(std::to_array({ZQ_ELEMENT_NAMES(ZQ_SPELLING)}));
-constexpr NameTable<260> AttributeNameTable(std::to_array({ZQ_ATTRIBUTE_NAMES(ZQ_SPELLING)}));
+constexpr NameTable<347> kElementNameTable(std::to_array({ZQ_ELEMENT_NAMES(ZQ_SPELLING)}));
+constexpr NameTable<260> kAttributeNameTable(std::to_array({ZQ_ATTRIBUTE_NAMES(ZQ_SPELLING)}));
 #undef ZQ_SPELLING
 
 struct NamespaceRow {
@@ -105,24 +105,24 @@ constexpr auto kNamespaces = std::to_array<NamespaceRow>({
     {"urn:schemas-microsoft-com:vml", "v"},
 });
 
-constexpr NameTable<ToIndex(Namespace::Vml) + 1> NamespaceTable([] {
+constexpr NameTable<ToIndex(Namespace::Vml) + 1> kNamespaceTable([] {
   std::array<std::string_view, kNamespaces.size()> uris{};
   std::transform(kNamespaces.begin(), kNamespaces.end(), uris.begin(),
                  [](const NamespaceRow& row) { return row.uri; });
   return uris;
 }());
 
-static_assert(ElementNameTable.IsSorted() && AttributeNameTable.IsSorted() &&
-              NamespaceTable.IsSorted());
+static_assert(kElementNameTable.IsSorted() && kAttributeNameTable.IsSorted() &&
+              kNamespaceTable.IsSorted());
 
 }  // namespace
 
-std::string_view NameOf(Element name) { return ElementNameTable.Text(ToIndex(name)); }
+std::string_view NameOf(Element name) { return kElementNameTable.Text(ToIndex(name)); }
 
-std::string_view NameOf(Attribute name) { return AttributeNameTable.Text(ToIndex(name)); }
+std::string_view NameOf(Attribute name) { return kAttributeNameTable.Text(ToIndex(name)); }
 
 std::string_view UriOf(Namespace space) {
-  return space > Namespace::Foreign ? NamespaceTable.Text(ToIndex(space)) : "";
+  return space > Namespace::Foreign ? kNamespaceTable.Text(ToIndex(space)) : "";
 }
 
 std::string_view PrefixOf(Namespace space) {
@@ -131,17 +131,17 @@ std::string_view PrefixOf(Namespace space) {
 
 template <class Char>
 Element FindElementName(std::basic_string_view<Char> localName) {
-  return Element{ElementNameTable.Find(localName)};
+  return Element{kElementNameTable.Find(localName)};
 }
 
 template <class Char>
 Attribute FindAttributeName(std::basic_string_view<Char> localName) {
-  return Attribute{AttributeNameTable.Find(localName)};
+  return Attribute{kAttributeNameTable.Find(localName)};
 }
 
 template <class Char>
 Namespace FindNamespace(std::basic_string_view<Char> uri) {
-  return Namespace{NamespaceTable.Find(uri)};
+  return Namespace{kNamespaceTable.Find(uri)};
 }
 
 template Element FindElementName(std::string_view);

@@ -9,7 +9,7 @@ void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
   if (events.Empty() || !root) return;
 
   // A handler may drop the events it was called for.
-  const XmlEvents part = events;
+  const XmlEvents part = events;  // NOLINT(performance-unnecessary-copy-initialization)
   m_root = part.Root();
   m_characters = {};
   m_alternate = Alternate::Outside;

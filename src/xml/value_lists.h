@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "xml/name_search.h"
+#include "frame/name_search.h"
 
 namespace zq {
 
@@ -150,19 +150,6 @@ ZQ_VALUE_LIST(VerticalAlignment, 5, ZQ_VERTICAL_ALIGNMENT);
   X(XIllusions, "xIllusions") X(ZanyTriangles, "zanyTriangles") X(ZigZag, "zigZag") \
   X(ZigZagStitch, "zigZagStitch")
 ZQ_VALUE_LIST(BorderStyle, 191, ZQ_BORDER_STYLE);
-
-#define ZQ_VML_BORDER_STYLE(X) \
-  X(HTMLInset, "HTMLInset") X(HTMLOutset, "HTMLOutset") X(Dash, "dash") \
-  X(DashDotDot, "dashDotDot") X(DashDotStroked, "dashDotStroked") X(DashedSmall, "dashedSmall") \
-  X(Dot, "dot") X(DotDash, "dotDash") X(Double, "double") X(DoubleWave, "doubleWave") \
-  X(Hairline, "hairline") X(None, "none") X(Single, "single") X(Thick, "thick") \
-  X(ThickBetweenThin, "thickBetweenThin") X(ThickBetweenThinLarge, "thickBetweenThinLarge") \
-  X(ThickBetweenThinSmall, "thickBetweenThinSmall") X(ThickThin, "thickThin") \
-  X(ThickThinLarge, "thickThinLarge") X(ThickThinSmall, "thickThinSmall") \
-  X(ThinThick, "thinThick") X(ThinThickLarge, "thinThickLarge") \
-  X(ThinThickSmall, "thinThickSmall") X(ThreeDEmboss, "threeDEmboss") \
-  X(ThreeDEngrave, "threeDEngrave") X(Triple, "triple") X(Wave, "wave")
-ZQ_VALUE_LIST(VmlBorderStyle, 27, ZQ_VML_BORDER_STYLE);
 
 #define ZQ_BREAK_TYPE(X) \
   X(Column, "column") X(Page, "page") X(TextWrapping, "textWrapping")

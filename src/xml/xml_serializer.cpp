@@ -25,10 +25,10 @@ constexpr auto kNewLine = [] {
   return text;
 }();
 
-struct QualifiedName {
-  explicit QualifiedName(ElementId id)
+struct PrefixedName {
+  explicit PrefixedName(ElementId id)
       : prefix(PrefixOf(NamespaceOf(id))), local(NameOf(ElementOf(id))) {}
-  QualifiedName(Namespace space, Attribute name) : prefix(PrefixOf(space)), local(NameOf(name)) {}
+  PrefixedName(Namespace space, Attribute name) : prefix(PrefixOf(space)), local(NameOf(name)) {}
 
   std::string_view prefix;
   std::string_view local;
@@ -37,7 +37,7 @@ struct QualifiedName {
 // The pieces that markup is made of: the room that each needs, and how it is put there.
 size_t RoomFor(char /*byte*/) { return 1; }
 size_t RoomFor(std::string_view text) { return text.size(); }
-size_t RoomFor(const QualifiedName& name) { return name.prefix.size() + 1 + name.local.size(); }
+size_t RoomFor(const PrefixedName& name) { return name.prefix.size() + 1 + name.local.size(); }
 
 char* Put(char byte, char* at) {
   *at = byte;
@@ -67,7 +67,7 @@ void CopyBothEnds(std::string_view text, char* at) {
   return at + text.size();
 }
 
-[[gnu::always_inline]] inline char* Put(const QualifiedName& name, char* at) {
+[[gnu::always_inline]] inline char* Put(const PrefixedName& name, char* at) {
   if (!name.prefix.empty()) at = Put(':', Put(name.prefix, at));
   return Put(name.local, at);
 }
@@ -90,7 +90,7 @@ class XmlSerializer::Output {
 
   void WriteDeclaration(Namespace space) {
     const std::string_view prefix = PrefixOf(space);
-    Write(prefix.empty() ? " xmlns"sv : " xmlns:"sv, prefix, "=\""sv, UriOf(space), '"');
+    Write(prefix.empty() ? " xmlns"sv : " xmlns:"sv, prefix, R"(=")"sv, UriOf(space), '"');
   }
 
   void Flush() { m_sink(BytesOf(std::string_view(m_buffer.data(), std::exchange(m_used, 0)))); }
@@ -145,7 +145,7 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
 void XmlSerializer::Open(XmlTree::Ref ref, Scope scope, Output& out) {
   const XmlTree::Node& node = m_tree.NodeAt(ref);
   const ElementId id = node.id;
-  const QualifiedName name(id);
+  const PrefixedName name(id);
   out.Write(ref == m_root ? ""sv : NewLine(), '<', name);
   if (scope.Add(NamespaceOf(id))) out.WriteDeclaration(NamespaceOf(id));
   if (ref == m_root) WriteNamespaceDeclarations(scope, out);
@@ -163,7 +163,7 @@ void XmlSerializer::Open(XmlTree::Ref ref, Scope scope, Output& out) {
 }
 
 void XmlSerializer::Close(Output& out) {
-  const QualifiedName name(m_open.back().id);
+  const PrefixedName name(m_open.back().id);
   m_open.pop_back();
   out.Write(NewLine(), '<', '/', name, '>');
 }
@@ -191,9 +191,10 @@ std::string_view XmlSerializer::WriteAttributes(const XmlTree::Node& node, Scope
     if (value.name == XmlTree::kText) {
       text = value.Bytes();
     } else {
-      if (value.space != Namespace::None && scope.Add(value.space))
+      if (value.space != Namespace::None && scope.Add(value.space)) {
         out.WriteDeclaration(value.space);
-      out.Write(' ', QualifiedName(value.space, value.name), '=', '"', value.Bytes(), '"');
+      }
+      out.Write(' ', PrefixedName(value.space, value.name), '=', '"', value.Bytes(), '"');
     }
     ref = value.next;
   }

@@ -6,7 +6,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "frame/error.h"
 #include "frame/numbers.h"
 #include "frame/unicode.h"
 
@@ -104,7 +103,7 @@ void XmlTree::StoreValue(Ref node, Namespace space, Attribute name,
 
   U32* link = &At<Node>(node).firstValue;
   while (*link != kNone) {
-    Value& other = At<Value>(*link);
+    auto& other = At<Value>(*link);
     if (other.name == name && other.space == space) {
       value.next = other.next;
       break;

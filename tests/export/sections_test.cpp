@@ -54,8 +54,9 @@ TEST(ExportSections, EndInTheirLastParagraphOrAfterAnEmptyOne) {
 
 TEST(ExportSections, GoOnAcrossChunksAndMayEndWithOne) {
   BlockBuilder block = StyledBlock();
-  for (uint16_t number = 1; number <= 3; ++number)
+  for (uint16_t number = 1; number <= 3; ++number) {
     block.Section(number).header.pageWidth = 1000u * number;
+  }
   block.Body().StartSection(1).Paragraph(u"a");
   block.AddChunk().StartSection(1).Paragraph(u"b").StartSection(2);
   block.AddChunk().StartSection(2).Paragraph(u"c");
@@ -72,8 +73,9 @@ TEST(ExportSections, WithoutAHeaderDoNotInheritOne) {
   block.Section(1).Text(HeaderSlot::Header).Text(u"head");
   block.Section(2).header.links[HeaderSlot::Header] = 1;
   block.Section(3);
-  for (uint16_t number = 1; number <= 3; ++number)
+  for (uint16_t number = 1; number <= 3; ++number) {
     block.Body().StartSection(number).Paragraph(u"x");
+  }
   const UnpackedDocx docx = Export(block.Build());
   EXPECT_FALSE(docx.Has("/word/header0002.xml"));
   EXPECT_THAT(docx.Elements("w:t", "/word/header0003.xml"), IsEmpty());
@@ -122,8 +124,9 @@ TEST(ExportSections, FirstPageBorderMeasuredFromTheTextDecidesTheSettings) {
   drawn.spacings.top = 90;
   drawn.colors.top = Rgb(255, 0, 0);
   block.Section(3).pageBorders.emplace().flags = PageBorderFlag::FromText;
-  for (uint16_t number = 1; number <= 3; ++number)
+  for (uint16_t number = 1; number <= 3; ++number) {
     block.Body().StartSection(number).Paragraph(u"x");
+  }
   const UnpackedDocx docx = Export(block.Build());
   EXPECT_THAT(docx.Elements("w:pgBorders"),
               ElementsAre("<w:pgBorders w:display='allPages' w:offsetFrom='page'/>",

@@ -57,8 +57,9 @@ TEST(ChunkEditor, EverythingAfterAnInsertedObjectMovesAlong) {
   EXPECT_EQ(view.AnchoredObjects()[0].header.anchor, 11);
 
   std::vector<std::pair<int, std::u16string>> objects;
-  for (const ObjectView& object : view.InlineObjects())
+  for (const ObjectView& object : view.InlineObjects()) {
     objects.push_back({object.data[0], object.name});
+  }
   EXPECT_EQ(objects, (decltype(objects){{3, u"old"}, {1, u"old"}, {2, u"new"}}));
 }
 

@@ -220,8 +220,9 @@ class RandomEdits : public StoryFixture, public DeletionObserver {
     size_t objectCount = 0;
     for (size_t i = 0; i < read.size(); ++i) {
       read[i].unit = chunk.Text()[i];
-      if (read[i].unit == kObjectChar)
+      if (read[i].unit == kObjectChar) {
         read[i].object = chunk.InlineObjects()[objectCount++].header.width;
+      }
     }
     EXPECT_EQ(chunk.InlineObjects().size(), objectCount);
     for (const HostRun& run : chunk.Runs()) {

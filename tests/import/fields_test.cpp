@@ -132,8 +132,9 @@ TEST(ImportFields, OnlyTheOutermostBecomesAField) {
 TEST(ImportFields, NestWithoutLimit) {
   constexpr size_t kDepth = 5000;
   std::string line;
-  for (size_t i = 0; i < kDepth; ++i)
+  for (size_t i = 0; i < kDepth; ++i) {
     line += FieldChar("begin") + Code("QUOTE") + FieldChar("separate");
+  }
   line += Text("r");
   for (size_t i = 0; i < kDepth; ++i) line += FieldChar("end");
   EXPECT_THAT(ImportLine(line + Text("s"), KeepingFields()).Marks(),
@@ -300,8 +301,9 @@ TEST(ImportBookmarks, ArePointsWithAnIdAndANameOfTheirOwn) {
 TEST(ImportBookmarks, OutnumberTheHostsMarkIds) {
   constexpr int kCount = 70'000;
   std::string line;
-  for (int i = 0; i < kCount; ++i)
+  for (int i = 0; i < kCount; ++i) {
     line += Bookmark(i, std::to_string(i)) + "<w:r><w:t>x</w:t></w:r>";
+  }
   const BlockView block = ImportLine(line);
   ASSERT_EQ(block.Marks().size(), size_t{kCount});
   EXPECT_EQ(block.Marks().back().data, u"69999");

@@ -1,16 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "support/import_helpers.h"
+#include "support/markup.h"
 #include "support/printers.h"
 
 namespace zq {
 namespace {
 
 using testing::ElementsAre;
-
-std::string Val(const std::string& element, const std::string& value) {
-  return "<w:" + element + " w:val='" + value + "'/>";
-}
 
 std::string Level(int ilvl, const std::string& text, const std::string& more = "") {
   return "<w:lvl w:ilvl='" + std::to_string(ilvl) + "'>" + Val("lvlText", text) + more + "</w:lvl>";
@@ -171,8 +168,8 @@ TEST(ImportLists, SplitTheTextAroundTheNumber) {
 }
 
 TEST(ImportLists, ADeepLevelRepeatsNoPunctuationOfTheHigherOnes) {
-  const BlockView block = ImportList(
-      ListOf(Level(0, "%1.") + Level(1, "%1.%2.") + Level(2, "%1.%2.%3.")), "10 11 12");
+  const BlockView block =
+      ImportList(ListOf(Level(0, "%1.") + Level(1, "%1.%2.") + Level(2, "%1.%2.%3.")), "10 11 12");
   EXPECT_EQ(Affixes(block.Paragraphs()[2]), u"#.");
 }
 

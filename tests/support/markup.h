@@ -3,8 +3,19 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zq {
+
+inline std::string Val(const std::string& element, const std::string& value) {
+  return "<w:" + element + " w:val='" + value + "'/>";
+}
+
+inline std::string Repeat(std::string_view text, size_t count) {
+  std::string all;
+  while (count-- > 0) all += text;
+  return all;
+}
 
 inline std::string RunXml(const std::string& text, const std::string& properties = "") {
   return "<w:r><w:rPr>" + properties + "</w:rPr><w:t xml:space='preserve'>" + text + "</w:t></w:r>";

@@ -280,8 +280,9 @@ OleStreams ReadOleStreams(ByteSpan storage) {
     const auto name = StructAt<std::array<char16_t, 32>>(directory, entry).value();
     const uint32_t size = DwordAt(directory, entry + 120);
     ByteVector& content = streams[std::u16string(name.data(), directory[entry + 64] / 2 - 1)];
-    if (size > 0)
+    if (size > 0) {
       content = (size < kMiniCutoff ? mini : file).Read(DwordAt(directory, entry + 116));
+    }
     EXPECT_GE(content.size(), size);
     content.resize(size);
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/limits.h"
+#include "support/markup.h"
 #include "support/printers.h"
 
 namespace zq {
@@ -19,12 +20,6 @@ XmlEvents Body(const std::string& content) {
       "xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006' "
       "xmlns:w14='urn:other'>" +
       content + "</w:body>");
-}
-
-std::string Repeated(std::string_view text, size_t count) {
-  std::string result;
-  while (count-- > 0) result += text;
-  return result;
 }
 
 // Writes down what its handlers are given. It reads the text of t, and installs nothing for del.
@@ -154,7 +149,7 @@ TEST(XmlEvents, ReadsTheEncodingsOfRealParts) {
 }
 
 TEST(XmlEvents, RefusesWhatIsIllFormedOrDangerous) {
-  const auto nested = [](size_t depth) { return Repeated("<a>", depth) + Repeated("</a>", depth); };
+  const auto nested = [](size_t depth) { return Repeat("<a>", depth) + Repeat("</a>", depth); };
   for (const std::string& xml : std::vector<std::string>{
            "", "<a>", "<a/><b/>", "<a>\xFF</a>", "<x:a/>", "<a x:b=''/>",
            "<a><b xmlns:x='u'/><x:c/></a>", "<!DOCTYPE a><a/>",
@@ -168,8 +163,8 @@ TEST(XmlEvents, RefusesWhatIsIllFormedOrDangerous) {
 }
 
 TEST(XmlEvents, MarkupDenserThanExpectedIsKeptWhole) {
-  EXPECT_EQ(Tracer().Trace(Read("<p>" + Repeated("x<b/>", 500) + "<t>end</t></p>")),
-            ":p(" + Repeated(":b()", 500) + ":t(end))");
+  EXPECT_EQ(Tracer().Trace(Read("<p>" + Repeat("x<b/>", 500) + "<t>end</t></p>")),
+            ":p(" + Repeat(":b()", 500) + ":t(end))");
 }
 
 template <class Reader>

@@ -12,14 +12,6 @@
 namespace zq {
 namespace {
 
-// A compound file's header alone holds nothing.
-constexpr size_t kStorageHeaderSize = 512;
-
-int32_t ToHundredthsOfMm(int32_t twips) {
-  constexpr int32_t kHundredthsOfMmPerInch = 2540;
-  return MulDiv(twips, kHundredthsOfMmPerInch, kTwipsPerInch);
-}
-
 std::optional<ByteVector> ToMetafile(ByteSpan picture, const DrawObject& object) {
   const bool isPlaceable = object.m_flags.Has(DrawFlag::HasPlaceableHeader);
   switch (object.m_format) {
@@ -57,14 +49,15 @@ std::optional<ByteSpan> ObjectParts::ReadPicture(const DrawObject& object) {
 
 std::optional<ByteVector> ObjectParts::ImportOleObject(const DrawObject& object) {
   const std::optional<ByteSpan> bytes = Read(*m_oleObjects[object.m_oleIndex - 1]);
-  if (!bytes || bytes->size() <= kStorageHeaderSize || !IsCompoundFile(*bytes)) return std::nullopt;
+  if (!bytes || !IsCompoundFile(*bytes)) return std::nullopt;
   m_budget.Charge(bytes->size());
   ByteVector storage(bytes->begin(), bytes->end());
 
   const std::optional<ByteVector> preview = PreviewOf(object);
   if (!preview) return storage;
   return StoreOlePresentation(
-      storage, *preview, {ToHundredthsOfMm(object.m_width), ToHundredthsOfMm(object.m_height)});
+      storage, *preview,
+      {TwipsToHundredthsOfMm(object.m_width), TwipsToHundredthsOfMm(object.m_height)});
 }
 
 std::optional<ByteVector> ObjectParts::PreviewOf(const DrawObject& object) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/limits.h"
+#include "import/tables/vmerge_spans.h"
 
 namespace zq {
 namespace {

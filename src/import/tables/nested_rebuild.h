@@ -4,7 +4,6 @@
 #include <span>
 
 #include "import/tables/cell_formats.h"
-#include "import/tables/vmerge_spans.h"
 
 namespace zq {
 

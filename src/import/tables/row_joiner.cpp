@@ -1,6 +1,5 @@
 #include "import/tables/row_joiner.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace zq {

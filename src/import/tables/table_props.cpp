@@ -27,7 +27,7 @@ void TablePropsRec::SetColumnBandSize(int32_t size) { columnBandSize = BandSize(
 void TablePropsRec::SetRowBandSize(int32_t size) { rowBandSize = BandSize(size); }
 
 void RowPropsRec::InitFromTable(const TablePropsRec& table) {
-  static_cast<SharedRowProps&>(*this) = table;
+  static_cast<SharedRowProps&>(*this) = static_cast<const SharedRowProps&>(table);
   if (!justification) justification = table.justification;
 }
 

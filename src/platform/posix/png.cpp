@@ -8,7 +8,7 @@
 namespace zq {
 namespace {
 
-png_voidp PngMemAlloc(png_structp, png_alloc_size_t size) {
+png_voidp PngMemAlloc(png_structp /*png*/, png_alloc_size_t size) {
   try {
     return new uint8_t[size]();
   } catch (const std::bad_alloc&) {
@@ -16,11 +16,13 @@ png_voidp PngMemAlloc(png_structp, png_alloc_size_t size) {
   }
 }
 
-void PngMemFree(png_structp, png_voidp block) { delete[] static_cast<uint8_t*>(block); }
+void PngMemFree(png_structp /*png*/, png_voidp block) { delete[] static_cast<uint8_t*>(block); }
 
-[[noreturn]] void PngErrorExit(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void PngErrorExit(png_structp png, png_const_charp /*message*/) {
+  png_longjmp(png, 1);
+}
 
-void IgnorePngWarning(png_structp, png_const_charp) {}
+void IgnorePngWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
 void PngReadFromMemory(png_structp png, png_bytep target, size_t size) {
   ByteSpan& unread = *static_cast<ByteSpan*>(png_get_io_ptr(png));

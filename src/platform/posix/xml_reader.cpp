@@ -112,7 +112,8 @@ class ExpatReader {
             [&](ExpatReader& reader) { reader.m_sink.Characters(std::string_view(text, length)); });
   }
 
-  static void OnDoctype(void* self, const char*, const char*, const char*, int) {
+  static void OnDoctype(void* self, const char* /*name*/, const char* /*systemId*/,
+                        const char* /*publicId*/, int /*hasSubset*/) {
     XML_StopParser(static_cast<ExpatReader*>(self)->m_parser.get(), XML_FALSE);
   }
 

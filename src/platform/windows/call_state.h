@@ -1,7 +1,7 @@
 // What a thread keeps between ComInit and ComUninit.
 #pragma once
 
-#include "platform/windows/com.h"
+#include "platform/windows/owners.h"
 
 namespace zq {
 

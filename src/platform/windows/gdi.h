@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/raw_bytes.h"
-#include "platform/windows/com.h"
+#include "platform/windows/owners.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #include "platform/png.h"
 
-#include "platform/windows/com.h"
+#include "platform/windows/owners.h"
 
 // After the system's main header.
 #include <wincodec.h>
@@ -86,7 +86,7 @@ uint32_t ColorIndex(ByteSpan row, size_t x, const PixelLayout& layout, const Png
   const size_t start = x * layout.bits / 8;
   const uint32_t indexBits = std::min<uint32_t>(png.sampleBits, 8);
   if (layout.bits > indexBits) return row[start + layout.green] >> (8 - indexBits);
-  return row[start] >> SampleShift(x, layout.bits) & ((1u << layout.bits) - 1);
+  return row[start] >> SampleShift(x, layout.bits) & ((1U << layout.bits) - 1);
 }
 
 void ConvertRow(ByteSpan source, const PixelLayout& layout, const PngHeader& png, uint16_t bitCount,
@@ -96,8 +96,9 @@ void ConvertRow(ByteSpan source, const PixelLayout& layout, const PngHeader& png
     uint8_t* pixel = &target[x * bitCount / 8];
     if (png.IsRgb()) {
       const uint8_t* samples = &source[x * layout.bits / 8];
-      for (const uint8_t sample : {layout.blue, layout.green, layout.red})
+      for (const uint8_t sample : {layout.blue, layout.green, layout.red}) {
         *pixel++ = samples[sample];
+      }
     } else {
       *pixel |=
           static_cast<uint8_t>(ColorIndex(source, x, layout, png) << SampleShift(x, bitCount));

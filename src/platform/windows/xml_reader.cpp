@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/windows/call_state.h"
-#include "platform/windows/com.h"
+#include "platform/windows/owners.h"
 #include "platform/windows/wide.h"
 #include "platform/windows/xml_prolog.h"
 

@@ -8,6 +8,7 @@
 
 #include "hostdoc/object_data.h"
 #include "support/import_helpers.h"
+#include "support/markup.h"
 #include "support/media.h"
 
 namespace zq::markup {
@@ -17,12 +18,6 @@ using Xml = std::string;
 inline Xml Paragraph(const Xml& runs) { return "<w:p>" + runs + "</w:p>"; }
 inline Xml Text(const Xml& text) { return "<w:r><w:t>" + text + "</w:t></w:r>"; }
 inline Xml Emu(int twips) { return std::to_string(twips * 635LL); }
-
-inline Xml Repeat(const Xml& xml, size_t count) {
-  Xml all;
-  while (count-- > 0) all += xml;
-  return all;
-}
 
 inline Xml Extent(int width, int height) {
   return "<wp:extent cx='" + Emu(width) + "' cy='" + Emu(height) + "'/>";

@@ -118,8 +118,9 @@ TEST(FrameLayout, AFrameFollowsItsTextThroughAMerge) {
       }
     }
     std::vector<size_t> anchors;
-    for (const ObjectView& object : block.AnchoredObjects())
+    for (const ObjectView& object : block.AnchoredObjects()) {
       anchors.push_back(object.header.anchor);
+    }
     EXPECT_EQ(anchors, expected) << version;
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/import_helpers.h"
+#include "support/markup.h"
 
 namespace zq::table_fixture {
 
@@ -16,10 +17,6 @@ inline const std::string kRestart = "<w:vMerge w:val='restart'/>";
 inline const std::string kContinue = "<w:vMerge/>";
 inline const std::string kAcrossRestart = "<w:hMerge w:val='restart'/>";
 inline const std::string kAcross = "<w:hMerge/>";
-
-inline std::string Val(const std::string& element, const std::string& value) {
-  return "<w:" + element + " w:val='" + value + "'/>";
-}
 
 inline std::string Width(const std::string& element, int64_t width,
                          const std::string& type = "dxa") {

@@ -4,6 +4,7 @@
 
 #include "import/tables/table_fixture.h"
 #include "support/export_helpers.h"
+#include "support/markup.h"
 #include "support/printers.h"
 
 namespace zq::table_fixture {
@@ -15,12 +16,6 @@ States StatesOf(const TableView& table) {
   States states;
   for (const CellView& cell : table.cells) states.push_back(cell.record.merge.ToBits());
   return states;
-}
-
-std::string Repeat(const std::string& xml, int count) {
-  std::string all;
-  while (count-- > 0) all += xml;
-  return all;
 }
 
 TEST(HorizontalMerge, KeepsOrRemovesTheContinuingCell) {
