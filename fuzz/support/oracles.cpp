@@ -40,12 +40,13 @@ void CheckParagraphs(const HostChunk& chunk) {
 }
 
 void CheckTables(const HostChunk& chunk) {
+  const size_t length = chunk.Text().size();
   for (const TableList list : kTableLists) {
     for (const HostTable& table : chunk.Tables(list)) {
       Check(!table.cells.empty(), "a table has no cells");
       for (const HostCell& cell : table.cells) {
         // An absorbed cell is empty.
-        Check(cell.first >= 1 && cell.first <= cell.last + 1 && cell.last <= chunk.Text().size(),
+        Check(cell.first >= 1 && cell.first <= cell.last + 1 && cell.last <= length,
               "a cell lies outside the text");
       }
     }
