@@ -9,6 +9,16 @@ set(exports ${PROJECT_SOURCE_DIR}/src/platform/posix/exports.map)
 set_target_properties(zqdox PROPERTIES LINK_DEPENDS ${exports})
 target_link_options(zqdox PRIVATE LINKER:--version-script=${exports})
 
+# The library is optimised as a whole, which also finds classes that share a name. The objects hold
+# ordinary code as well, so that every other program still links in a moment.
+if(CMAKE_BUILD_TYPE STREQUAL Release AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND NOT ZQDOX_SANITIZERS)
+  foreach(target zqdox_core zqdox_entry)
+    target_compile_options(${target} PRIVATE -flto -ffat-lto-objects)
+  endforeach()
+  add_link_options(-fno-lto)
+  target_link_options(zqdox PRIVATE -flto=auto -Werror=odr)
+endif()
+
 if(NOT ZQDOX_SANITIZERS)
   # A shared runtime would allocate with the host's operator new what we free with ours.
   target_link_options(zqdox PRIVATE -static-libstdc++

@@ -20,7 +20,7 @@ void CheckRuns(const HostChunk& chunk) {
     next += run.length;
   }
   // The terminating character may be left without a run.
-  const size_t length = chunk.Text().size();
+  const size_t length = chunk.TextLength();
   Check(next == length || next == length + 1, "the runs do not end with the text");
 }
 
@@ -40,7 +40,7 @@ void CheckParagraphs(const HostChunk& chunk) {
 }
 
 void CheckTables(const HostChunk& chunk) {
-  const size_t length = chunk.Text().size();
+  const size_t length = chunk.TextLength();
   for (const TableList list : kTableLists) {
     for (const HostTable& table : chunk.Tables(list)) {
       Check(!table.cells.empty(), "a table has no cells");

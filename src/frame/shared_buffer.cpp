@@ -49,6 +49,14 @@ void SharedBuffer::Share(const SharedBuffer& other) {
   if (m_header) ++m_header->useCount;
 }
 
+SharedBuffer SharedBuffer::Slice(ByteSpan part) const {
+  SharedBuffer slice;
+  slice.Share(*this);
+  slice.m_data += part.data() - m_data;
+  slice.m_size = slice.m_capacity = static_cast<uint32_t>(part.size());
+  return slice;
+}
+
 void SharedBuffer::Release() {
   if (m_header && --m_header->useCount == 0) operator delete(m_header);
   m_header = nullptr;

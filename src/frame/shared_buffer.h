@@ -30,6 +30,9 @@ class SharedBuffer {
   void Share(const SharedBuffer& other);
   void Release();
 
+  // A holder that shares `part` of this one's bytes.
+  SharedBuffer Slice(ByteSpan part) const;
+
   // 4 GiB or more fails the call as out of memory.
   MutableByteSpan SetSize(size_t size, Flags<Option> options = {});
 

@@ -134,12 +134,12 @@ std::u16string IntToWide(int64_t value, int radix, size_t minDigits) {
 }
 
 std::string ToUtf8(std::u16string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  std::array<char, utf8::kMaxBytes> sequence{};
-  while (!text.empty()) {
-    bytes.append(sequence.data(), utf8::Encode(TakeUtf16(text), sequence.data()));
-  }
+  // A pair of units takes four bytes.
+  constexpr size_t kMaxBytesPerUnit = 3;
+  std::string bytes(text.size() * kMaxBytesPerUnit, '\0');
+  char* end = bytes.data();
+  while (!text.empty()) end = utf8::Encode(TakeUtf16(text), end);
+  bytes.resize(end - bytes.data());
   return bytes;
 }
 

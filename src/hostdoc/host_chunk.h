@@ -73,6 +73,7 @@ class HostChunk {
   // As UTF-16 and with the terminating character: position p is Text()[p - 1]. It is a copy,
   // since the stored text need not be aligned.
   std::u16string Text() const;
+  size_t TextLength() const;
 
   std::span<const HostRun> Runs() const { return m_runs; }
   std::span<const HostParagraph> Paragraphs() const { return m_paragraphs; }
@@ -124,7 +125,6 @@ class HostChunk {
   void ReadAnchoredObjects(ByteReader& reader);
   void ReadTables(ByteReader& reader, TableList list, size_t count);
   void WidenText(ByteSpan text);
-  size_t TextLength() const;
   void CheckParagraphs() const;
   void CheckReferences() const;
 

@@ -40,15 +40,11 @@ void ReadColor(RunProps& props, AttrIter& attributes) {
   }
 }
 
+// The host has no languages; this one only helps to choose a font.
 void ReadLanguages(RunProps& props, AttrIter& attributes) {
   for (const XmlAttribute& attribute : attributes) {
-    const std::u16string_view text = attribute.value;
-    switch (attribute.id) {
-      case Attribute::val: props.language = ParseLanguageValue(text); break;
-      case Attribute::bidi: props.bidiLanguage = ParseLanguageValue(text); break;
-      case Attribute::eastAsia: props.eastAsianLanguage = ParseLanguageValue(text); break;
-      default: break;
-    }
+    if (attribute.id != Attribute::eastAsia) continue;
+    props.eastAsianLanguage = ParseLanguageValue(attribute.value);
   }
 }
 

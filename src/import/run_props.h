@@ -47,8 +47,6 @@ struct RunProps {
   int32_t position = 0;
   Color highlight = kUnsetColor;
   Color color = kUnsetColor;
-  Lcid language = kDefaultLcid;
-  Lcid bidiLanguage = kDefaultLcid;
   Lcid eastAsianLanguage = kDefaultLcid;
   std::array<RunFont, 4> fonts{};  // by Script
   ShadingRec shading;

@@ -1,5 +1,7 @@
 #include "package/package_types.h"
 
+#include <algorithm>
+
 namespace zq {
 namespace {
 
@@ -9,7 +11,11 @@ constexpr std::u16string_view kSchemaHost = u"http://schemas.openxmlformats.org/
 
 std::optional<RelationshipType> RelTypeFromUri(std::u16string_view uri) {
   if (!uri.starts_with(kSchemaHost)) return std::nullopt;
-  return FindValue<RelationshipType>(uri.substr(kSchemaHost.size()));
+  // The texts begin alike, so their lengths tell them apart sooner than a binary search does.
+  const auto& texts = ValueList<RelationshipType>::kTexts;
+  const auto found = std::ranges::find(texts, uri.substr(kSchemaHost.size()));
+  if (found == texts.end()) return std::nullopt;
+  return static_cast<RelationshipType>(found - texts.begin());
 }
 
 std::u16string RelTypeUri(RelationshipType type) {

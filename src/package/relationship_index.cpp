@@ -6,7 +6,7 @@ void RelationshipRow::SetTarget(std::u16string_view text) {
   target = text == u"NULL" || text == u"null" ? std::u16string_view() : text;
 }
 
-RelationshipIndex::RelationshipIndex(const XmlEvents& events) {
+RelationshipIndex::RelationshipIndex(const XmlEvents& events) : m_events(events) {
   m_sax.ParsePart(events, Handler<&RelationshipIndex::OnRelationshipsRoot>(this));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/strings.h"
@@ -17,7 +17,7 @@ struct RelationshipRow {
   void SetTarget(std::u16string_view text);
 
   RelationshipType type{};
-  std::u16string target;
+  std::u16string_view target;                             // lives as long as the index
   std::optional<TargetMode> mode = TargetMode::Internal;  // nothing for an unknown text
 };
 
@@ -36,9 +36,10 @@ class RelationshipIndex {
   void OnRelationshipsRoot();
   void OnRelationship();
 
+  XmlEvents m_events;  // which hold the ids and targets
   SaxParser m_sax;
   std::vector<RelationshipRow> m_rows;
-  TextMap<size_t> m_rowOfId;
+  std::unordered_map<std::u16string_view, size_t> m_rowOfId;
 };
 
 }  // namespace zq

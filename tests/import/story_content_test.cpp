@@ -101,8 +101,8 @@ TEST(StoryContent, ALongTextIsCutIntoChunksAndLosesNothing) {
   std::string body;
   std::u16string text;
   for (char letter = 'a'; letter <= 'z'; ++letter) {
-    body += ParagraphXml(std::string(6000, letter));
-    text += std::u16string(6000, static_cast<char16_t>(letter)) + u'\n';
+    body += ParagraphXml(std::string(50000, letter));
+    text += std::u16string(50000, static_cast<char16_t>(letter)) + u'\n';
   }
   const BlockView view = ImportBody(body);
   EXPECT_GE(view.Document().Chunks().size(), 3u);

@@ -11,7 +11,7 @@ namespace zq {
 bool EnsureFilterHeap() { return true; }
 
 void* FilterHeapAlloc(size_t size) {
-  if (size >= kHugePageSize) return AllocateHugeZeroed(size);
+  if (size >= kLargeBlockSize) return AllocateLargeZeroed(size);
 
   // calloc leaves fresh pages untouched, but passes by the thread's cache of small blocks.
   constexpr size_t kLargestCachedBlock = 1024;

@@ -1,33 +1,34 @@
 #include "platform/posix/huge_pages.h"
 
 #include <sys/mman.h>
-#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace zq {
 namespace {
 
-// The page that holds the rest is shared with blocks that are not ours.
-size_t BytesInWholePages(size_t size) { return size - size % getpagesize(); }
+constexpr size_t kHugePageSize = 2 * kLargeBlockSize;
+
+// No page is shared with a block that is not ours.
+size_t InWholePages(size_t size) {
+  return (size + kHugePageSize - 1) / kHugePageSize * kHugePageSize;
+}
 
 }  // namespace
 
-void* AllocateHuge(size_t size) {
-  void* block = nullptr;
-  if (posix_memalign(&block, kHugePageSize, size) != 0) return nullptr;
-  madvise(block, BytesInWholePages(size), MADV_HUGEPAGE);
+void* AllocateLarge(size_t size) {
+  if (size > PTRDIFF_MAX) return nullptr;
+  void* block = std::aligned_alloc(kHugePageSize, InWholePages(size));
+  if (block) madvise(block, InWholePages(size), MADV_HUGEPAGE);
   return block;
 }
 
-void* AllocateHugeZeroed(size_t size) {
-  auto* block = static_cast<char*>(AllocateHuge(size));
-  if (!block) return nullptr;
+void* AllocateLargeZeroed(size_t size) {
+  void* block = AllocateLarge(size);
   // Pages that were given back read as zeros, and cost nothing until they are used.
-  size_t zeroed = BytesInWholePages(size);
-  if (madvise(block, zeroed, MADV_DONTNEED) != 0) zeroed = 0;
-  std::memset(block + zeroed, 0, size - zeroed);
+  if (block && madvise(block, InWholePages(size), MADV_DONTNEED) != 0) std::memset(block, 0, size);
   return block;
 }
 

@@ -6,10 +6,11 @@
 
 namespace zq {
 
-inline constexpr size_t kHugePageSize = size_t{2} << 20;
+// Half a huge page, so that no more is wasted than used.
+inline constexpr size_t kLargeBlockSize = size_t{1} << 20;
 
 // As malloc and calloc, for blocks of at least that size; free releases them.
-void* AllocateHuge(size_t size);
-void* AllocateHugeZeroed(size_t size);
+void* AllocateLarge(size_t size);
+void* AllocateLargeZeroed(size_t size);
 
 }  // namespace zq

@@ -9,8 +9,8 @@
 namespace zq {
 
 void* AllocateMemoryHandle(size_t size) {
-  if (size < kHugePageSize || size > PTRDIFF_MAX) return ZQ_AllocHandle(size);
-  auto* handle = static_cast<uint64_t*>(AllocateHuge(sizeof(uint64_t) + size));
+  if (size < kLargeBlockSize || size > PTRDIFF_MAX) return ZQ_AllocHandle(size);
+  auto* handle = static_cast<uint64_t*>(AllocateLarge(sizeof(uint64_t) + size));
   if (handle) *handle = size;
   return handle;
 }

@@ -46,7 +46,7 @@ bool DescribeEncoding(std::string name, XML_Encoding& description) {
 }
 
 void* AllocateForExpat(size_t size) {
-  return size >= kHugePageSize ? AllocateHuge(size) : std::malloc(size);
+  return size >= kLargeBlockSize ? AllocateLarge(size) : std::malloc(size);
 }
 
 constexpr XML_Memory_Handling_Suite kExpatMemory = {AllocateForExpat, std::realloc, std::free};
