@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "support/export_helpers.h"
 #include "support/sample_document.h"
@@ -53,10 +54,16 @@ struct Footprint {
 };
 
 void ExpectNoGrowth(int rounds, const std::function<void()>& work) {
-  // Until then the C library is still filling its caches.
-  for (int i = 0; i < 20; ++i) work();
+  // The freed blocks that the C library keeps for a thread count as in use until it ends.
+  const auto repeat = [&](int times) {
+    std::thread([&] {
+      for (int i = 0; i < times; ++i) work();
+    }).join();
+  };
+  // Until then the C library is still filling its other caches.
+  repeat(20);
   const Footprint before;
-  for (int i = 0; i < rounds; ++i) work();
+  repeat(rounds);
   const Footprint after;
   EXPECT_LT(after.heap, before.heap + 10000);
   EXPECT_LE(after.mappings, before.mappings);
