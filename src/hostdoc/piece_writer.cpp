@@ -89,8 +89,9 @@ void PieceWriter::AddRuns(Ending ending) {
     last.length = Narrow<uint16_t>(last.length + 1);
   }
   m_chunk.fonts = m_fonts.TakeList();
-  for (const ChunkDraft::Mark& mark : m_chunk.marks)
+  for (const ChunkDraft::Mark& mark : m_chunk.marks) {
     m_context.markBudget.ChargeUse(mark.data.size());
+  }
 }
 
 void PieceWriter::AddRun(const CharRun& run) {

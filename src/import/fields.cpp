@@ -183,8 +183,9 @@ void Fields::CarryMarkOfEmptyResult() {
   const CharRun* last = m_story.builder.LastRun();
   if (last && last->attributes.mark.id == m_fieldStack.CurrentMark().id) return;
   if (last && last->length == 0) {
-    if (last->attributes.mark.id == 0)
+    if (last->attributes.mark.id == 0) {
       return m_story.builder.SetLastRunMark(m_fieldStack.CurrentMark());
+    }
     m_story.builder.Append(u' ');
   }
   m_text.ForceCharFormat();

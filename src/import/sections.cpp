@@ -24,8 +24,9 @@ int32_t Sections::ComputeTextWidth() const {
   if (IsTextBox(m_story.m_storyKind)) return m_story.textBoxWidth;
   const SectionProps& section = Current();
   const SectionColumns& columns = section.columns;
-  if (m_story.m_storyKind == StoryKind::HeaderFooter || columns.count == 1)
+  if (m_story.m_storyKind == StoryKind::HeaderFooter || columns.count == 1) {
     return section.BodyWidth();
+  }
   if (!columns.equalWidth) return 0;
 
   const int64_t gaps = int64_t{columns.count - 1} * columns.gaps.front();
