@@ -10,6 +10,8 @@ namespace {
 
 constexpr size_t kMaxParsedDepth = 100;
 constexpr size_t kMaxExpandedDepth = 1500;
+// An empty cell is exported as a kilobyte of XML, and 50,000 take the sanitizers ten seconds.
+constexpr size_t kElementSurcharge = 32;
 
 // Removes the text before the next of the `stops`, and that character.
 std::string_view TakeUntil(std::string_view& text, std::string_view stops) {
@@ -59,11 +61,11 @@ class MarkupWriter {
   };
 
   bool HasRoom() const {
-    return m_maxSize && m_xml.size() + m_nodes < *m_maxSize && m_depth < kMaxExpandedDepth;
+    return m_maxSize && m_xml.size() + m_surcharge < *m_maxSize && m_depth < kMaxExpandedDepth;
   }
 
   void WriteNode(const MarkupNode& node) {
-    ++m_nodes;
+    ++m_surcharge;
     if (node.name.empty()) return WriteText(node.text);
     if (m_maxSize && node.name == kInnerPlace) return WriteInnerLevel();
     size_t times = node.Number(kTimes);
@@ -89,7 +91,7 @@ class MarkupWriter {
 
   void WriteElement(const MarkupNode& node) {
     const bool hasTags = !m_maxSize || node.name != kGroup;
-    ++m_nodes;
+    m_surcharge += hasTags ? kElementSurcharge : 1;
     ++m_depth;
     if (hasTags) WriteStartTag(node);
     for (const MarkupNode& child : node.children) WriteNode(child);
@@ -119,7 +121,7 @@ class MarkupWriter {
   const std::optional<size_t> m_maxSize;
   std::string m_xml;
   Nesting m_nesting;
-  size_t m_nodes = 0;  // they count as bytes, for a group may write none
+  size_t m_surcharge = 0;  // counts as bytes; even a group that writes none uses up room
   size_t m_depth = 0;
   size_t m_counter = 0;
 };
