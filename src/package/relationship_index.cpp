@@ -46,7 +46,7 @@ void RelationshipIndex::OnRelationship() {
   if (!type || id.empty()) return;
   row.type = *type;
   m_rowOfId.emplace(id, m_rows.size());
-  m_rows.push_back(std::move(row));
+  m_rows.push_back(row);
 }
 
 }  // namespace zq
