@@ -1,6 +1,5 @@
 #include "import/drawing/object_parts.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "frame/files.h"
@@ -53,22 +52,25 @@ std::optional<ByteVector> ObjectParts::ImportOleObject(const DrawObject& object)
   m_budget.Charge(bytes->size());
   ByteVector storage(bytes->begin(), bytes->end());
 
-  const std::optional<ByteVector> preview = PreviewOf(object);
+  const std::optional<ByteSpan> preview = PreviewOf(object);
   if (!preview) return storage;
   return StoreOlePresentation(
       storage, *preview,
       {TwipsToHundredthsOfMm(object.m_width), TwipsToHundredthsOfMm(object.m_height)});
 }
 
-std::optional<ByteVector> ObjectParts::PreviewOf(const DrawObject& object) {
+std::optional<ByteSpan> ObjectParts::PreviewOf(const DrawObject& object) {
   const Part* part = m_package.FindPart(object.m_partPath);
-  if (!part || m_parts[part].failedAsPreview) return std::nullopt;
-
-  const std::optional<ByteSpan> picture = Read(*part);
-  std::optional<ByteVector> wmf = picture ? ToMetafile(*picture, object) : std::nullopt;
-  m_parts[part].failedAsPreview = !wmf;
-  if (wmf) m_budget.Charge(std::max(wmf->size(), picture->size()));
-  return wmf;
+  if (!part) return std::nullopt;
+  PartState& state = m_parts[part];
+  if (!std::exchange(state.converted, true)) {
+    if (const std::optional<ByteSpan> picture = Read(*part)) {
+      state.preview = ToMetafile(*picture, object);
+    }
+  }
+  if (!state.preview) return std::nullopt;
+  m_budget.Charge(state.preview->size());
+  return *state.preview;
 }
 
 }  // namespace zq

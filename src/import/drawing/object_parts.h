@@ -32,10 +32,11 @@ class ObjectParts final : public ObjectSource {
     uint32_t reads = 0;
     std::optional<ByteVector> kept;  // from the second read on
     bool written = false;
-    bool failedAsPreview = false;
+    bool converted = false;
+    std::optional<ByteVector> preview;  // as a metafile, for every object that shows it
   };
 
-  std::optional<ByteVector> PreviewOf(const DrawObject& object);
+  std::optional<ByteSpan> PreviewOf(const DrawObject& object);
 
   const PackageReader& m_package;
   ObjectBudget& m_budget;
