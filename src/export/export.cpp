@@ -73,7 +73,6 @@ void CFExport::RunExport() {
 HostDocumentBlock CFExport::BeginExport() {
   HostDocumentBlock document = HostDocumentBlock::Parse(OpenHostDocument());
   ReadHostDocHeader(document);
-  document.EnsureSectionFormat(m_page);
   return document;
 }
 

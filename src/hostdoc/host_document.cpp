@@ -66,12 +66,6 @@ HostDocumentBlock HostDocumentBlock::ParseNested(ByteSpan block) {
   return document;
 }
 
-void HostDocumentBlock::EnsureSectionFormat(const HostPageSetup& page) {
-  if (m_sectionFormats.empty() && m_chunks.front().SectionBreaks().empty()) {
-    m_sectionFormats.push_back(PlainSectionFormat(page));
-  }
-}
-
 ByteReader HostDocumentBlock::ReadText(ByteSpan block, const HostDocumentHeader& header) {
   m_version = header.version;
   ByteReader reader = ReaderAt(block, header.chunkOffset);

@@ -44,9 +44,6 @@ class HostDocumentBlock {
 
   std::span<const HostSectionFormat> SectionFormats() const { return m_sectionFormats; }
 
-  // A host may store no section at all. Unless the text refers to one, it then gets one of `page`.
-  void EnsureSectionFormat(const HostPageSetup& page);
-
  private:
   HostDocumentBlock() = default;
 

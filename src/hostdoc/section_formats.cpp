@@ -108,14 +108,4 @@ std::vector<HostSectionFormat> LoadSectionFormats(ByteSpan blocks, uint16_t coun
   return formats;
 }
 
-HostSectionFormat PlainSectionFormat(const HostPageSetup& page) {
-  HostSectionFormat format;
-  format.header.distances.values.fill(kDistanceWithoutText);
-  format.header.pageWidth = page.width;
-  format.header.pageHeight = page.height;
-  format.header.margins = page.margins;
-  format.header.flags = SectionFlag::EqualColumns;
-  return format;
-}
-
 }  // namespace zq

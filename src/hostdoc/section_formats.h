@@ -27,7 +27,4 @@ struct HostSectionFormat {
 std::vector<HostSectionFormat> LoadSectionFormats(ByteSpan blocks, uint16_t count,
                                                   uint16_t version);
 
-// One column on this page, without headers, footers or borders.
-HostSectionFormat PlainSectionFormat(const HostPageSetup& page);
-
 }  // namespace zq

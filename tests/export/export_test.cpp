@@ -96,13 +96,8 @@ TEST(Export, RefusesBadArguments) {
   EXPECT_EQ(TryExport(Greeting(1701)).code, FilterError::BadVersion);
 }
 
-TEST(Export, SetsABlockWithoutSectionsOnTheDocumentsPage) {
-  BlockBuilder block = StyledBlock();
-  block.WithoutSections().Info().page.width = 9000;
-  block.Body().Text(u"Hello");
-  const UnpackedDocx docx = Export(block.Build());
-  EXPECT_EQ(BodyXml(docx), PlainParagraphXml(PlainRunXml("Hello")));
-  EXPECT_THAT(docx.ContentOf("w:sectPr"), StartsWith("<w:pgSz w:w='9000' w:h='15840'/>"));
+TEST(Export, RefusesABlockWithoutSections) {
+  EXPECT_EQ(TryExport(StyledBlock().WithoutSections().Build()).code, FilterError::Internal);
 
   BlockBuilder contradictory = StyledBlock();
   contradictory.WithoutSections().Body().StartSection(1).Text(u"Hello");
