@@ -24,6 +24,17 @@ TEST(OleStorage, AddsOrReplacesThePresentationAndKeepsTheRest) {
   }
 }
 
+// Only numbered streams are the cache's; another that sorted first used to hide the stored picture.
+TEST(OleStorage, StoredPictureWinsOverStreamsThatOnlyLookCached) {
+  const ByteVector stale = OlePresentationStream(MakeWmf(30, 40), 100, 100);
+  const ByteVector wmf = MakeWmf(200, 100);
+  for (const std::u16string_view name : {u"\2OlePres00/", u"\2OLEPRES000", u"\2OlePres001"}) {
+    const ByteVector storage = MakeOleStorage({{std::u16string(name), stale}});
+    const ByteVector stored = StoreOlePresentation(storage, wmf, {5080, 2540}).value();
+    EXPECT_EQ(DescribeOleStorage(stored).value().picture, wmf);
+  }
+}
+
 TEST(OleStorage, GivesUpItsPresentation) {
   const ByteVector wmf = MakeWmf();
   const ByteVector dib = Dwords({40, 1, 1, 0x00180001, 0, 4, 3780, 3780, 0, 0, 0x123456});
@@ -44,6 +55,7 @@ TEST(OleStorage, GivesUpItsPresentation) {
       {{{kOlePresentationStream, dibStream}, {u"\2OlePres001", wmfStream}},
        OlePresentation::Metafile,
        wmf},
+      {{{u"\2OlePres00/", wmfStream}}, OlePresentation::None, {}},
   };
   for (const auto& [streams, presentation, picture] : cases) {
     const OleDescription object = DescribeOleStorage(MakeOleStorage(streams)).value();

@@ -61,16 +61,21 @@ std::u16string ReadProgId(compound::Reader& reader) {
   return stream ? ParseProgId(*stream) : std::u16string();
 }
 
-// In the order of their numbers.
-std::vector<EntryId> FindPresentationStreams(const compound::Directory& entries) {
+bool IsPresentationStreamName(std::u16string_view name) {
   constexpr size_t kStemSize = kFirstPresentationStream.size() - kPresentationDigits;
+  return name.size() == kFirstPresentationStream.size() &&
+         compound::CompareNames(name.substr(0, kStemSize),
+                                kFirstPresentationStream.substr(0, kStemSize)) == 0 &&
+         std::all_of(name.begin() + kStemSize, name.end(),
+                     [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
+}
+
+// In the order of their numbers. A name whose number has other characters is not the cache's, and
+// could sort in front of the stream that we write.
+std::vector<EntryId> FindPresentationStreams(const compound::Directory& entries) {
   const auto nameOf = [&](EntryId id) { return entries[id].record.Name(); };
   std::vector<EntryId> streams = entries[compound::kRootEntry].members;
-  std::erase_if(streams, [&](EntryId id) {
-    return nameOf(id).size() != kFirstPresentationStream.size() ||
-           compound::CompareNames(nameOf(id).substr(0, kStemSize),
-                                  kFirstPresentationStream.substr(0, kStemSize)) != 0;
-  });
+  std::erase_if(streams, [&](EntryId id) { return !IsPresentationStreamName(nameOf(id)); });
   std::sort(streams.begin(), streams.end(),
             [&](EntryId a, EntryId b) { return compound::CompareNames(nameOf(a), nameOf(b)) < 0; });
   return streams;
