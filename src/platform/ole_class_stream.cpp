@@ -3,7 +3,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/compound_format.h"
+
 namespace zq {
+
+bool IsPresentationStream(std::u16string_view name) {
+  constexpr size_t kDigits = 3;
+  constexpr size_t kStemSize = kFirstPresentationStream.size() - kDigits;
+  return name.size() == kFirstPresentationStream.size() &&
+         compound::CompareNames(name.substr(0, kStemSize),
+                                kFirstPresentationStream.substr(0, kStemSize)) == 0 &&
+         std::all_of(name.begin() + kStemSize, name.end(),
+                     [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
+}
 
 // After a fixed header the stream holds the type's name for the user, its clipboard format and its
 // ProgID. Texts are counted, and end with a NUL.

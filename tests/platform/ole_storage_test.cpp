@@ -24,14 +24,25 @@ TEST(OleStorage, AddsOrReplacesThePresentationAndKeepsTheRest) {
   }
 }
 
-// Only numbered streams are the cache's; another that sorted first used to hide the stored picture.
-TEST(OleStorage, StoredPictureWinsOverStreamsThatOnlyLookCached) {
+// Only the numbered streams are the cache's, and a new cache replaces them all. Another of them
+// that was left, or that sorted first, used to hide the stored picture.
+TEST(OleStorage, StoredPictureReplacesEveryCachedOne) {
   const ByteVector stale = OlePresentationStream(MakeWmf(30, 40), 100, 100);
   const ByteVector wmf = MakeWmf(200, 100);
-  for (const std::u16string_view name : {u"\2OlePres00/", u"\2OLEPRES000", u"\2OlePres001"}) {
-    const ByteVector storage = MakeOleStorage({{std::u16string(name), stale}});
-    const ByteVector stored = StoreOlePresentation(storage, wmf, {5080, 2540}).value();
-    EXPECT_EQ(DescribeOleStorage(stored).value().picture, wmf);
+  const ByteVector stored = OlePresentationStream(wmf, 5080, 2540);
+  const struct {
+    OleStreams before;
+    OleStreams after;
+  } cases[] = {
+      {{{u"\2OLEPRES000", stale}}, {{kOlePresentationStream, stored}}},
+      {{{u"\2OlePres001", stale}, {u"\2OlePres002", {}}}, {{kOlePresentationStream, stored}}},
+      {{{u"\2OlePres00/", stale}}, {{u"\2OlePres00/", stale}, {kOlePresentationStream, stored}}},
+  };
+  for (const auto& [before, after] : cases) {
+    const ByteVector storage =
+        StoreOlePresentation(MakeOleStorage(before), wmf, {5080, 2540}).value();
+    EXPECT_EQ(ReadOleStreams(storage), after);
+    EXPECT_EQ(DescribeOleStorage(storage).value().picture, wmf);
   }
 }
 

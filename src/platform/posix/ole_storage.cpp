@@ -12,10 +12,6 @@ namespace {
 
 using compound::EntryId;
 
-// The cache numbers its streams; the last three digits vary.
-constexpr std::u16string_view kFirstPresentationStream = u"\2OlePres000";
-constexpr size_t kPresentationDigits = 3;
-
 enum class ClipboardFormat : uint32_t { Metafile = 3, Bitmap = 8 };
 
 // How a presentation stream starts when its format is numbered and it is meant for any device.
@@ -43,14 +39,24 @@ std::optional<EntryId> FindInRoot(const compound::Directory& entries, std::u16st
   return std::nullopt;
 }
 
-// The root's stream of that name, added if need be; null when a storage has the name.
-compound::Entry* OpenRootStream(compound::Directory& entries, std::u16string_view name) {
-  if (const std::optional<EntryId> id = FindInRoot(entries, name)) {
-    return entries[*id].record.type == compound::EntryType::Stream ? &entries[*id] : nullptr;
+// A new cache replaces the old one's streams with its own first stream. Null when a storage of the
+// root has a presentation's name.
+compound::Entry* ReplacePresentationStreams(compound::Directory& entries) {
+  std::vector<EntryId>& members = entries[compound::kRootEntry].members;
+  const auto isPresentation = [&](EntryId id) {
+    return IsPresentationStream(entries[id].record.Name());
+  };
+  for (const EntryId id : members) {
+    if (!isPresentation(id)) continue;
+    if (entries[id].record.type != compound::EntryType::Stream) return nullptr;
+    entries[id] = {};  // unused
   }
-  entries[compound::kRootEntry].members.push_back(static_cast<EntryId>(entries.size()));
+  std::erase_if(members,
+                [&](EntryId id) { return entries[id].record.type == compound::EntryType::Unused; });
+
+  members.push_back(static_cast<EntryId>(entries.size()));
   compound::Entry& stream = entries.emplace_back();
-  stream.record.SetName(name);
+  stream.record.SetName(kFirstPresentationStream);
   stream.record.type = compound::EntryType::Stream;
   return &stream;
 }
@@ -61,21 +67,11 @@ std::u16string ReadProgId(compound::Reader& reader) {
   return stream ? ParseProgId(*stream) : std::u16string();
 }
 
-bool IsPresentationStreamName(std::u16string_view name) {
-  constexpr size_t kStemSize = kFirstPresentationStream.size() - kPresentationDigits;
-  return name.size() == kFirstPresentationStream.size() &&
-         compound::CompareNames(name.substr(0, kStemSize),
-                                kFirstPresentationStream.substr(0, kStemSize)) == 0 &&
-         std::all_of(name.begin() + kStemSize, name.end(),
-                     [](char16_t unit) { return unit >= u'0' && unit <= u'9'; });
-}
-
-// In the order of their numbers. A name whose number has other characters is not the cache's, and
-// could sort in front of the stream that we write.
+// In the order of their numbers.
 std::vector<EntryId> FindPresentationStreams(const compound::Directory& entries) {
   const auto nameOf = [&](EntryId id) { return entries[id].record.Name(); };
   std::vector<EntryId> streams = entries[compound::kRootEntry].members;
-  std::erase_if(streams, [&](EntryId id) { return !IsPresentationStreamName(nameOf(id)); });
+  std::erase_if(streams, [&](EntryId id) { return !IsPresentationStream(nameOf(id)); });
   std::sort(streams.begin(), streams.end(),
             [&](EntryId a, EntryId b) { return compound::CompareNames(nameOf(a), nameOf(b)) < 0; });
   return streams;
@@ -110,7 +106,7 @@ std::optional<ByteVector> StoreOlePresentation(ByteSpan storage, ByteSpan wmf, O
   if (!reader) return std::nullopt;
   std::optional<compound::Directory> entries = std::move(*reader).TakeAll();
   if (!entries) return std::nullopt;
-  compound::Entry* stream = OpenRootStream(*entries, kFirstPresentationStream);
+  compound::Entry* stream = ReplacePresentationStreams(*entries);
   if (!stream) return std::nullopt;
 
   const PresentationHeader header{.extent = extent,

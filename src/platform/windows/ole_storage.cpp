@@ -1,5 +1,8 @@
 #include "platform/ole_storage.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/compound_reader.h"
 #include "platform/ole_class_stream.h"
 #include "platform/windows/gdi.h"
@@ -52,6 +55,27 @@ class MemoryStorage {
   ComPtr<ILockBytes> m_bytes;
   ComPtr<IStorage> m_storage;
 };
+
+// A new cache writes its first stream, and would leave the old cache's others behind to be loaded
+// with it. False when a storage of the root has a presentation's name.
+bool DropPresentationStreams(IStorage& storage) {
+  ComPtr<IEnumSTATSTG> elements;
+  if (!Succeeded(storage.EnumElements(0, nullptr, 0, elements.Receive()))) return false;
+  std::vector<std::u16string> names;
+  STATSTG element{};
+  while (elements->Next(1, &element, nullptr) == S_OK) {
+    const UniqueTaskMemory<OLECHAR> owner(element.pwcsName);
+    const std::u16string_view name =
+        AsUtf16(element.pwcsName, static_cast<int>(wcslen(element.pwcsName)));
+    if (!IsPresentationStream(name)) continue;
+    if (element.type != STGTY_STREAM) return false;
+    names.emplace_back(name);
+  }
+  // Not while the enumeration runs, which may then see an element twice or not at all.
+  return std::all_of(names.begin(), names.end(), [&](const std::u16string& name) {
+    return Succeeded(storage.DestroyElement(AsWide(name.c_str())));
+  });
+}
 
 // Null when the system cannot make one.
 ComPtr<IPersistStorage> MakeDataCache() {
@@ -187,6 +211,7 @@ std::optional<ByteVector> StoreOlePresentation(ByteSpan storage, ByteSpan wmf, O
   if (!persistent) return std::nullopt;
   const auto cache = persistent.As<IOleCache>(IID_IOleCache);
   const bool saved = cache && CacheMetafile(*cache.Get(), wmf, extent) &&
+                     DropPresentationStreams(*opened.Get()) &&
                      Succeeded(persistent->InitNew(opened.Get())) &&
                      Succeeded(persistent->Save(opened.Get(), FALSE));
   return saved ? opened.Commit() : std::nullopt;
