@@ -16,6 +16,10 @@ T* WildPointer() {
   return reinterpret_cast<T*>(64);
 }
 
+// Small numbers are real windows on Windows, which matches a handle by its low half alone when the
+// high half is 0. No window has a low half of 0, and nothing is mapped there on Linux.
+void* WildWindow() { return reinterpret_cast<void*>(0x10000); }
+
 TEST(HostInfo, TheVersionComesFromAWritableBlockOrElseFromTheSlot) {
   static const ZQ_HostInfo readOnly{};
   for (ZQ_HostInfo* absent : {static_cast<ZQ_HostInfo*>(nullptr), WildPointer<ZQ_HostInfo>(),
@@ -35,7 +39,7 @@ TEST(HostInfo, ReadsOnlyTheStringsThatAreReadableAndAskedFor) {
   info.version = 1700;
   info.linkFolder = u"links";
   info.documentPath = WildPointer<char16_t>();
-  info.window = WildPointer<void>();
+  info.window = WildWindow();
   info.fieldNames = u"date\0 TOC\0";
   EXPECT_TRUE(ImportHostInfo(&info).ReadHostInfo(0).fieldNames.empty());
 
