@@ -13,7 +13,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# About one start in three thousand fails when the address space is laid out at random: Wine then
+# finds taken the fixed address where it maps data that it shares with its server.
+set(CMAKE_CROSSCOMPILING_EMULATOR setarch -R wine)
 
 # Debian has GoogleTest for this target as sources only.
 set(ZQDOX_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "Where to build GoogleTest from")

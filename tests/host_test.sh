@@ -1,9 +1,13 @@
 #!/bin/sh
 # The example host's exit statuses, and what a failed run leaves behind. Its arguments are the
-# program, after the emulator if it needs one.
+# program, after the emulator and its options if it needs one.
 set -eu
-launcher=${2:+$1}
-program=${2:-$1}
+launcher=
+while [ $# -gt 1 ]; do
+  launcher="$launcher $1"
+  shift
+done
+program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
