@@ -24,6 +24,13 @@ void AddWrapDistances(VmlStyle& style, const Sides<U16>& distances) {
   add(VmlStyleName::MsoWrapDistanceLeft, distances.left);
 }
 
+// A shape behind the text has a negative z-index. The offset keeps the order of such shapes, as the
+// count that gives the z-index never reaches it.
+int64_t ZIndexOf(Flags<ObjectFlag> flags, uint32_t zIndex) {
+  constexpr int64_t kBehindTextOffset = int64_t{1} << 31;
+  return flags.Has(ObjectFlag::BehindText) ? zIndex - kBehindTextOffset : zIndex;
+}
+
 WrapType WrapTypeOf(HostWrap wrap) {
   switch (wrap) {
     case HostWrap::TopAndBottom: return WrapType::TopAndBottom;
@@ -61,7 +68,7 @@ VmlStyle WriteVmlStyle(const fltexp::FE_OBJECT& head, const ObjectBounds& bounds
   style.Add(VmlStyleName::Positioning, VmlStyleValue::Absolute);
   style.Add(VmlStyleName::MarginLeft, PointsText(bounds.x));
   style.Add(VmlStyleName::MarginTop, PointsText(bounds.y));
-  style.Add(VmlStyleName::ZIndex, IntToWide(zIndex));
+  style.Add(VmlStyleName::ZIndex, IntToWide(ZIndexOf(head.header.flags, zIndex)));
   if (head.IsAligned()) {
     style.Add(VmlStyleName::MsoPositionHorizontal, HorzAlignName(head.header.flags));
   }

@@ -358,6 +358,19 @@ TEST(ExportTextBoxes, WritesTheShapeAroundItsParagraphs) {
                 HasSubstr("<w10:wrap type='none'/><w10:anchorlock/></v:shape>"))));
 }
 
+// Pictures say so with behindDoc; shapes, which have nothing else to say it with, lost it.
+TEST(ExportTextBoxes, KeepThemselvesBehindTheText) {
+  BlockBuilder block = StyledBlock();
+  HostObjectHeader header = Anchored(HostObjectKind::TextFrame);
+  for (const bool behind : {true, false, true}) {
+    header.flags = behind ? Flags<ObjectFlag>(ObjectFlag::BehindText) : Flags<ObjectFlag>();
+    block.Body().AnchoredObject(header, TextBox(u"boxed").Build());
+  }
+  EXPECT_THAT(Export(block.Build()).Elements("v:shape"),
+              ElementsAre(HasSubstr("z-index:-2147483647;"), HasSubstr("z-index:2;"),
+                          HasSubstr("z-index:-2147483645;")));
+}
+
 TEST(ExportTextBoxes, HoldInlinePicturesButNothingThatFloatsAndNoOtherBox) {
   BlockBuilder box = TextBox(u"outer");
   box.Body()
