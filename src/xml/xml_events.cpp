@@ -1,6 +1,7 @@
 #include "xml/xml_events.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,74 @@ std::optional<Text<Char>> DeclaredPrefix(Text<Char> name) {
   return name.front() == ':' ? std::optional(name.substr(1)) : std::nullopt;
 }
 
+// Whitespace that may turn out to stand between two tags, where no handler can take it. Until that
+// is known it is kept in two bits a character, or only counted while it repeats one character.
+class PendingSpace {
+ public:
+  bool Empty() const { return m_count == 0; }
+  void Clear() {
+    m_codes.clear();
+    m_count = 0;
+  }
+
+  // Takes nothing, and says so, unless the text is whitespace only.
+  template <class Char>
+  bool Take(Text<Char> text) {
+    if (!std::ranges::all_of(text, [](Char c) { return CodeOf(c).has_value(); })) return false;
+    for (const Char c : text) Push(*CodeOf(c));
+    return true;
+  }
+
+  // Appends what was taken, and forgets it.
+  void MoveTo(TapeWriter& tape) {
+    std::array<char16_t, 256> units{};
+    for (size_t at = 0; at < m_count;) {
+      const size_t piece = std::min(units.size(), m_count - at);
+      for (size_t unit = 0; unit < piece; ++unit) units[unit] = kSpaces[CodeAt(at++)];
+      tape.Append(std::u16string_view(units.data(), piece));
+    }
+    Clear();
+  }
+
+ private:
+  static constexpr char16_t kSpaces[] = {u' ', u'\t', u'\n', u'\r'};
+  static constexpr size_t kBits = 2;
+  static constexpr size_t kPerByte = 8 / kBits;
+  static constexpr uint8_t kMask = (1 << kBits) - 1;
+  static constexpr uint8_t kEveryCode = 0b0101'0101;
+
+  template <class Char>
+  static std::optional<uint8_t> CodeOf(Char c) {
+    const auto* found = std::ranges::find(kSpaces, static_cast<char16_t>(c));
+    if (found == std::end(kSpaces)) return std::nullopt;
+    return static_cast<uint8_t>(found - std::begin(kSpaces));
+  }
+
+  bool Uniform() const { return m_codes.empty(); }
+
+  uint8_t CodeAt(size_t at) const {
+    return Uniform() ? m_first : m_codes[at / kPerByte] >> (at % kPerByte * kBits) & kMask;
+  }
+
+  void Push(uint8_t code) {
+    if (Uniform() && (m_count == 0 || code == m_first)) {
+      m_first = code;
+      ++m_count;
+      return;
+    }
+    // Whatever stands beyond the count is overwritten as it grows.
+    if (Uniform()) m_codes.assign(m_count / kPerByte + 1, m_first * kEveryCode);
+    if (m_count / kPerByte == m_codes.size()) m_codes.push_back(0);
+    uint8_t& byte = m_codes[m_count / kPerByte];
+    const size_t shift = m_count++ % kPerByte * kBits;
+    byte = static_cast<uint8_t>((byte & ~(kMask << shift)) | code << shift);
+  }
+
+  std::vector<uint8_t> m_codes;  // empty while the characters are all the first
+  uint8_t m_first = 0;
+  size_t m_count = 0;
+};
+
 template <class Name>
 RecordHead MakeHead(RecordKind kind, Namespace space, Name name) {
   return {.kind = kind, .space = static_cast<int8_t>(space), .name = ToIndex(name)};
@@ -63,9 +132,10 @@ class Tokenizer final : public XmlSink {
 
   void EndElement() override {
     if (m_depth == m_open.size()) {
+      EndText();
       m_tape.Close(m_open.back());
       m_open.pop_back();
-      m_text.reset();
+      m_afterChild = true;
     }
     m_scope.Leave(m_depth--);
   }
@@ -87,8 +157,11 @@ class Tokenizer final : public XmlSink {
     // Neither is ever dispatched, so their subtrees need no room.
     if (space == Namespace::Foreign || MakeElementId(space, element) == mc::Choice) return;
 
-    m_open.push_back(m_tape.Open(MakeHead(RecordKind::Element, space, element)));
+    // Whitespace before a tag is between elements.
+    m_space.Clear();
     m_text.reset();
+    m_open.push_back(m_tape.Open(MakeHead(RecordKind::Element, space, element)));
+    m_afterChild = false;
     for (const RawAttribute<Char>& attribute : attributes) AddAttribute(attribute, space);
   }
 
@@ -118,12 +191,30 @@ class Tokenizer final : public XmlSink {
   }
 
   // The text of an element that was left out falls to its parent. Neighbouring pieces are joined.
+  // Whitespace is held back until it is known whether it stands between elements.
   template <class Char>
   void AddText(Text<Char> text) {
     if (text.empty() || m_open.empty()) return;
-    if (!m_text) m_text = m_tape.Open({.kind = RecordKind::Text});
+    if (!m_text && m_space.Take(text)) return;
+    OpenText();
     m_tape.Append(text);
     m_tape.Close(*m_text);
+  }
+
+  void OpenText() {
+    if (m_text) return;
+    m_text = m_tape.Open({.kind = RecordKind::Text});
+    m_space.MoveTo(m_tape);
+  }
+
+  // Whitespace at the end of an element is its text only if it has no children.
+  void EndText() {
+    if (!m_text && !m_space.Empty() && !m_afterChild) {
+      OpenText();
+      m_tape.Close(*m_text);
+    }
+    m_space.Clear();
+    m_text.reset();
   }
 
   TapeWriter m_tape;
@@ -131,6 +222,8 @@ class Tokenizer final : public XmlSink {
   size_t m_depth = 0;
   std::vector<size_t> m_open;    // the places of the open elements, down to the first one left out
   std::optional<size_t> m_text;  // the place of the last record, if that is a text still growing
+  PendingSpace m_space;          // whitespace behind the last tag, when no text record holds it
+  bool m_afterChild = false;  // whether the last tag of the innermost kept element closed a child
 };
 
 }  // namespace

@@ -80,6 +80,16 @@ TEST(SaxParser, DispatchesOnlyWhatWasAskedFor) {
   });
 }
 
+TEST(SaxParser, KeepsNoWhitespaceBetweenElements) {
+  ExpectTraces({
+      {"<w:t>  \n\t\t \n&#13;\t </w:t>", "t(  \n\t\t \n\r\t )"},
+      {"<w:t> <w14:x> </w14:x> </w:t>", "t(   )"},
+      {"<w:t>a <w14:x> </w14:x> b</w:t>", "t(a   b)"},
+      {"<w:t> <w:b/>\n x </w:t>", "t(\n x )"},
+      {"<w:t><w:b/> </w:t><w:t>\n</w:t>", "t()t(\n)"},
+  });
+}
+
 TEST(SaxParser, ResolvesPrefixesByScope) {
   const std::string vml = "'urn:schemas-microsoft-com:vml'";
   ExpectTraces({

@@ -1,0 +1,98 @@
+// Packages that are mostly whitespace, which no handler takes. The import may hold a part while it
+// reads it, but no copy of what it drops.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "support/docx.h"
+#include "support/import_helpers.h"
+
+namespace zq {
+namespace {
+
+constexpr size_t kMegabyte = size_t{1} << 20;
+constexpr size_t kSpaces = 32 * kMegabyte;
+
+struct Peak {
+  size_t added = 0;  // to the process's largest resident size, by the work
+  size_t block = 0;
+};
+
+size_t StatusKilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field + ":")) return std::stoul(line.substr(field.size() + 1));
+  }
+  return 0;
+}
+
+// In a process of its own, whose largest size starts at what it inherits.
+Peak Measure(const std::function<size_t()>& importBlock) {
+  std::array<int, 2> channel{};
+  if (pipe(channel.data()) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    const size_t before = StatusKilobytes("VmHWM");
+    const size_t block = importBlock();
+    const Peak peak{(StatusKilobytes("VmHWM") - before) * 1024, block};
+    _exit(write(channel[1], &peak, sizeof peak) == sizeof peak ? 0 : 1);
+  }
+  close(channel[1]);
+  Peak peak;
+  const bool read = ::read(channel[0], &peak, sizeof peak) == sizeof peak;
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(read && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return peak;
+}
+
+size_t UnpackedSize(ByteSpan package) {
+  const UnpackedDocx docx(package);
+  size_t size = 0;
+  for (const std::string& name : docx.PartNames()) size += docx.Bytes(name).size();
+  return size;
+}
+
+std::string Relationships(const std::string& rows) {
+  return "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>" +
+         rows + "</Relationships>";
+}
+
+TEST(MemoryPeak, WhitespaceBetweenElementsIsNotKept) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's own memory hides the import's";
+#endif
+  const std::string spaces(kSpaces, ' ');
+  const auto row = [](const std::string& id, const std::string& type, const std::string& target) {
+    return "<Relationship Id='" + id + "' Target='" + target +
+           "' Type='http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + type +
+           "'/>";
+  };
+  const std::string main = row("rId1", "officeDocument", "word/document.xml");
+  const std::string link = row("rId2", "hyperlink", "https://example.org/");
+  const std::pair<const char*, DocxBuilder> cases[] = {
+      {"body", DocxBuilder("<w:p/>" + spaces + "<w:p/>")},
+      {"relationships",
+       DocxBuilder()
+           .Raw("/_rels/.rels", Relationships(main + spaces + main))
+           .Raw("/word/_rels/document.xml.rels", Relationships(link + spaces + link))},
+  };
+  for (const auto& [name, docx] : cases) {
+    const ByteVector package = docx.Build();
+    const Peak peak = Measure([&] { return TryImport(package).block.size(); });
+    const size_t unpacked = UnpackedSize(package);
+    // What the filter promises for every input.
+    EXPECT_LT(peak.added, 2 * (unpacked + peak.block) + 16 * kMegabyte) << name;
+    // Each part is held whole while it is read, and not again.
+    EXPECT_LT(peak.added, kSpaces * 3 / 2) << name;
+  }
+}
+
+}  // namespace
+}  // namespace zq
