@@ -47,7 +47,7 @@ enum { ZQ_MIN_HOST_VERSION = 1400, ZQ_MAX_HOST_VERSION = 1700 };
 /* Bits of ZQ_HostInfo.flags. */
 enum {
   ZQ_EXCHANGE_TITLE = 0x80,    /* `title` is in use */
-  ZQ_RELATIVE_PATHS = 0x400,   /* resolve and shorten the paths of link fields */
+  ZQ_RELATIVE_PATHS = 0x400,   /* accepted; link fields always arrive as links */
   ZQ_NO_OLE_OBJECTS = 0x10000, /* import embedded objects as their preview pictures */
   ZQ_FIELDS_BY_NAME = 0x80000  /* the fields of `fieldNames` stay fields */
 };

@@ -54,6 +54,56 @@ std::u16string_view PageFormatName(ListType type) {
   }
 }
 
+// The length of the switch that begins `piece`, which is a switch alone or one with its arguments
+// after a space; 0 when it is an argument.
+size_t SwitchLength(std::u16string_view piece) {
+  if (piece.size() < 2 || piece[0] != u'\\') return 0;
+  size_t length = 1;
+  while (length < piece.size() && IsAsciiLetter(piece[length])) ++length;
+  if (length == 1 && std::u16string_view(u"!#*@").find(piece[1]) != std::u16string_view::npos)
+    length = 2;
+  const bool ends = length == piece.size() || piece[length] == u' ';
+  return length > 1 && length <= 3 && ends ? length : 0;
+}
+
+// Quoted arguments keep their escapes in a host field's data; words lost theirs on the way in.
+void AppendArguments(std::u16string& instruction, std::u16string_view arguments) {
+  while (!arguments.empty()) {
+    size_t length = 1;
+    if (arguments.front() == u'"') {
+      while (length < arguments.size() && arguments[length] != u'"') {
+        length += arguments[length] == u'\\' ? 2 : 1;
+      }
+      length = std::min(length + 1, arguments.size());
+      instruction += arguments.substr(0, length);
+    } else if (arguments.front() == u' ') {
+      instruction += u' ';
+    } else {
+      length = std::min(arguments.find(u' '), arguments.size());
+      for (const char16_t unit : arguments.substr(0, length)) {
+        if (unit == u'\\' || unit == u'"') instruction += u'\\';
+        instruction += unit;
+      }
+    }
+    arguments.remove_prefix(length);
+  }
+}
+
+// `data` is the field's name and its pieces, each piece after a NUL.
+std::u16string HostFieldInstruction(std::u16string_view data) {
+  size_t end = std::min(data.find(u'\0'), data.size());
+  std::u16string instruction(data.substr(0, end));
+  while (end < data.size()) {
+    const size_t start = end + 1;
+    end = std::min(data.find(u'\0', start), data.size());
+    const std::u16string_view piece = data.substr(start, end - start);
+    const size_t name = SwitchLength(piece);
+    (instruction += u' ') += piece.substr(0, name);
+    AppendArguments(instruction, piece.substr(name));
+  }
+  return instruction;
+}
+
 constexpr bool HasResult(FieldType type) {
   return type != FieldType::Xe && type != FieldType::Tc && type != FieldType::Private;
 }
@@ -129,9 +179,8 @@ void FieldWriter::WriteGenericField(XmlElementNode p, const HostMark& mark) {
   if (IsFormField(type)) return WriteFormField(p, type, data);
 
   data.resize(data.size() - kClosingNuls);
-  ReplaceChar(data, u'\0', u' ');
   WriteFieldChar(p, FieldCharType::Begin);
-  WriteFieldInstruction(p, data);
+  WriteFieldInstruction(p, HostFieldInstruction(data));
   if (HasResult(type)) WriteFieldChar(p, FieldCharType::Separate);
 }
 

@@ -46,12 +46,17 @@ class InstructionCutter {
     return Peek(1) == u'!' || NeedsArgument(Peek(1)) ? 2 : 0;
   }
 
+  // Keeps its escapes, so that an escaped quotation mark stays inside it.
   std::u16string TakeQuoted() {
     std::u16string quoted = u"\"";
     for (m_rest.remove_prefix(1); !m_rest.empty(); m_rest.remove_prefix(1)) {
       if (m_rest.front() == u'"') {
         m_rest.remove_prefix(1);
         break;
+      }
+      if (AtEscape()) {
+        quoted += m_rest.front();
+        m_rest.remove_prefix(1);
       }
       if (IsKept(m_rest.front())) quoted += m_rest.front();
     }
@@ -186,11 +191,13 @@ std::u16string WriteFormFieldData(FieldType type, const FormFieldData& form) {
 std::u16string WriteHyperlinkData(const HyperlinkProps& link) {
   std::u16string data = NamePiece(FieldType::Hyperlink);
   const auto addPiece = [&data](std::u16string_view lead, std::u16string_view value) {
-    if (value.empty()) return;
+    if (value.empty() && !lead.empty()) return;
     data.append(lead) += u'"';
     data += DoubleBackslashes(value);
     (data += u'"') += kPieceEnd;
   };
+  // Switches without a value are left out; the target comes first even when it is empty, so that
+  // a host finds it in its place.
   addPiece(u"", link.target);
   addPiece(u"\\l ", link.anchor);
   addPiece(u"\\o ", link.tooltip);

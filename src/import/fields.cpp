@@ -105,8 +105,9 @@ void Fields::CarryOut(FieldStackEntry& field, std::u16string_view arguments) {
   }
 }
 
+// Every host gets a link from a field, as from a w:hyperlink: the export writes all links as
+// fields.
 void Fields::MakeFieldPathRelative(FieldStackEntry& field, std::u16string_view arguments) {
-  if (!m_options.flags.Has(HostFlag::RelativePaths)) return;
   if (m_fieldStack.HasMark() || field.phase != FieldPhase::Result) return;
   const LinkField link = ParseLinkField(arguments);
   MarkLink(field, link.target, link.location);

@@ -60,19 +60,10 @@ StoryView ImportFooter(const std::string& content, const std::string& section = 
       .value();
 }
 
-// With a bar for every NUL.
-std::u16string DataOf(const MarkView& mark) {
-  std::u16string data;
-  for (size_t i = 0; i + 1 < mark.bytes.size(); i += 2) {
-    data += static_cast<char16_t>(mark.bytes[i] | mark.bytes[i + 1] << 8);
-  }
-  std::ranges::replace(data, u'\0', u'|');
-  return data;
-}
-
 testing::Matcher<MarkView> IsMark(MarkType type, const std::u16string& data,
                                   const std::u16string& text) {
-  return AllOf(testing::Field(&MarkView::type, type), testing::ResultOf(DataOf, data),
+  return AllOf(testing::Field(&MarkView::type, type),
+               testing::Property(&MarkView::DataWithBars, data),
                testing::Field(&MarkView::text, text));
 }
 
@@ -263,13 +254,14 @@ TEST(ImportLinks, LeadToATargetOrABookmark) {
                           IsMark(MarkType::BookmarkLink, u"x|", u"c")));
 }
 
-TEST(ImportLinks, FieldsBecomeLinksForAHostThatResolvesPaths) {
+TEST(ImportLinks, FieldsBecomeLinksForEveryHost) {
   const std::string line = Field(R"(HYPERLINK "https://example.org/a" \l x)") +
                            Field(R"(HYPERLINK \L 'y z')") + Field("HYPERLINK");
-  EXPECT_THAT(ImportLine(line).Marks(), IsEmpty());
-  EXPECT_THAT(ImportLine(line, HostInfo(ZQ_MAX_HOST_VERSION, ZQ_RELATIVE_PATHS)).Marks(),
-              ElementsAre(IsMark(MarkType::LinkTarget, u"https://example.org/a#x|", u"r"),
-                          IsMark(MarkType::BookmarkLink, u"y z|", u"r")));
+  for (const uint32_t flags : {0U, uint32_t{ZQ_RELATIVE_PATHS}}) {
+    EXPECT_THAT(ImportLine(line, HostInfo(ZQ_MAX_HOST_VERSION, flags)).Marks(),
+                ElementsAre(IsMark(MarkType::LinkTarget, u"https://example.org/a#x|", u"r"),
+                            IsMark(MarkType::BookmarkLink, u"y z|", u"r")));
+  }
 }
 
 TEST(ImportLinks, BecomeFieldsForAHostThatAsks) {
@@ -281,7 +273,7 @@ TEST(ImportLinks, BecomeFieldsForAHostThatAsks) {
       block.Marks(),
       ElementsAre(
           IsField(uR"(HYPERLINK|"https://example.org/a"|\l "a"|\o "\"\\x"|\t "t"|\s "d"|\h||)"),
-          IsField(uR"(HYPERLINK|\l "_Toc1"||)")));
+          IsField(uR"(HYPERLINK|""|\l "_Toc1"||)")));
 }
 
 TEST(ImportBookmarks, ArePointsWithAnIdAndANameOfTheirOwn) {

@@ -68,6 +68,15 @@ const Item& Numbered(std::span<const Item> items, size_t number) {
 
 }  // namespace
 
+std::u16string MarkView::DataWithBars() const {
+  std::u16string units;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    units += static_cast<char16_t>(bytes[i] | bytes[i + 1] << 8);
+  }
+  std::ranges::replace(units, u'\0', u'|');
+  return units;
+}
+
 std::vector<std::u16string> TableView::CellTexts() const {
   return Collect<CellView>(cells, &CellView::text);
 }

@@ -34,6 +34,9 @@ struct MarkView {
   std::u16string data;  // up to its first NUL
   std::u16string text;  // of the runs that carry it
   ByteVector bytes;     // all of the data
+
+  // All of the data, with a '|' for every NUL.
+  std::u16string DataWithBars() const;
 };
 
 struct ObjectView {
