@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "export/property_values.h"
+#include "hostdoc/image_formats.h"
 #include "hostdoc/object_reader.h"
 #include "hostdoc/pictures.h"
 #include "platform/ole_storage.h"
@@ -33,6 +34,12 @@ constexpr ImageType kImageTypes[] = {
 const ImageType* ImageTypeFromExtension(std::u16string_view extension) {
   const auto* found = std::ranges::find(kImageTypes, extension, &ImageType::hostExtension);
   return found == std::end(kImageTypes) ? nullptr : found;
+}
+
+// A picture whose extension says nothing is known by its first bytes.
+const ImageType* ImageTypeOf(const HostPicture& picture) {
+  if (const ImageType* type = ImageTypeFromExtension(picture.extension)) return type;
+  return ImageTypeFromExtension(WidenBytes(ExtensionOf(FormatFromSignature(picture.image))));
 }
 
 PartName NumberedName(std::u16string_view start, uint32_t number, std::u16string_view extension) {
@@ -71,7 +78,7 @@ std::optional<FE_PICTURE> MediaParts::ExportPicture(const FE_OBJECT& head, ByteS
     part.SetBuffer(SharedBuffer(PlaceholderFor(head)));
     picture.target = part.Name();
   } else {
-    const ImageType* image = ImageTypeFromExtension(source.extension);
+    const ImageType* image = ImageTypeOf(source);
     if (!image) return std::nullopt;
     ExportPart& part = AddImagePart(image->type, image->extension);
     part.SetData(source.image);

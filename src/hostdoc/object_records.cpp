@@ -1,14 +1,13 @@
 #include "hostdoc/object_records.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
 #include <string_view>
 
 #include "frame/numbers.h"
+#include "hostdoc/image_formats.h"
 #include "hostdoc/object_data.h"
-#include "platform/png.h"
 
 namespace zq {
 namespace {
@@ -33,32 +32,11 @@ ByteVector PictureData(HostPictureDescriptor descriptor, std::string_view linkNa
   return data;
 }
 
-std::string_view ExtensionOf(ImageFormat format) {
-  switch (format) {
-    case ImageFormat::Bmp: return "bmp";
-    case ImageFormat::Gif: return "gif";
-    case ImageFormat::Jpeg: return "jpg";
-    case ImageFormat::Pict: return "pct";
-    case ImageFormat::Png: return "png";
-    case ImageFormat::Tiff: return "tif";
-    case ImageFormat::Emf: return "emf";
-    case ImageFormat::Wmf: return "wmf";
-    case ImageFormat::Other: break;
-  }
-  return {};
-}
-
-// Packages often give a picture the wrong content type.
+// Packages often give a picture the wrong content type, or one that names no format.
 ImageFormat TrueFormat(ByteSpan image, ImageFormat declared) {
-  constexpr std::array<uint8_t, 2> kBmpSignature = {'B', 'M'};
-  const auto startsWith = [image](ByteSpan signature) {
-    return image.size() >= signature.size() &&
-           std::ranges::equal(image.first(signature.size()), signature);
-  };
-  if (image.size() > PngHeader::kSignature.size() && startsWith(PngHeader::kSignature)) {
-    return ImageFormat::Png;
-  }
-  return startsWith(kBmpSignature) ? ImageFormat::Bmp : declared;
+  const ImageFormat fromBytes = FormatFromSignature(image);
+  const bool overrides = fromBytes == ImageFormat::Png || fromBytes == ImageFormat::Bmp;
+  return overrides || declared == ImageFormat::Other ? fromBytes : declared;
 }
 
 PlaceableHeader MakePlaceableHeader(const DrawObject& object) {
@@ -159,8 +137,9 @@ ByteVector ObjectRecordWriter::EmbeddedPictureData(const DrawObject& object) {
   descriptor.scaleX = object.m_scaleX;
   ExtensionOf(format).copy(descriptor.extension.data(), descriptor.extension.size());
 
-  const bool isBareMetafile = format == ImageFormat::Wmf && !image.empty() &&
-                              !object.m_flags.Has(DrawFlag::HasPlaceableHeader);
+  const bool hasHeader =
+      object.m_flags.Has(DrawFlag::HasPlaceableHeader) || HasPlaceableHeader(image);
+  const bool isBareMetafile = format == ImageFormat::Wmf && !image.empty() && !hasHeader;
   if (!isBareMetafile) return PictureData(descriptor, {}, {}, image);
   return PictureData(descriptor, {}, BytesOf(MakePlaceableHeader(object)), image);
 }

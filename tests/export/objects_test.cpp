@@ -143,7 +143,7 @@ TEST(ExportPictures, NamesPartsByTypeAndPassesOverWhatItCannotWrite) {
   BlockBuilder block = StyledBlock();
   block.Body()
       .InlineObject(Inline(), PictureData("JPEG"))
-      .InlineObject(Inline(), PictureData("pct"))
+      .InlineObject(Inline(), PictureData("pct", ByteVector(600, 0)))
       .InlineObject(Inline(HostObjectKind{0x8004}), PictureData())
       .InlineObject(Inline(HostObjectKind{}), PictureData("tiff"))
       .InlineObject(Inline(), PictureData("png", {}))
@@ -155,6 +155,18 @@ TEST(ExportPictures, NamesPartsByTypeAndPassesOverWhatItCannotWrite) {
   // A rectangle of an inch by half an inch, in hundredths of a millimetre.
   EXPECT_THAT(WmfRecords(docx.Bytes("/word/media/image0003.wmf")),
               testing::Contains(testing::Field(&WmfRecord::parameters, Words({1270, 2540, 0, 0}))));
+}
+
+// Hosts write pictures of formats that they have no name for without an extension.
+TEST(ExportPictures, KnowAPictureWithoutExtensionByItsBytes) {
+  BlockBuilder block = StyledBlock();
+  block.Body()
+      .InlineObject(Inline(), PictureData("", {0xFF, 0xD8, 0xFF, 0xDB, 0, 0x43}))
+      .InlineObject(Inline(), PictureData("", MakeEmf()))
+      .InlineObject(Inline(), PictureData("xyz", MakeWmf()))
+      .InlineObject(Inline(), PictureData("", {'G', 'I', 'F', '8'}));
+  EXPECT_THAT(Targets(Export(block.Build()), "a:blip", "r:embed"),
+              ElementsAre("media/image0001.jpg", "media/image0002.emf", "media/image0003.wmf"));
 }
 
 TEST(ExportPictures, TakesALinkFromItsWideNameWhenThatIsSound) {

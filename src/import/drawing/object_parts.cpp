@@ -4,6 +4,7 @@
 
 #include "frame/files.h"
 #include "frame/numbers.h"
+#include "hostdoc/image_formats.h"
 #include "hostdoc/object_data.h"
 #include "hostdoc/pictures.h"
 #include "platform/ole_storage.h"
@@ -11,13 +12,13 @@
 namespace zq {
 namespace {
 
-std::optional<ByteVector> ToMetafile(ByteSpan picture, const DrawObject& object) {
-  const bool isPlaceable = object.m_flags.Has(DrawFlag::HasPlaceableHeader);
-  switch (object.m_format) {
+// A preview whose content type names no format is known by its bytes.
+std::optional<ByteVector> ToMetafile(ByteSpan picture, ImageFormat declared) {
+  switch (declared == ImageFormat::Other ? FormatFromSignature(picture) : declared) {
     case ImageFormat::Png: return PngToMetafile(picture).wmf;
     case ImageFormat::Emf: return EmfToWmf(picture).wmf;
     case ImageFormat::Wmf:
-      return LoadWmf(picture.subspan(isPlaceable ? sizeof(PlaceableHeader) : 0));
+      return LoadWmf(picture.subspan(HasPlaceableHeader(picture) ? sizeof(PlaceableHeader) : 0));
     default: return std::nullopt;
   }
 }
@@ -65,7 +66,7 @@ std::optional<ByteSpan> ObjectParts::PreviewOf(const DrawObject& object) {
   PartState& state = m_parts[part];
   if (!std::exchange(state.converted, true)) {
     if (const std::optional<ByteSpan> picture = Read(*part)) {
-      state.preview = ToMetafile(*picture, object);
+      state.preview = ToMetafile(*picture, object.m_format);
     }
   }
   if (!state.preview) return std::nullopt;

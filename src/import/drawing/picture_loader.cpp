@@ -1,7 +1,7 @@
 #include "import/drawing/picture_loader.h"
 
 #include "frame/numbers.h"
-#include "hostdoc/object_data.h"
+#include "hostdoc/image_formats.h"
 
 namespace zq {
 namespace {
@@ -20,11 +20,6 @@ ImageFormat FormatOf(ContentType type) {
     case ContentType::Wmf: return ImageFormat::Wmf;
     default: return ImageFormat::Other;
   }
-}
-
-bool HasPlaceableHeader(ByteSpan image) {
-  return image.size() > sizeof(PlaceableHeader) &&
-         ByteReader(image).Read<PlaceableHeader>().signature == PlaceableHeader::kSignature;
 }
 
 // The host shows a placeholder for a link of this name.

@@ -6,6 +6,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::literals;
 
 TEST(InlinePicture, ArrivesWithItsBytesSizeNameAndLocks) {
   const BlockView block = Import(Document(
@@ -140,6 +141,41 @@ TEST(VmlPicture, DoesNotSwallowTheOtherShapesOfItsContainer) {
       Paragraph(Pict(VmlShape(kFloatingStyle, Box("kept")) + VmlShape(kInlineStyle, kImage)))));
   EXPECT_EQ(block.InlineObjects().size(), 1u);
   EXPECT_EQ(TextOf(block.AnchoredObjects().at(0)), u"kept");
+}
+
+// Packages declare pictures as image/jpg, image/unknown or application/octet-stream, or give them
+// no type at all; the bytes tell what they are, and the picture is written back as that.
+TEST(Pictures, AreKnownByTheirBytesWhereTheirTypeSaysNothing) {
+  const auto bytes = [](std::string_view text) { return ByteVector(text.begin(), text.end()); };
+  const std::pair<std::string, ByteVector> cases[] = {
+      {"jpg", bytes("\xFF\xD8\xFF\xE0\0\x10JFIF"sv)},
+      {"gif", bytes("GIF89a\1\0\1\0"sv)},
+      {"gif", bytes("GIF87a\1\0\1\0"sv)},
+      {"tif", bytes("II*\0\x08\0\0\0"sv)},
+      {"tif", bytes("MM\0*\0\0\0\x08"sv)},
+      {"bmp", bytes("BM\x3A\0\0\0"sv)},
+      {"png", MakePng()},
+      {"emf", MakeEmf()},
+      {"wmf", MakePlaceableWmf()},
+  };
+  for (const auto& [extension, image] : cases) {
+    for (const bool typed : {false, true}) {
+      DocxBuilder docx(Paragraph(Inline(Graphic("r:embed='p'"))));
+      if (typed) {
+        docx.AddPart("/word/p.bin", ContentType::UnknownImage, image);
+      } else {
+        docx.Raw("/word/p.bin", std::string(image.begin(), image.end()));
+      }
+      const BlockView block = Import(docx.Internal("p", RelationshipType::Image, "p.bin"));
+      const PictureView picture(block.InlineObjects().at(0));
+      EXPECT_EQ(picture.extension, extension) << extension << typed;
+
+      const UnpackedDocx exported = Export(block.Bytes());
+      const std::string part = "/word/media/image0001." + extension;
+      ASSERT_TRUE(exported.Has(part)) << extension << typed;
+      EXPECT_EQ(exported.Bytes(part), picture.bytes);
+    }
+  }
 }
 
 TEST(Pictures, OnePartMayBeUsedOftenButNotWithoutBound) {
