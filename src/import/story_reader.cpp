@@ -42,12 +42,10 @@ void StoryReader::OnBackground() {
     const Color color = ParseHexColor(value).value_or(kUnsetColor);
     if (IsRgb(color)) m_background.color = color;
   }
-  m_sax.SetElementHandlers(Handler<&StoryReader::OnBackgroundChild>(this),
-                           Handler<&StoryReader::OnBackgroundEnd>(this));
+  // A child is a gradient, a texture or a picture, none of which the host has; the colour stays,
+  // as the one that is shown where the fill is not.
+  m_sax.IgnoreChildElements(Handler<&StoryReader::OnBackgroundEnd>(this));
 }
-
-// A child is a gradient, a texture or a picture, none of which the host has.
-void StoryReader::OnBackgroundChild() { m_background.pattern.reset(); }
 
 void StoryReader::OnBackgroundEnd() {
   m_docInfo.SetBackground(m_theme.EffectiveShadingColor(m_background, kNoBackground));

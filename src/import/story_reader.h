@@ -37,7 +37,6 @@ class StoryReader {
   void OnDocumentRoot();
   void OnDocumentChild();
   void OnBackground();
-  void OnBackgroundChild();
   void OnBackgroundEnd();
   void OnStoryRoot();
   void OnBody(bool mainText);

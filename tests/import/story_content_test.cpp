@@ -109,12 +109,16 @@ TEST(StoryContent, ALongTextIsCutIntoChunksAndLosesNothing) {
   EXPECT_TRUE(view.Text() == text);
 }
 
-TEST(StoryContent, OnlyAPlainColorIsABackground) {
+TEST(StoryContent, ThePageKeepsTheColourOfItsBackground) {
   const std::pair<std::string, Color> cases[] = {
       {"<w:background w:color='102030'/>", 0x302010},
       {"<w:background w:color='102030' w:themeColor='accent1'/>", 0x0000FF},
       {"<w:background w:color='102030' w:themeColor='accent2'/>", 0x302010},
-      {"<w:background w:color='102030'><v:background/></w:background>", kNoBackground},
+      // The fill, a texture here, is lost, but not the colour that shows where it does not.
+      {"<w:background w:color='102030'><v:background><v:fill r:id='png' type='tile'/>"
+       "</v:background></w:background>",
+       0x302010},
+      {"<w:background><v:background fillcolor='#FF0000'/></w:background>", kNoBackground},
       {"<w:background w:color='auto'/>", kNoBackground},
       {"<w:background/>", kNoBackground},
   };
