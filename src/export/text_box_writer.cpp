@@ -12,9 +12,10 @@ using fltexp::FE_OBJECT;
 
 constexpr int kTextBoxShapeType = 202;
 
-// The host draws a border inside the frame, VML astride the shape's edge.
+// The host draws a border inside the frame, VML astride the shape's edge. The import takes the
+// same half of an odd width, so that a box stays where it is however often it goes back and forth.
 ObjectBounds MiddleOfBorder(const ObjectBounds& frame, uint16_t borderWidth) {
-  const int half = (borderWidth + 1) / 2;
+  const int half = borderWidth / 2;
   return {.x = frame.x + half,
           .y = frame.y + half,
           .width = std::max<int64_t>(frame.width - borderWidth, 0),

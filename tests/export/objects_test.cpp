@@ -357,7 +357,7 @@ TEST(ExportTextBoxes, WritesTheShapeAroundItsParagraphs) {
       ElementsAre(
           "<v:shape id='Note' coordsize='21600,21600' o:spt='202' path='m,l,21600r21600,l21600,xe' "
           "fillcolor='#123456' strokeweight='9525' style='width:143.25pt;height:71.25pt;"
-          "position:absolute;margin-left:73.4pt;margin-top:-4.65pt;z-index:1;"
+          "position:absolute;margin-left:73.35pt;margin-top:-4.7pt;z-index:1;"
           "mso-position-horizontal:center;mso-wrap-distance-right:1270;"
           "mso-wrap-distance-bottom:1905;mso-wrap-distance-left:12700;'>"
           "<v:stroke joinstyle='miter'/><v:path gradientshapeok='t' o:connecttype='rect'/>"
