@@ -15,10 +15,19 @@ TextFrameLook LookOf(const FrameRecord& frame) {
           Saturate<uint16_t>(frame.m_stroked ? frame.m_strokeWeight : 0)};
 }
 
+HostWrap WrapCodeOf(FrameWrap wrap) {
+  switch (wrap) {
+    case FrameWrap::None: return HostWrap::None;
+    case FrameWrap::TopAndBottom: return HostWrap::TopAndBottom;
+    case FrameWrap::Around: break;
+  }
+  return HostWrap::Square;
+}
+
 // The host's position is that of the space which the text keeps free.
 HostObjectHeader AnchoredHeader(const FrameRecord& frame, uint16_t nameId) {
   HostObjectHeader header;
-  header.wrap = frame.m_wrap == FrameWrap::TopAndBottom ? HostWrap::TopAndBottom : HostWrap::Square;
+  header.wrap = WrapCodeOf(frame.m_wrap);
   if (frame.m_wrap != FrameWrap::None) {
     header.wrapDistances = SaturateSides<uint16_t>(frame.m_wrapDist);
   }
@@ -29,6 +38,7 @@ HostObjectHeader AnchoredHeader(const FrameRecord& frame, uint16_t nameId) {
   header.height = frame.m_rect.height;
   header.scaleX = header.scaleY = kFullScale;
   header.flags = frame.m_layout.alignment;
+  header.flags.Set(ObjectFlag::BehindText, frame.m_behindText);
   header.nameId = nameId;
   return header;
 }

@@ -105,7 +105,7 @@ int64_t Positioner::OnPage() const {
   const bool fromEdge = m_frame.m_horizontal.origin == FrameOrigin::Page;
   const int64_t textStart = m_contentLeft + (fromEdge ? m_page.margins.left : 0);
   switch (m_frame.m_horizontal.alignment) {
-    case Center: return CenteredIn(TextWidth()) - textStart;
+    case Center: return CenteredIn(fromEdge ? m_page.width : TextWidth()) - textStart;
     case End: return EndingAt(fromEdge ? m_page.width : TextWidth()) - textStart - RightDistance();
     case Offset:
     case Start: break;

@@ -56,6 +56,7 @@ struct FrameRecord {
   Sides<int32_t> m_wrapDist{180, 0, 180, 0};
   bool m_allowedInCell = false;
   bool m_inlineCandidate = false;  // it stands where a character would
+  bool m_behindText = false;
 
   Sides<int32_t> m_inset = kDefaultInset;
   Color m_fillColour = kNoBackground;

@@ -59,6 +59,7 @@ void DrawingMlReader::OnAnchor() {
     switch (attribute.id) {
       case Attribute::hidden: m_pending.hidden = IsOn(attribute.value); break;
       case Attribute::simplePos: m_pending.simplePosition = IsOn(attribute.value); break;
+      case Attribute::behindDoc: m_pending.shape.frame.m_behindText = IsOn(attribute.value); break;
       case Attribute::layoutInCell:
         m_pending.shape.frame.m_allowedInCell = IsOn(attribute.value);
         break;

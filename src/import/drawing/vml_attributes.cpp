@@ -118,6 +118,8 @@ void ApplyStyleProperty(VmlStyleName name, std::u16string_view value, DefaultUni
     case Positioning:
       if (isAbsolute) shape.m_flags.Set(ShapeFlag::Positioned);
       break;
+    // Shapes behind the text are stacked below zero.
+    case ZIndex: frame.m_behindText = ParseInt64(value) < 0; break;
     default: break;
   }
 }

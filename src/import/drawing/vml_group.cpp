@@ -43,6 +43,8 @@ void FlattenGroup(std::span<Shape> shapes) {
   // For each group around the member in hand: where the zero of its coordinates lies.
   std::vector<Shift> shifts{{-scaleX(group.m_coordOrigin.x), -scaleY(group.m_coordOrigin.y)}};
   for (Shape& member : shapes.subspan(1)) {
+    // A member's z-index counts within its group, which lies in front of the text or behind it.
+    member.frame.m_behindText = group.frame.m_behindText;
     shifts.resize(member.m_depth);
     FrameRect& rect = member.frame.m_rect;
     scaleX.Apply(rect.left, rect.width, shifts.back().x);

@@ -1,4 +1,5 @@
 #include "drawing_markup.h"
+#include "support/export_helpers.h"
 
 // The page is 12240 x 15840 twips with margins of 1440, which leaves 9360 for the text.
 namespace zq::markup {
@@ -45,7 +46,7 @@ TEST(FrameLayout, HorizontalPositionsOnThePage) {
                    {"character", Offset(500), 300},
                    {"leftMargin", "", 0},
                    {"leftMargin", Align("center"), 4180},
-                   {"page", Align("center"), 4180 - 1440},
+                   {"page", Align("center"), 4180},
                    {"rightMargin", Align("nonsense"), 9360 - 1000 - 100},
                    {"page", Align("outside"), 12240 - 1440 - 1000 - 100},
                    {"column", Align("inside"), 300, 2},
@@ -154,7 +155,7 @@ TEST(FrameLayout, WrappingAndDistances) {
   EXPECT_EQ(DistancesOf(objects.at(0)), (Rect{1, 10, 3, 65535}));
   EXPECT_EQ(RectOf(objects.at(0)), (Rect{-1, -10, 1000, 500}));
   EXPECT_EQ(DistancesOf(objects.at(1)), (Rect{0, 2, 3, 65535}));
-  EXPECT_EQ(objects.at(2).header.wrap, HostWrap::Square);
+  EXPECT_EQ(objects.at(2).header.wrap, HostWrap::None);
   EXPECT_EQ(DistancesOf(objects.at(2)), Rect{});
   EXPECT_EQ(objects.at(3).header.x, 2000 - 1440);
   EXPECT_EQ(objects.at(4).header.x, 0);
@@ -189,6 +190,79 @@ TEST(FrameLayout, AHeaderWrapsNothingAndLosesItsWatermarks) {
   EXPECT_EQ(DistancesOf(header.AnchoredObjects()[0]), Rect{});
   EXPECT_EQ(PictureView(header.AnchoredObjects()[0]).extension, "wmf");
   EXPECT_EQ(header.AnchoredObjects()[1].header.height, 1000);
+}
+
+// The anchored objects of the import, then of the import of its export, and so on.
+std::vector<std::vector<ObjectView>> RoundTrips(const DocxBuilder& docx, int trips) {
+  std::vector<std::vector<ObjectView>> objects;
+  ByteVector block = Import(docx).Bytes();
+  for (int trip = 0;; ++trip) {
+    objects.push_back(BlockView(block).AnchoredObjects());
+    if (trip == trips) return objects;
+    const ExportResult exported = TryExport(block);
+    EXPECT_EQ(exported.code, FilterError::Ok);
+    block = TryImport(exported.package).block;
+  }
+}
+
+TEST(FrameRoundTrip, ObjectsKeepTheirPlaceWrappingAndSideOfTheText) {
+  struct Case {
+    Xml markup;
+    HostWrap wrap;
+    bool behind = false;
+  };
+  const Xml box = Box("box");
+  const Xml page = "mso-position-horizontal:center;mso-position-horizontal-relative:page;";
+  const Case cases[] = {
+      {Anchor("<wp:wrapNone/>"), HostWrap::None},
+      {Anchor("<wp:wrapNone/>", "behindDoc='1'"), HostWrap::None, true},
+      {Anchor(Horizontal("page", Align("center")) + kSquare, "behindDoc='0'"), HostWrap::Square},
+      {Pict(VmlShape(kFloatingStyle, box)), HostWrap::None},
+      {Pict(VmlShape(kFloatingStyle + ";z-index:-3;margin-left:7pt", box, "strokeweight='3pt'")),
+       HostWrap::None, true},
+      {Pict(VmlShape(page + kFloatingStyle, box + "<w10:wrap type='square'/>",
+                     "strokeweight='1.05pt'")),
+       HostWrap::Square},
+      {Pict(VmlShape(kFloatingStyle + ";z-index:-3", kImage)), HostWrap::None, true},
+      {Pict(VmlShape(kFloatingStyle + ";z-index:5", kImage + "<w10:wrap type='topAndBottom'/>")),
+       HostWrap::TopAndBottom},
+  };
+  for (const Case& each : cases) {
+    const std::vector<std::vector<ObjectView>> trips =
+        RoundTrips(Document(Paragraph(Text("a")) + Paragraph(each.markup)), 3);
+    const HostObjectHeader& first = trips.front().at(0).header;
+    EXPECT_EQ(first.wrap, each.wrap) << each.markup;
+    EXPECT_EQ(first.flags.Has(ObjectFlag::BehindText), each.behind) << each.markup;
+    for (const std::vector<ObjectView>& objects : trips) {
+      ASSERT_EQ(objects.size(), 1u) << each.markup;
+      const HostObjectHeader& header = objects[0].header;
+      EXPECT_EQ(header.wrap, first.wrap) << each.markup;
+      EXPECT_EQ(header.flags.ToBits(), first.flags.ToBits()) << each.markup;
+      EXPECT_EQ(RectOf(objects[0]), RectOf(trips.front()[0])) << each.markup;
+    }
+  }
+}
+
+TEST(FrameRoundTrip, WhatLiesBehindTheTextKeepsItsOrder) {
+  const auto named = [](const Xml& name, const Xml& attributes) {
+    return Anchor("<wp:wrapNone/><wp:docPr name='_zq_id_1_" + name + "'/>", attributes);
+  };
+  const Xml group = "<v:group style='position:absolute;width:100pt;height:100pt;z-index:-9'>" +
+                    VmlShape("width:500;height:500", kImage) +
+                    VmlShape("left:500;width:500;height:500", kImage) + "</v:group>";
+  const std::vector<std::vector<ObjectView>> trips = RoundTrips(
+      Document(Paragraph(named("back", "behindDoc='1'") + named("front", "behindDoc='0'") +
+                         named("under", "behindDoc='1'") + Pict(group))),
+      2);
+  for (const std::vector<ObjectView>& objects : trips) {
+    std::vector<std::pair<std::u16string, bool>> order;
+    for (const ObjectView& object : objects) {
+      order.emplace_back(object.name, object.header.flags.Has(ObjectFlag::BehindText));
+    }
+    EXPECT_THAT(order,
+                ElementsAre(std::pair{u"back", true}, std::pair{u"front", false},
+                            std::pair{u"under", true}, std::pair{u"", true}, std::pair{u"", true}));
+  }
 }
 
 TEST(FrameGroup, ScalesItsMembersAndLetsTheFirstWrapForAll) {
