@@ -195,28 +195,36 @@ void PieceWriter::AddTables() {
                      !tables.empty() && m_context.capabilities.Has(Capability::CellBorderColors));
 }
 
-// The entries cover the terminating character too. When a section starts right after the piece,
-// that character is the first of the new section.
+// Each section that meets the piece gets an entry, and the entries cover the terminating character
+// too. A section that ends within the piece ends where it ends. One that goes on after the piece
+// runs up to the terminating character, and is met again by the next piece. When the last section
+// ends right before that character, the character goes to the section that begins after the piece,
+// or else to the one that ends there.
 void PieceWriter::AddSectionBreaks() {
-  const auto add = [&](const SectionSpan& span, uint16_t last) {
-    const uint16_t first = std::clamp(Local(span.first), uint16_t{1}, Terminator());
-    m_chunk.sectionBreaks.push_back({Narrow<uint16_t>(span.section), first, last, {}});
-  };
+  // For the last piece, the story's terminating character.
   const Position end = std::min(m_range.last, m_story.Length());
-  while (!m_sections.empty() && m_sections.front().first <= end) {
-    const SectionSpan& span = m_sections.front();
-    if (span.last == 0 || span.last > end) return add(span, Terminator());
-    add(span, Local(span.last));
-    m_sections = m_sections.subspan(1);
+  const auto endingSections = TakeWhile(m_sections, [end](const SectionSpan& span) {
+    return span.first <= end && span.last != 0 && span.last <= end;
+  });
+  for (const SectionSpan& span : endingSections) AddSectionBreak(span, Local(span.last));
+
+  const bool goesOn = !m_sections.empty() && m_sections.front().first <= end;
+  if (goesOn) {
+    AddSectionBreak(m_sections.front(), Terminator());
+  } else if (!endingSections.empty() && Local(endingSections.back().last) + 1 == Terminator()) {
+    const bool nextBeginsAfter = !m_sections.empty() && m_sections.front().first == end + 1;
+    if (nextBeginsAfter) {
+      AddSectionBreak(m_sections.front(), Terminator());
+    } else {
+      m_chunk.sectionBreaks.back().last = Terminator();
+    }
   }
-  if (m_chunk.sectionBreaks.empty()) return;
-  HostSectionBreak& last = m_chunk.sectionBreaks.back();
-  if (last.last + 1 != Terminator()) return;
-  if (!m_sections.empty() && m_sections.front().first == end + 1) {
-    add(m_sections.front(), Terminator());
-  } else {
-    last.last = Terminator();
-  }
+}
+
+// A section that began in an earlier piece begins with this one.
+void PieceWriter::AddSectionBreak(const SectionSpan& span, uint16_t last) {
+  const uint16_t first = std::clamp(Local(span.first), uint16_t{1}, Terminator());
+  m_chunk.sectionBreaks.push_back({Narrow<uint16_t>(span.section), first, last, {}});
 }
 
 std::vector<FrameAnchor> PieceWriter::TakeFrameAnchors() {

@@ -80,6 +80,7 @@ class PieceWriter {
   void AddObjects();
   void AddTables();
   void AddSectionBreaks();
+  void AddSectionBreak(const SectionSpan& span, uint16_t last);
   std::vector<FrameAnchor> TakeFrameAnchors();
 
   StoryContent m_story;
