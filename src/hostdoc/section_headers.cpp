@@ -93,27 +93,53 @@ void FindTexts(std::span<FE_SECTION> sections, SectionFormats formats) {
 }
 
 // In a package a section without a header shows that of the section before it, so one that is to
-// show none needs an empty one. `slot` is the header's or the footer's.
-void StopInheritance(std::span<FE_SECTION> sections, HeaderSlot slot) {
-  const HostChunk* const empty = &HostChunk::Empty();
-  uint16_t previousFormat = 0;
-  bool textBefore = false;
-  bool firstPageBefore = false;
-  for (FE_SECTION& section : sections) {
-    const HostChunk*& text = section.texts[slot];
-    const HostChunk*& firstPageText = section.texts[FirstPageSlotOf(slot)];
-    if (section.format == previousFormat) {
-      text = firstPageText = nullptr;
-      continue;
-    }
-    previousFormat = section.format;
+// show none needs an empty one. Walks the sections for a header or a footer and its first-page
+// counterpart, and keeps what a reader of the package carries from one section into the next.
+class InheritanceStopper {
+ public:
+  explicit InheritanceStopper(HeaderSlot slot)
+      : m_slot(slot), m_firstPageSlot(FirstPageSlotOf(slot)) {}
 
-    if (!text && textBefore) text = empty;
-    textBefore = text && text != empty;
-    if (!section.firstPage) continue;
-    if (!firstPageText) firstPageText = firstPageBefore ? empty : text;
-    firstPageBefore = true;
+  void Visit(FE_SECTION& section) {
+    if (section.format == m_format) return GoOn(section);
+    m_format = section.format;
+    ShowOwnText(section.texts[m_slot]);
+    if (section.firstPage)
+      ShowOwnFirstPageText(section.texts[m_firstPageSlot], section.texts[m_slot]);
   }
+
+ private:
+  // A section that goes on with the format of the one before shows what that one shows. It writes
+  // nothing, and what it passes on stays as it was.
+  void GoOn(FE_SECTION& section) const {
+    section.texts[m_slot] = nullptr;
+    section.texts[m_firstPageSlot] = nullptr;
+  }
+
+  // Once a section has shown a text, one that shows none needs the empty one.
+  void ShowOwnText(const HostChunk*& text) {
+    if (!text && m_textBefore) text = &HostChunk::Empty();
+    m_textBefore = text && text != &HostChunk::Empty();
+  }
+
+  // A section with a first page of its own that has no text for it shows its ordinary one there,
+  // unless an earlier section had a first page too, whose text it would inherit: then it shows the
+  // empty one.
+  void ShowOwnFirstPageText(const HostChunk*& firstPageText, const HostChunk* text) {
+    if (!firstPageText) firstPageText = m_firstPageBefore ? &HostChunk::Empty() : text;
+    m_firstPageBefore = true;
+  }
+
+  HeaderSlot m_slot;
+  HeaderSlot m_firstPageSlot;
+  uint16_t m_format = 0;           // of the section before
+  bool m_textBefore = false;       // a section before showed a text that is not the empty one
+  bool m_firstPageBefore = false;  // a section before had a first page of its own
+};
+
+void StopInheritance(std::span<FE_SECTION> sections, HeaderSlot slot) {
+  InheritanceStopper stopper(slot);
+  for (FE_SECTION& section : sections) stopper.Visit(section);
 }
 
 void DropRepeatedTexts(std::span<FE_SECTION> sections) {

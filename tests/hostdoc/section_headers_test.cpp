@@ -91,6 +91,18 @@ TEST(SectionHeaders, ASectionContinuesOnlyAcrossChunks) {
   EXPECT_THAT(Resolved(block), ElementsAre(u"a", u"-"));
 }
 
+TEST(SectionHeaders, ARepeatedFormatPassesOnWhatItFollows) {
+  BlockBuilder block;
+  block.Section(2);
+  block.Body().StartSection(1).Paragraph(u"").StartSection(1).Paragraph(u"");
+  block.Body().StartSection(2).Paragraph(u"");
+  block.Section(1).Text(Header).Paragraph(u"a");
+  block.Section(1).Text(FirstFooter).Paragraph(u"b");
+  block.Section(2).Text(FirstFooter).Paragraph(u"c");
+  EXPECT_THAT(Resolved(block), ElementsAre(u"a", u"-", u""));
+  EXPECT_THAT(Resolved(block, FirstHeader), ElementsAre(u"a", u"-", u""));
+}
+
 TEST(SectionHeaders, RefusesBreaksThatContradictTheDocument) {
   for (const auto damage : {+[](BlockBuilder& b) { b.AddChunk(); },
                             +[](BlockBuilder& b) { b.AddChunk().Paragraph(u"").StartSection(1); },
