@@ -24,7 +24,9 @@ class TableCursor {
   // Tells what the open cell ends with from now on.
   void NoteContent(Content content) { m_lastContent = content; }
 
-  // Leaves the open cell. False when it was the last one.
+  // Leaves the open cell, after a paragraph if it has none or ends with a table, and opens the next
+  // one that is written: in this row, past those that a merge absorbs, or else in the next row.
+  // False when it was the last one.
   bool NextCell();
 
  private:

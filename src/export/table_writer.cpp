@@ -41,13 +41,19 @@ void TableWriter::NoteContent(TableCursor::Content content) {
   if (!m_tableStack.empty()) m_tableStack.back().NoteContent(content);
 }
 
-// Cells without text are left as soon as they are reached.
+// A cell is left once the paragraph that ends it has been written. A cell without text, such as one
+// that continues a merge from above, has no such paragraph: it is left as soon as it is reached,
+// with an empty paragraph of its own. A table that ends hands on to the cell that holds it, which
+// is then judged the same way, so a nested table that ends its cell closes that too.
 void TableWriter::LeaveCellsUpTo(Position last) {
-  while (!m_tableStack.empty()) {
-    const TextRange range = m_tableStack.back().Cell().range;
-    if (!range.Empty() && range.last > last) return;
-    if (!m_tableStack.back().NextCell()) m_tableStack.pop_back();
+  while (!m_tableStack.empty() && IsFinished(m_tableStack.back().Cell(), last)) {
+    const bool tableEnds = !m_tableStack.back().NextCell();
+    if (tableEnds) m_tableStack.pop_back();
   }
+}
+
+bool TableWriter::IsFinished(const fltexp::FE_CELL& cell, Position last) {
+  return cell.range.Empty() || cell.range.last <= last;
 }
 
 }  // namespace zq

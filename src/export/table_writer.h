@@ -42,6 +42,8 @@ class TableWriter {
  private:
   void NoteContent(TableCursor::Content content);
   void LeaveCellsUpTo(Position last);
+  // Whether the cell has all its paragraphs once those up to `last` are written.
+  static bool IsFinished(const fltexp::FE_CELL& cell, Position last);
 
   XmlElementNode m_story;
   const ParagraphWriter& m_paragraphs;
