@@ -78,7 +78,7 @@ void WritePageBorders(XmlElementNode sectPr, const HostPageBorders& borders) {
 // The last column that is written takes in all those beyond the limit.
 void WriteColumnWidths(XmlElementNode cols, const HostSectionFormat& format, size_t count) {
   const std::span widths(format.columnWidths.data(),
-                         std::min(format.columnWidths.size(), limits::kMaxSectionColumns));
+                         std::min(format.columnWidths.size(), limits::kMaxSummedColumns));
   for (size_t column = 0; column + 1 < count; ++column) {
     cols.AddChildElement(w::col)
         .Set(Attribute::w, widths[column])
@@ -89,7 +89,7 @@ void WriteColumnWidths(XmlElementNode cols, const HostSectionFormat& format, siz
 }
 
 void WriteColumns(XmlElementNode sectPr, const HostSectionFormat& format) {
-  const size_t count = std::min<size_t>(format.columns.count, kMaxSectionColumns);
+  const size_t count = std::min<size_t>(format.columns.count, kMaxPackageColumns);
   if (count <= 1) return;
   const bool equal = format.header.flags.Has(SectionFlag::EqualColumns);
   const XmlElementNode cols = sectPr.AddChildElement(w::cols);

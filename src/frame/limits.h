@@ -32,7 +32,7 @@ inline constexpr size_t kMaxStyleIdLength = 253;
 inline constexpr uint32_t kMaxStyleIdSuffix = 32;
 
 // Text columns of a section in a block whose widths are added up, at each use of its format.
-inline constexpr size_t kMaxSectionColumns = 1024;
+inline constexpr size_t kMaxSummedColumns = 1024;
 
 // Columns that a table may declare, and to which cell spans may widen its grid. The grids of nested
 // tables are all held at once, so spans take them less far.

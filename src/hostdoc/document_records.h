@@ -190,8 +190,8 @@ struct HostSectionHeader {
 };
 static_assert(sizeof(HostSectionHeader) == 50);
 
-// The most that a section of a package may have.
-inline constexpr uint16_t kMaxSectionColumns = 45;
+// The most text columns that a section of a package may have.
+inline constexpr uint16_t kMaxPackageColumns = 45;
 
 struct HostColumnBlock {
   static constexpr uint16_t kSeparatorLine = 15;

@@ -81,7 +81,7 @@ void SectionReader::ReadColumns(SectionColumns& columns) {
       case Attribute::space: columns.gaps.front() = ParseWidth(value); break;
       case Attribute::num:
         columns.count =
-            std::clamp<uint16_t>(Saturate<uint16_t>(ParseInt32(value)), 1, kMaxSectionColumns);
+            std::clamp<uint16_t>(Saturate<uint16_t>(ParseInt32(value)), 1, kMaxPackageColumns);
         break;
       default: break;
     }
@@ -94,7 +94,7 @@ void SectionReader::ReadColumns(SectionColumns& columns) {
 
 void SectionReader::OnPrescanCol() {
   SectionColumns& columns = m_sections.Current().columns;
-  if (m_sax.Current() != w::col || columns.count == kMaxSectionColumns) return;
+  if (m_sax.Current() != w::col || columns.count == kMaxPackageColumns) return;
   uint32_t width = 0;
   uint32_t gap = 0;
   for (const auto& [name, space, value] : m_sax.Attributes()) {
