@@ -11,8 +11,8 @@ namespace {
 
 std::optional<ZQ_Point> MeasureInPixels(ByteSpan block, const HostOptions& host) {
   try {
-    if (host.m_hwnd && SendMeasureRequest(host.m_hwnd, host.m_hostVersion, block.data())) {
-      return QueryMinTrackSize(host.m_hwnd);
+    if (host.window && SendMeasureRequest(host.window, host.hostVersion, block.data())) {
+      return QueryMinTrackSize(host.window);
     }
   } catch (...) {
     // The host's failure to measure is no reason to lose the document.

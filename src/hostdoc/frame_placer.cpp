@@ -101,7 +101,7 @@ void FramePlacer::PlaceObjectFrame(FrameRecord& frame, DrawObject& object, Chunk
 
 void FramePlacer::PlaceTextBoxFrame(FrameRecord& frame, ChunkEditor& chunk) {
   m_budget.Charge(m_docInfo.MinimalSize());
-  ByteVector block = BuildTextFrameBlock(m_host.m_hostVersion, std::exchange(frame.m_stories, {}),
+  ByteVector block = BuildTextFrameBlock(m_host.hostVersion, std::exchange(frame.m_stories, {}),
                                          m_docInfo, LookOf(frame));
   FitFrameToContent(frame, block, m_host);
   const uint16_t nameId = NameIn(chunk, frame);

@@ -72,7 +72,7 @@ std::vector<std::u16string> ReadNameList(const void* list) {
 }
 
 void ReadImportOptions(const ZQ_HostInfo& info, HostOptions& options) {
-  if (IsHostWindow(info.window)) options.m_hwnd = info.window;
+  if (IsHostWindow(info.window)) options.window = info.window;
   options.linkFolder = HostStrings(info.linkFolder).Read();
   options.documentPath = HostStrings(info.documentPath).Read();
   options.fallbackPath = HostStrings(info.fallbackPath).Read();
@@ -109,8 +109,8 @@ HostOptions ImportHostInfo::ReadHostInfo(uint16_t slotVersion) const {
   Require(version >= kHostVersion14, FilterError::BadVersion);
 
   HostOptions options;
-  options.m_hostVersion = std::min(version, kHostVersion17);
-  options.capabilities = CapabilitiesOf(options.m_hostVersion);
+  options.hostVersion = std::min(version, kHostVersion17);
+  options.capabilities = CapabilitiesOf(options.hostVersion);
   options.codePage = AnsiCodePage();
   options.screenDpi = GetScreenDpi();
   if (m_info) ReadImportOptions(*m_info, options);

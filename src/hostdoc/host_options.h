@@ -21,10 +21,10 @@ enum class HostFlag : uint32_t {
 
 // What the host and its system want of an import. It is read once, before the package.
 struct HostOptions {
-  uint16_t m_hostVersion = kHostVersion17;
+  uint16_t hostVersion = kHostVersion17;
   Capabilities capabilities = CapabilitiesOf(kHostVersion17);
   Flags<HostFlag> flags;
-  void* m_hwnd = nullptr;  // measures text frames
+  void* window = nullptr;  // measures text frames
   CodePage codePage = kWindows1252;
   ScreenDpi screenDpi;
   std::u16string linkFolder;

@@ -98,7 +98,7 @@ void CFImport::RunImport() {
   PlaceFramesOfStories(c, mainText, sections);
 
   GlobalBlock output =
-      BuildOutputBlock(options.m_hostVersion, std::move(mainText), c.docInfo, std::move(sections));
+      BuildOutputBlock(options.hostVersion, std::move(mainText), c.docInfo, std::move(sections));
   m_info.WriteBackHostInfo(c.docInfo, options);
   StoreUnaligned<uint64_t>(m_versionInOut, reinterpret_cast<uintptr_t>(output.HandOver()));
 }

@@ -25,7 +25,7 @@ TEST(HostInfo, TheVersionComesFromAWritableBlockOrElseFromTheSlot) {
   for (ZQ_HostInfo* absent : {static_cast<ZQ_HostInfo*>(nullptr), WildPointer<ZQ_HostInfo>(),
                               const_cast<ZQ_HostInfo*>(&readOnly)}) {
     const ImportHostInfo host(absent);
-    EXPECT_EQ(host.ReadHostInfo(1750).m_hostVersion, 1700);
+    EXPECT_EQ(host.ReadHostInfo(1750).hostVersion, 1700);
     EXPECT_EQ(ErrorOf([&] { host.ReadHostInfo(1399); }), FilterError::BadVersion);
     host.WriteBackHostInfo({}, {});
   }
@@ -47,7 +47,7 @@ TEST(HostInfo, ReadsOnlyTheStringsThatAreReadableAndAskedFor) {
   const HostOptions options = ImportHostInfo(&info).ReadHostInfo(0);
   EXPECT_EQ(options.linkFolder, u"links");
   EXPECT_EQ(options.documentPath, u"");
-  EXPECT_EQ(options.m_hwnd, nullptr);
+  EXPECT_EQ(options.window, nullptr);
   EXPECT_THAT(options.fieldNames, ElementsAre(u"date", u" TOC"));
 }
 
