@@ -45,8 +45,12 @@ FE_TABLE CutUpperRows(FE_TABLE& table, size_t row) {
   table.m_cells = table.m_cells.subspan(upper.m_cells.size());
   table.m_firstPos = table.m_cells.front().range.first;
   upper.m_lastPos = table.m_firstPos - 1;
-  upper.m_continuesPrevious = upper.m_isContinued = table.m_isContinued = false;
+  // The lower part continues the upper one. Neither keeps the whole table's ties to the tables
+  // before and after it.
+  upper.m_continuesPrevious = false;
+  upper.m_isContinued = false;
   table.m_continuesPrevious = true;
+  table.m_isContinued = false;
   return upper;
 }
 
