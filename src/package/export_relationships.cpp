@@ -1,41 +1,52 @@
 #include "package/export_relationships.h"
 
 #include "frame/error.h"
+#include "frame/strings.h"
+#include "package/links.h"
 #include "package/relationship_ids.h"
 
 namespace zq {
 namespace {
 
-std::u16string_view MissingScheme(std::u16string_view target) {
-  if (target.size() > 1 && target[1] == u':') return u"file:///";
-  const bool bareHost = target.find_first_of(u"\\@") == std::u16string_view::npos &&
-                        target.find(u"://") == std::u16string_view::npos;
-  return bareHost ? u"http://" : u"";
+// Writes each of `units` as an escape.
+std::u16string Escape(std::u16string_view text, std::u16string_view units) {
+  constexpr std::u16string_view kHexDigits = u"0123456789ABCDEF";
+  std::u16string escaped;
+  escaped.reserve(text.size());
+  for (const char16_t unit : text) {
+    if (units.find(unit) == std::u16string_view::npos) {
+      escaped += unit;
+    } else {
+      ((escaped += u'%') += kHexDigits[unit >> 4]) += kHexDigits[unit & 0xF];
+    }
+  }
+  return escaped;
+}
+
+std::u16string EscapeSpaces(std::u16string_view text) { return Escape(text, u" "); }
+
+// A URL stays as it is. A path becomes the URI of the same file, in which an escape, a query or a
+// fragment would be misread: a relative path stays relative, a drive's gets "file:///" and a
+// share's "file:///" before its two slashes.
+std::u16string ExternalTarget(std::u16string_view link) {
+  std::u16string path(link);
+  const LinkKind kind = ParseLinkTarget(path).kind;
+  if (kind == LinkKind::Url || kind == LinkKind::None) return EscapeSpaces(link);
+  path = link;
+  ReplaceChar(path, u'\\', u'/');
+  const bool isLocal = kind == LinkKind::DrivePath || kind == LinkKind::UncPath;
+  return (isLocal ? u"file:///" : u"") + Escape(path, u" #%?");
 }
 
 std::u16string_view WithoutLeadingSlash(std::u16string_view name) {
   return name.starts_with(u'/') ? name.substr(1) : std::u16string_view();
 }
 
-std::u16string EscapeSpaces(std::u16string_view text) {
-  std::u16string escaped;
-  escaped.reserve(text.size());
-  for (const char16_t unit : text) {
-    if (unit == u' ') {
-      escaped += u"%20";
-    } else {
-      escaped += unit;
-    }
-  }
-  return escaped;
-}
-
 }  // namespace
 
-PartName::PartName(std::u16string_view name, TargetMode mode) : m_mode(mode) {
-  if (mode == TargetMode::External) m_name = MissingScheme(name);
-  m_name += name;
-}
+PartName::PartName(std::u16string_view name, TargetMode mode)
+    : m_name(mode == TargetMode::External ? ExternalTarget(name) : std::u16string(name)),
+      m_mode(mode) {}
 
 std::u16string_view PartName::Folder() const {
   const size_t slash = m_name.rfind(u'/');
@@ -52,7 +63,7 @@ std::u16string_view PartName::ZipFolder() const { return WithoutLeadingSlash(Fol
 
 std::u16string RelTargetText(const PartName& source, const PartName& target) {
   const std::u16string_view name = target.Name();
-  if (target.Mode() == TargetMode::External) return EscapeSpaces(name);
+  if (target.Mode() == TargetMode::External) return std::u16string(name);
   const std::u16string_view base = source.Folder();
   if (base.empty() || !name.starts_with(base)) return {};
   return EscapeSpaces(name.substr(base.size()));

@@ -17,8 +17,8 @@ class PartName {
  public:
   PartName() = default;
 
-  // A part's name begins with '/'. An external path with a drive letter gets "file:///" in front,
-  // and a bare host name "http://".
+  // A part's name begins with '/'. An external target is a URL or a path, which is written as a
+  // URI that names the same file.
   explicit PartName(std::u16string_view name, TargetMode mode = TargetMode::Internal);
 
   const std::u16string& Name() const { return m_name; }

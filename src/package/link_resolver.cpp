@@ -22,14 +22,20 @@ std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view link,
   Link resolved = Parse(link, options);
   if (!resolved.parts.Recognised()) return {};
 
-  if (resolved.parts.kind == LinkKind::Relative) {
+  const bool isReference = resolved.parts.kind == LinkKind::Relative;
+  if (isReference) {
     if (m_base.parts.Recognised()) resolved = JoinToBase(resolved);
   } else if (m_linkFolder.parts.Recognised() && !resolved.parts.flags.Has(LinkFlag::Opaque)) {
     resolved = MoveToLinkFolder(resolved);
   }
 
   if (resolved.parts.fileForm != LinkKind::None) return ShownPath(resolved.text, resolved.parts);
-  if (options.Has(LinkOption::Decode)) ParseAndDecodeLink(resolved.text);
+  if (options.Has(LinkOption::Decode)) {
+    ParseAndDecodeLink(resolved.text);
+  } else if (isReference && resolved.parts.kind != LinkKind::Url) {
+    // A relative reference is a URI's, and ends as a path: that of the file it names.
+    PercentDecode(resolved.text);
+  }
   if (resolved.parts.kind != LinkKind::Url) ReplaceChar(resolved.text, u'/', u'\\');
   return std::move(resolved.text);
 }

@@ -178,7 +178,7 @@ TEST(ExportPictures, TakesALinkFromItsWideNameWhenThatIsSound) {
       .InlineObject(Inline(), LinkData("C:\\c.png", JoinBytes({Dwords({1, 28, 0}), wide})));
   const UnpackedDocx docx = Export(block.Build());
   EXPECT_THAT(Targets(docx, "a:blip", "r:link"),
-              ElementsAre("file:///C:\\a%20b\\Ω.png", "file:///C:\\€.png", "file:///C:\\c.png"));
+              ElementsAre("file:///C:/a%20b/Ω.png", "file:///C:/€.png", "file:///C:/c.png"));
   EXPECT_THAT(docx.Xml(), AllOf(HasSubstr("descr='C:\\a b\\Ω.png'"), HasSubstr("name='Ω.png'")));
 }
 

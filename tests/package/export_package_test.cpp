@@ -79,7 +79,7 @@ TEST_F(ExportPackageTest, EachPartHasItsOwnRelationships) {
   EXPECT_EQ(docx.Target("rId1"), "header1.xml");
   EXPECT_THAT(docx.Elements("Relationship", "/word/_rels/header1.xml.rels"),
               ElementsAre(EndsWith("/image' Target='media/a%20b.png'/>"),
-                          EndsWith(" Target='file:///C:\\x.png' TargetMode='External'/>")));
+                          EndsWith(" Target='file:///C:/x.png' TargetMode='External'/>")));
   EXPECT_EQ(docx.Bytes("/word/media/a b.png"), png);
   EXPECT_EQ(docx.Elements("Override", "/[Content_Types].xml").size(), 2U);
 }
@@ -102,13 +102,17 @@ TEST_F(ExportPackageTest, ATargetOutsideTheSourcesFolderFailsTheSave) {
   EXPECT_EQ(SaveError(), FilterError::Internal);
 }
 
-TEST(PartName, CompletesExternalTargets) {
+TEST(PartName, WritesAnExternalPathAsTheUriOfTheSameFile) {
   const std::pair<std::u16string_view, std::u16string_view> cases[] = {
       {u"D:/a b.png", u"file:///D:/a%20b.png"},
-      {u"example.org/a.png", u"http://example.org/a.png"},
-      {u"ftp://example.org", u"ftp://example.org"},
-      {u"\\\\server\\a.png", u"\\\\server\\a.png"},
+      {uR"(C:\d\a%41#b?.png)", u"file:///C:/d/a%2541%23b%3F.png"},
+      {uR"(\\server\share\p q.png)", u"file://///server/share/p%20q.png"},
+      {uR"(sub\tiny-picture 1.png)", u"sub/tiny-picture%201.png"},
+      {u"example.org/a.png", u"example.org/a.png"},
+      {u"Unknown Format", u"Unknown%20Format"},
       {u"me@example.org", u"me@example.org"},
+      {u"ftp://example.org/a b%41", u"ftp://example.org/a%20b%41"},
+      {uR"(\\?\C:\a)", uR"(\\?\C:\a)"},
   };
   for (const auto& [given, written] : cases) {
     EXPECT_EQ(RelTargetText(PartName(u"/"), PartName(given, TargetMode::External)), written);

@@ -50,8 +50,11 @@ bool PictureLoader::ResolveImageRel(const XmlAttribute& attribute, std::optional
 }
 
 void PictureLoader::SetLink(std::u16string_view target, DrawObject& object) {
-  object.m_linkName = target == kUnknownFormat
-                          ? std::u16string(target)
+  // An export writes the name with its space escaped.
+  std::u16string name(target);
+  PercentDecode(name);
+  object.m_linkName = name == kUnknownFormat
+                          ? std::move(name)
                           : m_links.ResolveLinkTarget(target, LinkOption::FileOnly);
 }
 

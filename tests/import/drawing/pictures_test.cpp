@@ -203,5 +203,41 @@ TEST(Pictures, SurviveARoundTrip) {
   EXPECT_THAT(RectOf(anchored), ElementsAre(700 - 180, 300, 1000, 500));
 }
 
+TEST(Pictures, ALinkNamesTheSameFileAfterARoundTrip) {
+  const struct {
+    const char* target;
+    const char* link;  // in the host's block, before and after
+    const char* exported;
+  } cases[] = {
+      {R"(file:///\\srv\share\p%20q.png)", R"(\\srv\share\p q.png)",
+       "file://///srv/share/p%20q.png"},
+      {"file:///C:/d/a%2541b.png", R"(C:\d\a%41b.png)", "file:///C:/d/a%2541b.png"},
+      {"file:///C:/d/a%23b.png", R"(C:\d\a#b.png)", "file:///C:/d/a%23b.png"},
+      {"tiny-picture.png", "tiny-picture.png", "tiny-picture.png"},
+      {"sub/a%20b.png", R"(sub\a b.png)", "sub/a%20b.png"},
+      {"https://example.org/a%20b.png", "https://example.org/a%20b.png",
+       "https://example.org/a%20b.png"},
+      {"Unknown Format", "Unknown Format", "Unknown%20Format"},
+  };
+  for (const auto& [target, link, exported] : cases) {
+    const BlockView first = Import(Document(Paragraph(Inline(Graphic("r:link='l'"))))
+                                       .External("l", RelationshipType::Image, target));
+    EXPECT_EQ(PictureView(first.InlineObjects().at(0)).link, link) << target;
+    const ExportResult docx = TryExport(first.Bytes());
+    EXPECT_EQ(UnpackedDocx(docx.package).Target("rId1"), exported) << target;
+    const BlockView second(TryImport(docx.package).block);
+    EXPECT_EQ(PictureView(second.InlineObjects().at(0)).link, link) << target;
+  }
+}
+
+TEST(Pictures, APlaceholderStaysAPlaceholder) {
+  const BlockView first =
+      Import(Document(Paragraph(Inline("<a:graphic><a:graphicData uri='chart'/></a:graphic>"))));
+  const BlockView second(TryImport(TryExport(first.Bytes()).package).block);
+  for (const BlockView* block : {&first, &second}) {
+    EXPECT_EQ(PictureView(block->InlineObjects().at(0)).link, "Unknown Format");
+  }
+}
+
 }  // namespace
 }  // namespace zq::markup
