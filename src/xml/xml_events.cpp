@@ -55,6 +55,14 @@ class PendingSpace {
   // Takes nothing, and says so, unless the text is whitespace only.
   template <class Char>
   bool Take(Text<Char> text) {
+    // Most often one character, again and again, which the compiler compares in vector registers.
+    const Char first = Empty() ? text.front() : static_cast<Char>(kSpaces[m_first]);
+    if (Uniform() && CodeOf(first) &&
+        std::all_of(text.begin(), text.end(), [first](Char c) { return c == first; })) {
+      m_first = *CodeOf(first);
+      m_count += text.size();
+      return true;
+    }
     if (!std::ranges::all_of(text, [](Char c) { return CodeOf(c).has_value(); })) return false;
     for (const Char c : text) Push(*CodeOf(c));
     return true;
