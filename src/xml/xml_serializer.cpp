@@ -77,7 +77,10 @@ void CopyBothEnds(std::string_view text, char* at) {
 // Gathers small pieces, so that the sink gets few and large ones.
 class XmlSerializer::Output {
  public:
-  explicit Output(const ByteSink& sink) : m_sink(sink) {}
+  // The buffer is kept from call to call, as a part may be written in thousands of calls.
+  Output(const ByteSink& sink, std::vector<char>& buffer) : m_sink(sink), m_buffer(buffer) {
+    if (m_buffer.empty()) m_buffer.resize(kBufferSize);
+  }
 
   template <class... Pieces>
   [[gnu::always_inline]] void Write(const Pieces&... pieces) {
@@ -102,7 +105,7 @@ class XmlSerializer::Output {
   }
 
   const ByteSink& m_sink;
-  std::vector<char> m_buffer = std::vector<char>(kBufferSize);
+  std::vector<char>& m_buffer;
   size_t m_used = 0;
 };
 
@@ -119,7 +122,7 @@ bool XmlSerializer::Scope::Add(Namespace space) {
 }
 
 void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
-  Output out(sink);
+  Output out(sink, m_buffer);
   if (m_open.empty()) {
     out.Write(kDeclaration);
     Open(m_root, Scope(), out);

@@ -58,6 +58,7 @@ class XmlSerializer {
   std::vector<Namespace> m_declared;
   std::vector<OpenElement> m_open;
   std::vector<XmlTree::Ref> m_waiting;  // children still to be written, the next one last
+  std::vector<char> m_buffer;           // for the pieces of one call
 };
 
 }  // namespace zq
