@@ -12,6 +12,8 @@ namespace zq {
 // The bytes follow it in the same allocation.
 struct alignas(8) SharedBuffer::Header {
   std::atomic<int> useCount = 1;
+  uint32_t untouched =
+      0;  // where the bytes begin that no holder has had yet, and that are not zeroed
 };
 
 SharedBuffer::SharedBuffer(ByteSpan bytes) {
@@ -82,17 +84,29 @@ MutableByteSpan SharedBuffer::SetSize(size_t size, Flags<Option> options) {
   } else if (shrinks && options.Has(Option::ZeroBeyondKept)) {
     std::fill(m_data + kept, m_data + m_size, uint8_t{0});
   }
+  if (m_header) ZeroUntouched(newSize);
   m_size = newSize;
   return {m_data, m_size};
 }
 
 int SharedBuffer::UseCount() const { return m_header ? m_header->useCount.load() : 0; }
 
+// Storage reads as zeros where nothing was written, but is zeroed only as far as it is used: the
+// step of a buffer may be far larger than what it comes to hold.
+void SharedBuffer::ZeroUntouched(uint32_t size) {
+  uint8_t* const storage = reinterpret_cast<uint8_t*>(m_header + 1);
+  const auto end = static_cast<uint32_t>(m_data + size - storage);
+  if (end <= m_header->untouched) return;
+  std::fill(storage + m_header->untouched, storage + end, uint8_t{0});
+  m_header->untouched = end;
+}
+
 void SharedBuffer::Reallocate(uint32_t capacity, uint32_t kept) {
   if (kept == 0) Release();
   auto* header = new (operator new(sizeof(Header) + capacity)) Header;
   auto* data = reinterpret_cast<uint8_t*>(header + 1);
-  std::fill(std::copy_n(m_data, kept, data), data + capacity, uint8_t{0});
+  std::copy_n(m_data, kept, data);
+  header->untouched = kept;
 
   Release();
   m_header = header;

@@ -35,6 +35,22 @@ TEST(SharedBuffer, GrowsByItsStep) {
   EXPECT_EQ(ErrorOf([&] { buffer.SetSize(size_t{1} << 32); }), FilterError::OutOfMemory);
 }
 
+TEST(SharedBuffer, BytesThatWereNeverWrittenReadAsZero) {
+  constexpr size_t kStep = 100;
+  // Freed just before, so that the buffer is likely to be given the same block.
+  { const ByteVector dirt(8 + kBytes.size() + kStep, 0xFF); }
+  SharedBuffer buffer(kStep);
+  std::ranges::copy(kBytes, buffer.SetSize(kBytes.size()).begin());
+  buffer.SetSize(2);
+  for (const size_t size : {kBytes.size() + kStep, 2 * (kBytes.size() + kStep)}) {
+    buffer.SetSize(size);
+    const ByteVector grown = Contents(buffer);
+    EXPECT_EQ(ByteVector(grown.begin(), grown.begin() + 4), kBytes) << size;
+    EXPECT_EQ(std::count(grown.begin() + 4, grown.end(), 0), static_cast<ptrdiff_t>(size - 4))
+        << size;
+  }
+}
+
 TEST(SharedBuffer, OptionsDecideWhatSurvivesShrinking) {
   const std::pair<Flags<Option>, ByteVector> cases[] = {
       {{}, kBytes},
