@@ -55,6 +55,7 @@ class PendingSpace {
   // Takes nothing, and says so, unless the text is whitespace only.
   template <class Char>
   bool Take(Text<Char> text) {
+    if (!IsSpace(text.front())) return false;  // as nearly all text
     // Most often one character, again and again, which the compiler compares in vector registers.
     const Char first = Empty() ? text.front() : static_cast<Char>(kSpaces[m_first]);
     if (Uniform() && CodeOf(first) &&
@@ -85,6 +86,11 @@ class PendingSpace {
   static constexpr size_t kPerByte = 8 / kBits;
   static constexpr uint8_t kMask = (1 << kBits) - 1;
   static constexpr uint8_t kEveryCode = 0b0101'0101;
+
+  template <class Char>
+  static bool IsSpace(Char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+  }
 
   template <class Char>
   static std::optional<uint8_t> CodeOf(Char c) {
