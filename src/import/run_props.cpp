@@ -40,8 +40,10 @@ void ReadColor(RunProps& props, AttrIter& attributes) {
   }
 }
 
-// The host has no languages; this one only helps to choose a font.
+// The host has no languages; this one only helps to choose a font. A w:lang that leaves it out
+// does not leave it as the style or the paragraph had it.
 void ReadLanguages(RunProps& props, AttrIter& attributes) {
+  props.eastAsianLanguage = kDefaultLcid;
   for (const XmlAttribute& attribute : attributes) {
     if (attribute.id != Attribute::eastAsia) continue;
     props.eastAsianLanguage = ParseLanguageValue(attribute.value);

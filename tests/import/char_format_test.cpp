@@ -132,6 +132,18 @@ TEST(RunFonts, ARunIsSplitWhereTheScriptChanges) {
   EXPECT_THAT(fonts("w:hAnsi='A'"), ElementsAre("aé中:A:0"));
 }
 
+TEST(RunFonts, ALanguageOfRunsLeavesNoneFromTheirStyle) {
+  DocxBuilder docx;
+  docx.Styles(
+      "<w:docDefaults><w:rPrDefault><w:rPr><w:lang w:eastAsia='zh-CN'/></w:rPr>"
+      "</w:rPrDefault></w:docDefaults>");
+  const std::string fonts = "<w:rFonts w:ascii='A' w:hAnsi='H' w:eastAsia='E' w:hint='eastAsia'/>";
+  // Latin letters that Chinese also writes.
+  EXPECT_THAT(Fonts(RunsOf(RunXml("Ḁ", fonts), docx)), ElementsAre("Ḁ:E:0"));
+  EXPECT_THAT(Fonts(RunsOf(RunXml("Ḁ", fonts + "<w:lang w:val='en-US'/>"), docx)),
+              ElementsAre("Ḁ:H:0"));
+}
+
 TEST(RunFonts, TheFontTableDescribesThem) {
   DocxBuilder docx;
   docx.FontTable(
