@@ -10,7 +10,7 @@ void FormatReader::BeginParagraphFormat() {
 
   const uint32_t style = m_styles.DefaultParagraphStyle();
   const OpenCell* cell = m_format.cell;
-  m_stylePending = cell && !cell->styled;
+  m_stylePending = cell != nullptr;
   if (cell && cell->styled) {
     m_format.RestoreCellFormats();
   } else if (!cell && style != 0) {

@@ -20,8 +20,8 @@ class FormatReader {
   // Sets the format of a paragraph that names no style and has no properties.
   void BeginParagraphFormat();
 
-  // In a table the default style goes on top of the table's formats; it waits until it is clear
-  // that the paragraph names no other.
+  // In a table the default style goes on top of the table's formats, also those of a table style;
+  // it waits until it is clear that the paragraph names no other.
   void ApplyParagraphStyleProps();
 
   void OnParaPropsChild();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "support/import_helpers.h"
+
 namespace zq {
 
 HostHandle::HostHandle(ByteSpan bytes) : m_handle(ZQ_AllocHandle(bytes.size())) {
@@ -34,6 +36,15 @@ UnpackedDocx Export(ByteSpan block, const ZQ_HostInfo* info) {
     throw std::runtime_error("The export gave " + std::to_string(static_cast<int>(result.code)));
   }
   return UnpackedDocx(result.package);
+}
+
+RoundTrip ExportAndImport(ByteSpan block) {
+  const ExportResult exported = TryExport(block);
+  const ImportResult imported = TryImport(exported.package);
+  if (imported.code != FilterError::Ok) {
+    throw std::runtime_error("The import gave " + std::to_string(static_cast<int>(imported.code)));
+  }
+  return {UnpackedDocx(exported.package), BlockView(imported.block)};
 }
 
 BlockBuilder StyledBlock(uint16_t version) {

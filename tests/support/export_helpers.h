@@ -6,6 +6,7 @@
 
 #include "frame/bytes.h"
 #include "support/block_builder.h"
+#include "support/block_view.h"
 #include "support/docx.h"
 #include "zqdox/filter.h"
 
@@ -35,6 +36,13 @@ ExportResult TryExport(ByteSpan block, const ZQ_HostInfo* info = nullptr);
 
 // A failure throws, and so fails the test.
 UnpackedDocx Export(ByteSpan block, const ZQ_HostInfo* info = nullptr);
+
+// What the export writes, and what the import makes of that again.
+struct RoundTrip {
+  UnpackedDocx docx;
+  BlockView block;
+};
+RoundTrip ExportAndImport(ByteSpan block);
 
 // A block with one style, "Normal", from which plain text and plain paragraphs do not differ.
 BlockBuilder StyledBlock(uint16_t version = kHostVersion17);

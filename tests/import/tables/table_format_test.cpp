@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "import/tables/table_fixture.h"
+#include "support/export_helpers.h"
 #include "support/printers.h"
 
 namespace zq::table_fixture {
@@ -111,6 +112,41 @@ TEST(TableStyle, FormatsTheTextAndLiesBeneathTheTablesOwnBorders) {
   const FontRecord& body = block.Paragraphs()[3].runs.at(0).font;
   EXPECT_TRUE(header.weight == kBoldWeight && header.italic);
   EXPECT_TRUE(body.weight == kNormalWeight && body.italic);
+}
+
+TEST(TableStyle, LiesBeneathTheStylesOfParagraphs) {
+  const std::string styles =
+      "<w:style w:type='paragraph' w:default='1' w:styleId='Normal'>" + Val("name", "Normal") +
+      Wrap("pPr", "<w:spacing w:after='120'/>") +
+      Wrap("rPr", "<w:rFonts w:ascii='Georgia' w:hAnsi='Georgia'/><w:sz w:val='28'/>") +
+      "</w:style><w:style w:type='paragraph' w:styleId='Quote'>" + Val("name", "Quote") +
+      Val("basedOn", "Normal") + Wrap("rPr", "<w:i/>") +
+      "</w:style><w:style w:type='table' w:styleId='t'>" +
+      Wrap("pPr", "<w:jc w:val='center'/><w:spacing w:after='0'/>") +
+      Wrap("rPr", "<w:b/><w:color w:val='FF0000'/><w:sz w:val='18'/>") + "</w:style>";
+  const std::string quoted =
+      Wrap("p", Wrap("pPr", Val("pStyle", "Quote")) + Wrap("r", Wrap("t", "b")));
+  const BlockView block =
+      Import(OnPage(Table({900, 900}, Row(Cell("a") + CellOf(quoted)), Val("tblStyle", "t")))
+                 .Styles(styles));
+
+  const RoundTrip again = ExportAndImport(block.Bytes());
+  for (const BlockView* view : {&block, &again.block}) {
+    for (const auto& [text, italic] : {std::pair{u"a", 0}, {u"b", 1}}) {
+      SCOPED_TRACE(italic);
+      const RunView& run = view->RunWith(text);
+      EXPECT_EQ(run.font.Face(), u"Georgia");
+      EXPECT_EQ(run.font.height, -280);
+      EXPECT_EQ(run.font.weight, kBoldWeight);
+      EXPECT_EQ(run.font.italic, italic);
+      EXPECT_EQ(run.record.color, Rgb(255, 0, 0));
+    }
+    for (const size_t paragraph : {0, 1}) {
+      const HostParaFormat& format = view->Paragraphs()[paragraph].format;
+      EXPECT_TRUE(format.flags.Has(ParagraphFlag::AlignCenter));
+      EXPECT_EQ(format.spaceAfter, 120);
+    }
+  }
 }
 
 }  // namespace
