@@ -5,7 +5,8 @@
  *
  *                  Windows    Linux
  *   memory handle  HGLOBAL    one malloc block: a uint64_t size, then the bytes
- *   file handle    HANDLE     the descriptor, cast through intptr_t
+ *   file handle    HANDLE     the descriptor plus 1, cast through intptr_t
+ *   no file        NULL or ZQ_NO_FILE, on both
  *   host window    HWND       pointer to a struct that begins with a ZQ_Window
  */
 #ifndef ZQDOX_FILTER_H
@@ -21,9 +22,11 @@
 #if defined(ZQ_NO_HELPERS)
 #elif defined(_WIN32)
 #include <io.h>
+#include <string.h>
 #include <windows.h>
 #else
 #include <stdlib.h>
+#include <string.h>
 #endif
 
 #ifdef __cplusplus
@@ -39,25 +42,40 @@ enum {
   ZQ_READ_FAILED = 4,   /* the input, or a part of the package, could not be read */
   ZQ_WRITE_FAILED = 5,  /* the output could not be written or handed over */
   ZQ_INTERNAL = 9,      /* the document cannot be represented, or the filter failed */
-  ZQ_BAD_VERSION = 10   /* the host data version is not supported */
+  ZQ_BAD_VERSION = 10   /* a host data version that the filter does not take; see below */
 };
 
+/* The host data versions that the filter knows. An import takes a higher one for the highest, and
+ * refuses a lower one; an export takes the version of the document block, and refuses one outside
+ * the range. */
 enum { ZQ_MIN_HOST_VERSION = 1400, ZQ_MAX_HOST_VERSION = 1700 };
 
 /* Bits of ZQ_HostInfo.flags. */
 enum {
-  ZQ_EXCHANGE_TITLE = 0x80,    /* `title` is in use */
-  ZQ_RELATIVE_PATHS = 0x400,   /* accepted; link fields always arrive as links */
-  ZQ_NO_OLE_OBJECTS = 0x10000, /* import embedded objects as their preview pictures */
-  ZQ_FIELDS_BY_NAME = 0x80000  /* the fields of `fieldNames` stay fields */
+  /* `title` carries the document's title, in both directions. */
+  ZQ_EXCHANGE_TITLE = 0x80,
+  /* Accepted, and no longer needed: HYPERLINK fields that do not stay fields always arrive as
+   * links, their paths resolved as those of other links are (see `linkFolder`). */
+  ZQ_RELATIVE_PATHS = 0x400,
+  /* An import takes embedded objects as their preview pictures. */
+  ZQ_NO_OLE_OBJECTS = 0x10000,
+  /* An import keeps the fields of the types that `fieldNames` lists as field marks; without a list,
+   * every type but PAGE, SYMBOL, EMBED, INCLUDEPICTURE and HYPERLINK. Of any other field it keeps
+   * the last result, as text. */
+  ZQ_FIELDS_BY_NAME = 0x80000
 };
 
+/* No file, as INVALID_HANDLE_VALUE is on Windows. A null file handle means the same. */
 #define ZQ_NO_FILE ((void*)(intptr_t)-1)
+
+/* ZQ_HostInfo.background when there is no page colour. */
+#define ZQ_NO_BACKGROUND 0x80000000u
 
 #pragma pack(push, 1)
 
 /* The host's information block. Lengths are in twips. An import writes the page and the title
- * back; an export prefers them to those of the document block. */
+ * back; an export prefers them to those of the document block. Zeros are not neutral here: start
+ * from ZQ_InitHostInfo, at the end of this header. */
 typedef struct ZQ_HostInfo {
   uint16_t version;
   uint8_t hostOwned0[2];
@@ -67,7 +85,7 @@ typedef struct ZQ_HostInfo {
   uint32_t pageHeight;          /* 0: not given */
   int16_t margins[4];           /* left, top, right, bottom; negative: not given */
   void* title;                  /* memory handle; an import frees and replaces it */
-  uint32_t background;          /* 0x00BBGGRR; 0x80000000: none */
+  uint32_t background;          /* 0x00BBGGRR, or ZQ_NO_BACKGROUND */
   uint32_t cleared;             /* an import writes 0 */
   uint8_t hostOwned1[142];
   uint32_t flags;
@@ -80,13 +98,15 @@ typedef struct ZQ_HostInfo {
   uint8_t hostOwned5[20];
 } ZQ_HostInfo;
 
+/* What GetFilterInfo tells. `kind` is always 1 and `traits` always 4, 0, 15 and 33: constants
+ * that the host's list of filters reads in its own way, and that mean nothing to the filter. */
 typedef struct ZQ_FilterInfo {
-  uint32_t cbSize;
-  uint32_t lowestVersion;
-  uint32_t highestVersion;
+  uint32_t cbSize;         /* set by the caller; the filter writes back how many bytes it filled */
+  uint32_t lowestVersion;  /* ZQ_MIN_HOST_VERSION */
+  uint32_t highestVersion; /* ZQ_MAX_HOST_VERSION */
   uint32_t kind;
   uint16_t traits[4];
-  uint8_t reserved[32];
+  uint8_t reserved[32]; /* zero */
 } ZQ_FilterInfo;
 
 /* The two messages that an import sends to the host window for each text box, with a record in
@@ -128,7 +148,8 @@ typedef struct ZQ_Window {
 } ZQ_Window;
 
 /* Reads a DOCX package from the first of these that is given: the memory handle `input`, `file`
- * from its position to its end, or the readable memory at `address`. The input stays the caller's.
+ * from its position to its end (a pipe until it is closed), or the readable memory at `address`.
+ * The input stays the caller's.
  *
  * `*slot` holds the host data version on entry (that of `info` overrides it). On success it holds
  * the memory handle of the document block, which the caller frees; otherwise 0.
@@ -137,8 +158,9 @@ uint16_t ZQ_Import(void* input, void* file, const void* address, uint64_t* slot,
                    void* reserved);
 
 /* Writes the document block in the memory handle `document` as a DOCX package: into `file`, which
- * is cut at its position first, or, with ZQ_NO_FILE, into a new memory handle that `*package`
- * receives and the caller frees. `info` and `size` may be null. */
+ * is cut at its position first, or, with no file, into a new memory handle that `*package`
+ * receives and the caller frees. `info` may be null. Once the package is delivered, `*size`
+ * receives its bytes, in either case; `size` may be null, and a call that fails leaves it alone. */
 uint16_t ZQ_Export(void* document, void* file, void** package, const ZQ_HostInfo* info,
                    uint32_t* size);
 
@@ -151,7 +173,10 @@ void GetFilterInfo(ZQ_FilterInfo* record);
  * ZQ_LockHandle           its bytes, which stay in place until ZQ_UnlockHandle
  * ZQ_HandleSize           how many they are
  * ZQ_FreeHandle           releases it; null is ignored
- * ZQ_FileFromDescriptor   the file handle of a C runtime descriptor, which keeps the ownership */
+ * ZQ_FileFromDescriptor   the file handle of a C runtime descriptor, which keeps the ownership
+ * ZQ_InitHostInfo         an information block that changes nothing, for the host data `version`:
+ *                         no page size, margins or background, no title, flags, strings or window
+ */
 #if defined(ZQ_NO_HELPERS)
 #elif defined(_WIN32)
 
@@ -174,8 +199,18 @@ static inline void* ZQ_LockHandle(void* handle) { return (uint64_t*)handle + 1; 
 static inline void ZQ_UnlockHandle(void* handle) { (void)handle; }
 static inline size_t ZQ_HandleSize(void* handle) { return *(uint64_t*)handle; }
 static inline void ZQ_FreeHandle(void* handle) { free(handle); }
-static inline void* ZQ_FileFromDescriptor(int fd) { return (void*)(intptr_t)fd; }
+static inline void* ZQ_FileFromDescriptor(int fd) { return (void*)((intptr_t)fd + 1); }
 
+#endif
+
+#ifndef ZQ_NO_HELPERS
+static inline void ZQ_InitHostInfo(ZQ_HostInfo* info, uint16_t version) {
+  int side;
+  memset(info, 0, sizeof *info);
+  info->version = version;
+  for (side = 0; side < 4; ++side) info->margins[side] = -1;
+  info->background = ZQ_NO_BACKGROUND;
+}
 #endif
 
 #ifdef __cplusplus

@@ -80,8 +80,7 @@ ByteSpan CFExport::OpenHostDocument() {
   const ByteSpan block = m_docBlock.Lock();
   // A bad header is reported before a missing place for the package, and that before other damage.
   HostDocumentBlock::ReadHeader(block);
-  Require(m_hFile != ZQ_NO_FILE || !IsBadWriteRange(m_pOut, sizeof *m_pOut),
-          FilterError::WriteFailed);
+  Require(IsFile(m_hFile) || !IsBadWriteRange(m_pOut, sizeof *m_pOut), FilterError::WriteFailed);
   return block;
 }
 
@@ -115,7 +114,7 @@ void CFExport::WriteParts(const HostDocumentBlock& document, ExportPackage& pack
 void CFExport::DeliverPackage(GlobalBlock& image, uint32_t size) const {
   // Checked first, since nothing may fail once the package is the host's.
   const bool reportsSize = !IsBadWriteRange(m_pcbOut, sizeof size);
-  if (m_hFile == ZQ_NO_FILE) {
+  if (!IsFile(m_hFile)) {
     StoreUnaligned(m_pOut, image.HandOver());
   } else {
     CutFileAtPosition(m_hFile);

@@ -7,7 +7,8 @@
 
 namespace zq {
 
-// The file from its position to its end. Nothing to read, or 4 GiB and more, is bad input.
+// The file from its position to its end, or a pipe until it is closed. Nothing to read, or 4 GiB
+// and more, is bad input.
 GlobalBlock ReadRestOfFile(void* file);
 
 // Fails the call with `code` unless every byte was written.

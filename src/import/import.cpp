@@ -10,6 +10,7 @@
 #include "import/numbering_reader.h"
 #include "import/style_converter.h"
 #include "import/styles_reader.h"
+#include "platform/file.h"
 #include "platform/pointers.h"
 
 namespace zq {
@@ -31,8 +32,9 @@ void ReadFontsThemeAndSettings(ImportComponents& c) {
 }
 
 XmlEvents PrescanMainDocument(ImportComponents& c) {
+  // A main part that is named but missing leaves as little to read as none.
   std::optional<XmlEvents> document = c.package.ReadXmlPart(PartSlot::Document);
-  if (!document) ThrowFilterError(FilterError::Internal);
+  Require(document.has_value(), FilterError::BadInput);
   c.storyReader.ParseMainDocument(*document, StoryReader::Pass::Prescan);
   c.sections.EndPrescanBody();
 
@@ -112,7 +114,7 @@ HostOptions CFImport::InitImport() {
 
 ByteSpan CFImport::OpenInput() {
   if (m_inputHandle) return OpenInputFromGlobal();
-  return m_inputFile != ZQ_NO_FILE ? OpenInputFromFile() : OpenInputFromMemory();
+  return IsFile(m_inputFile) ? OpenInputFromFile() : OpenInputFromMemory();
 }
 
 ByteSpan CFImport::OpenInputFromGlobal() {

@@ -96,6 +96,15 @@ TEST(Export, RefusesBadArguments) {
   EXPECT_EQ(TryExport(Greeting(1701)).code, FilterError::BadVersion);
 }
 
+TEST(Export, TakesANullFileForNoFile) {
+  void* package = nullptr;
+  uint32_t size = 0;
+  ASSERT_EQ(ZQ_Export(HostHandle(Greeting()).Get(), nullptr, &package, nullptr, &size), ZQ_OK);
+  ASSERT_NE(package, nullptr);
+  EXPECT_EQ(ZQ_HandleSize(package), size);
+  ZQ_FreeHandle(package);
+}
+
 TEST(Export, RefusesABlockWithoutSections) {
   EXPECT_EQ(TryExport(StyledBlock().WithoutSections().Build()).code, FilterError::Internal);
 
@@ -141,6 +150,17 @@ TEST(Export, PrefersTheInformationBlockToTheDocument) {
   EXPECT_EQ(hosts.ContentOf("dc:title", "/docProps/core.xml"), "Host");
   EXPECT_EQ(hosts.ContentOf("HyperlinkBase", "/docProps/app.xml"), "C:\\My Files\\b.docx");
   EXPECT_THAT(hosts.Xml(), Not(HasSubstr("w:background")));
+}
+
+// The block that a host starts from gives nothing of its own.
+TEST(Export, AnInitialisedInformationBlockLeavesThePageToTheDocument) {
+  BlockBuilder builder = StyledBlock();
+  builder.Info().page.background = Rgb(1, 2, 3);
+  builder.Body().Text(u"Hello");
+  const ByteVector block = builder.Build();
+  ZQ_HostInfo info;
+  ZQ_InitHostInfo(&info, ZQ_MAX_HOST_VERSION);
+  EXPECT_EQ(Export(block, &info).Xml(), Export(block).Xml());
 }
 
 TEST(Export, HasNoDefaultTabStopsWhenAFormatDoesWithout) {

@@ -13,6 +13,7 @@
 #include "support/import_helpers.h"
 #include "support/markup.h"
 #include "support/pages.h"
+#include "support/pipe.h"
 #include "support/printers.h"
 
 namespace zq {
@@ -69,9 +70,9 @@ class ImportCall : public testing::Test {
   const BlockView& Result() const { return m_result.value(); }
 
   GuardedPages m_pages;
+  std::FILE* m_file = std::tmpfile();
 
  private:
-  std::FILE* m_file = std::tmpfile();
   std::optional<BlockView> m_result;
 };
 
@@ -89,8 +90,45 @@ TEST_F(ImportCall, AHandleGoesBeforeAFileAndAFileBeforeAnAddress) {
 
   ASSERT_EQ(Call(nullptr, file, address), FilterError::Ok);
   EXPECT_EQ(Result().Text(), u"file\n");
-  ASSERT_EQ(Call(nullptr, ZQ_NO_FILE, address), FilterError::Ok);
-  EXPECT_EQ(Result().Text(), u"address\n");
+  for (void* const none : {ZQ_NO_FILE, static_cast<void*>(nullptr)}) {
+    ASSERT_EQ(Call(nullptr, none, address), FilterError::Ok);
+    EXPECT_EQ(Result().Text(), u"address\n");
+  }
+}
+
+// Descriptor 0 is a file like any other, not the null handle.
+TEST_F(ImportCall, ReadsStandardInputByItsDescriptor) {
+  const void* const address = AddressOf(PackageOf("address"));
+  FileOf(PackageOf("standard input"), 0);
+  const int standardInput = dup(0);
+  ASSERT_EQ(dup2(fileno(m_file), 0), 0);
+  const FilterError code = Call(nullptr, ZQ_FileFromDescriptor(0), address);
+  dup2(standardInput, 0);
+  close(standardInput);
+  ASSERT_EQ(code, FilterError::Ok);
+  EXPECT_EQ(Result().Text(), u"standard input\n");
+}
+
+// More than a pipe holds at once, so that it comes in pieces.
+TEST_F(ImportCall, ReadsAPipeToItsEnd) {
+  std::string body;
+  std::u16string text;
+  uint32_t noise = 1;
+  for (int paragraph = 0; paragraph < 100; ++paragraph) {
+    std::string letters;
+    for (int i = 0; i < 3000; ++i) {
+      noise = noise * 1103515245 + 12345;
+      letters += static_cast<char>('a' + (noise >> 16) % 26);
+    }
+    body += ParagraphXml(letters);
+    text += std::u16string(letters.begin(), letters.end()) + u"\n";
+  }
+  const FilledPipe pipe(DocxBuilder(body).Build());
+  ASSERT_EQ(Call(nullptr, ZQ_FileFromDescriptor(pipe.Output()), nullptr), FilterError::Ok);
+  EXPECT_EQ(Result().Text(), text);
+
+  const FilledPipe empty({});
+  EXPECT_EQ(Call(nullptr, ZQ_FileFromDescriptor(empty.Output()), nullptr), FilterError::BadInput);
 }
 
 TEST_F(ImportCall, APackageAtAnAddressNeedNotFillItsMemory) {
@@ -101,6 +139,7 @@ TEST_F(ImportCall, APackageAtAnAddressNeedNotFillItsMemory) {
 
 TEST_F(ImportCall, InputThatIsNotThereHasItsCodes) {
   EXPECT_EQ(Call(nullptr, ZQ_NO_FILE, nullptr), FilterError::ReadFailed);
+  EXPECT_EQ(Call(nullptr, nullptr, nullptr), FilterError::ReadFailed);
   EXPECT_EQ(Call(nullptr, ZQ_NO_FILE, m_pages.NoAccess()), FilterError::BadInput);
   void* const file = FileOf(PackageOf("a"), 0);
   EXPECT_EQ(Call(nullptr, file, nullptr), FilterError::Ok);
@@ -169,7 +208,7 @@ TEST(ImportCodes, TellWhatIsWrongWithThePackage) {
             BadInput);
   EXPECT_EQ(codeOf(DocxBuilder().Raw(kMainPart, WrapXml("w:hdr", "<w:body/>"))), BadInput);
   EXPECT_EQ(codeOf(DocxBuilder().Document("<w:p/>")), BadInput);
-  EXPECT_EQ(codeOf(DocxBuilder().Remove(kMainPart)), Internal);
+  EXPECT_EQ(codeOf(DocxBuilder().Remove(kMainPart)), BadInput);
 
   const std::string unclosed = "<w:p>";
   EXPECT_EQ(codeOf(DocxBuilder(unclosed)), BadContent);

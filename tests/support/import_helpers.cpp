@@ -10,8 +10,8 @@
 namespace zq {
 
 ZQ_HostInfo HostInfo(uint16_t version, uint32_t flags) {
-  ZQ_HostInfo info{};
-  info.version = version;
+  ZQ_HostInfo info;
+  ZQ_InitHostInfo(&info, version);
   info.flags = flags;
   return info;
 }

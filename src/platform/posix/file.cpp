@@ -9,8 +9,9 @@
 namespace zq {
 namespace {
 
+// The header's ZQ_FileFromDescriptor adds 1, so that a null handle is no descriptor.
 int DescriptorOf(void* file) {
-  const auto value = reinterpret_cast<intptr_t>(file);
+  const intptr_t value = reinterpret_cast<intptr_t>(file) - 1;
   return std::in_range<int>(value) ? static_cast<int>(value) : -1;
 }
 
@@ -38,6 +39,14 @@ std::optional<uint64_t> FileBytesLeft(void* file) {
 }
 
 bool ReadFromFile(void* file, std::span<uint8_t> bytes) { return TransferAll(file, bytes, read); }
+
+std::optional<size_t> ReadSome(void* file, std::span<uint8_t> bytes) {
+  for (;;) {
+    const ssize_t count = read(DescriptorOf(file), bytes.data(), bytes.size());
+    if (count >= 0) return static_cast<size_t>(count);
+    if (errno != EINTR) return std::nullopt;
+  }
+}
 
 bool WriteToFile(void* file, std::span<const uint8_t> bytes) {
   const off_t start = lseek(DescriptorOf(file), 0, SEEK_CUR);

@@ -10,10 +10,11 @@ namespace {
 // A pipe answers questions about its position, but with no meaning.
 bool HasPosition(void* file) { return GetFileType(file) == FILE_TYPE_DISK; }
 
+// Network drives refuse very large transfers.
+constexpr size_t kLargestTransfer = size_t{16} << 20;
+
 template <class Byte, class Transfer>
 bool TransferAll(void* file, std::span<Byte> bytes, Transfer transfer) {
-  // Network drives refuse very large transfers.
-  constexpr size_t kLargestTransfer = size_t{16} << 20;
   while (!bytes.empty()) {
     const auto wanted = static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer));
     DWORD count = 0;
@@ -37,6 +38,15 @@ std::optional<uint64_t> FileBytesLeft(void* file) {
 
 bool ReadFromFile(void* file, std::span<uint8_t> bytes) {
   return TransferAll(file, bytes, ReadFile);
+}
+
+std::optional<size_t> ReadSome(void* file, std::span<uint8_t> bytes) {
+  DWORD count = 0;
+  const auto wanted = static_cast<DWORD>(std::min(bytes.size(), kLargestTransfer));
+  if (ReadFile(file, bytes.data(), wanted, &count, nullptr)) return count;
+  // A pipe whose writer has closed it ends this way.
+  if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
+  return std::nullopt;
 }
 
 bool WriteToFile(void* file, std::span<const uint8_t> bytes) {
