@@ -5,6 +5,10 @@ target_link_libraries(zqdox_core PUBLIC PNG::PNG EXPAT::EXPAT)
 set_source_files_properties(src/platform/posix/module.cpp PROPERTIES
   COMPILE_DEFINITIONS ZQDOX_VERSION="${PROJECT_VERSION}")
 
+# A program that links the library asks for libzqdox.so.MAJOR at run time, as the package's
+# compatibility promises.
+set_target_properties(zqdox PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+
 set(exports ${PROJECT_SOURCE_DIR}/src/platform/posix/exports.map)
 set_target_properties(zqdox PROPERTIES LINK_DEPENDS ${exports})
 target_link_options(zqdox PRIVATE LINKER:--version-script=${exports})
@@ -16,7 +20,15 @@ if(CMAKE_BUILD_TYPE STREQUAL Release AND CMAKE_CXX_COMPILER_ID STREQUAL GNU AND 
     target_compile_options(${target} PRIVATE -flto -ffat-lto-objects)
   endforeach()
   add_link_options(-fno-lto)
-  target_link_options(zqdox PRIVATE -flto=auto -Werror=odr)
+  # GCC has make compile the pieces of the whole at once. Without make it would do them one after
+  # the other, and say so; as one piece it takes as long, and has nothing to say.
+  find_program(ZQDOX_MAKE make)
+  if(ZQDOX_MAKE)
+    target_link_options(zqdox PRIVATE -flto=auto)
+  else()
+    target_link_options(zqdox PRIVATE -flto -flto-partition=one)
+  endif()
+  target_link_options(zqdox PRIVATE -Werror=odr)
 endif()
 
 if(NOT ZQDOX_SANITIZERS)
