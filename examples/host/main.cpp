@@ -1,13 +1,18 @@
 // A minimal stand-in for the host word processor. It knows the library by its public header only.
 #include <zqdox/filter.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <initializer_list>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "diagnosis.h"
 #include "failure.h"
 #include "files.h"
 
@@ -21,7 +26,7 @@ constexpr const char* kUsage = R"(Usage:
   zqdox-host export    IN.block OUT.docx  [OPTIONS]   write a document block as a package
   zqdox-host roundtrip IN.docx  OUT.docx  [OPTIONS]   one after the other
   zqdox-host info                                     what the library says about itself
-  zqdox-host --help
+  zqdox-host help                                     this text, as -h and --help show it
 
 Options:
   --host-version N   the host's data version, 1400 to 1700 (default 1700)
@@ -45,9 +50,31 @@ const char* Explain(uint16_t code) {
   }
 }
 
-void Check(const std::string& action, uint16_t code) {
+// What a refused file is, when its bytes tell more than the code.
+using Diagnosis = std::optional<std::string> (*)(std::span<const unsigned char> bytes);
+
+std::optional<std::string> Diagnose(Diagnosis diagnosis, const std::filesystem::path& path) {
+  try {
+    const MemoryHandle handle = Load(path);
+    if (!handle) return std::nullopt;
+    const auto* bytes = static_cast<const unsigned char*>(ZQ_LockHandle(handle.get()));
+    std::optional<std::string> reason = diagnosis({bytes, ZQ_HandleSize(handle.get())});
+    ZQ_UnlockHandle(handle.get());
+    return reason;
+  } catch (const Failure&) {
+    return std::nullopt;
+  }
+}
+
+// `refusals` are the codes for which the input file, when there is one, is looked at.
+void Check(const std::string& action, uint16_t code, const std::filesystem::path& input,
+           std::initializer_list<uint16_t> refusals, Diagnosis diagnosis) {
   if (code == ZQ_OK) return;
-  throw Failure{code, action + " failed with code " + std::to_string(code) + ": " + Explain(code)};
+  std::string explanation = Explain(code);
+  if (!input.empty() && std::ranges::find(refusals, code) != refusals.end()) {
+    if (auto reason = Diagnose(diagnosis, input)) explanation = input.string() + ": " + *reason;
+  }
+  throw Failure{code, action + " failed with code " + std::to_string(code) + ": " + explanation};
 }
 
 Failure UsageError(const std::string& message) {
@@ -60,11 +87,15 @@ struct Options {
 };
 
 uint16_t ParseVersion(std::string_view text) {
-  uint16_t version = 0;
+  unsigned version = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, version);
-  if (error != std::errc() || stop != end) throw UsageError("--host-version takes a number");
-  return version;
+  if (error != std::errc() || stop != end || version < ZQ_MIN_HOST_VERSION ||
+      version > ZQ_MAX_HOST_VERSION) {
+    throw UsageError("--host-version takes a number from " + std::to_string(ZQ_MIN_HOST_VERSION) +
+                     " to " + std::to_string(ZQ_MAX_HOST_VERSION));
+  }
+  return static_cast<uint16_t>(version);
 }
 
 Options ParseOptions(Arguments arguments) {
@@ -88,37 +119,32 @@ Options ParseOptions(Arguments arguments) {
 class Session {
  public:
   explicit Session(Options options) {
-    m_info.version = options.version;
+    ZQ_InitHostInfo(&m_info, options.version);
     m_info.flags = options.flags;
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   ~Session() { ZQ_FreeHandle(m_info.title); }
 
-  MemoryHandle Import(const File& package) {
+  MemoryHandle Import(const std::filesystem::path& path) {
+    const File package = OpenInput(path);
     uint64_t slot = m_info.version;
     void* file = ZQ_FileFromDescriptor(fileno(package.get()));
-    Check("import", ZQ_Import(nullptr, file, nullptr, &slot, &m_info, nullptr));
+    const uint16_t code = ZQ_Import(nullptr, file, nullptr, &slot, &m_info, nullptr);
+    Check("import", code, path, {ZQ_BAD_INPUT, ZQ_READ_FAILED}, WhyNoPackage);
     return MemoryHandle(reinterpret_cast<void*>(slot));
   }
 
-  MemoryHandle Export(const MemoryHandle& document) const {
+  // `path` is the file that the block was read from; empty for one that an import made.
+  MemoryHandle Export(const MemoryHandle& document, const std::filesystem::path& path) const {
     void* package = nullptr;
-    Check("export", ZQ_Export(document.get(), ZQ_NO_FILE, &package, &m_info, nullptr));
+    const uint16_t code = ZQ_Export(document.get(), ZQ_NO_FILE, &package, &m_info, nullptr);
+    Check("export", code, path, {ZQ_BAD_INPUT, ZQ_BAD_VERSION}, WhyNoBlock);
     return MemoryHandle(package);
   }
 
  private:
-  // The page is left to the document.
-  static ZQ_HostInfo BlankInfo() {
-    constexpr uint32_t kNoBackground = 0x80000000;
-    ZQ_HostInfo info{};
-    info.margins[0] = info.margins[1] = info.margins[2] = info.margins[3] = -1;
-    info.background = kNoBackground;
-    return info;
-  }
-
-  ZQ_HostInfo m_info = BlankInfo();
+  ZQ_HostInfo m_info{};
 };
 
 void Convert(const std::string& verb, Arguments arguments) {
@@ -127,8 +153,8 @@ void Convert(const std::string& verb, Arguments arguments) {
   const char* output = arguments[1];
   Session session(ParseOptions(arguments.subspan(2)));
 
-  MemoryHandle result = verb == "export" ? Load(input) : session.Import(OpenInput(input));
-  if (verb != "import") result = session.Export(result);
+  MemoryHandle result = verb == "export" ? Load(input) : session.Import(input);
+  if (verb != "import") result = session.Export(result, verb == "export" ? input : "");
   Save(result, output);
 }
 
@@ -146,7 +172,7 @@ void Run(Arguments arguments) {
   const std::string verb = arguments.front();
   if (verb == "import" || verb == "export" || verb == "roundtrip") {
     Convert(verb, arguments.subspan(1));
-  } else if (verb == "--help") {
+  } else if (verb == "help" || verb == "-h" || verb == "--help") {
     std::fputs(kUsage, stdout);
   } else if (verb != "info") {
     throw UsageError("unknown verb " + verb);
