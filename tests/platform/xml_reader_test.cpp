@@ -66,6 +66,7 @@ TEST(XmlReader, ReportsWhatTheMarkupStandsFor) {
       {"<?xml version='1.0' encoding='ISO-8859-1'?><a>\xE9</a>", "(a|\u00E9)"},
       {Utf16(u"\uFEFF<a>\U0001F600</a>"), "(a|\U0001F600)"},
       {Utf16(u"\uFEFF<?xml version='1.0' encoding='UTF-16'?><a>\u00E9</a>", true), "(a|\u00E9)"},
+      {"\xEF\xBB\xBF<?xml version='1.0' encoding='UTF-8'?><a>caf\xC3\xA9</a>", "(a|caf\u00E9)"},
   };
   for (const auto& [xml, expected] : cases) EXPECT_EQ(Read(xml), expected);
 }
@@ -84,6 +85,22 @@ TEST(XmlReader, RefusesDoctypesAndBrokenDocuments) {
       // Taken byte by byte, this comment would end early.
       Utf16(u"\uFEFF<!--\u2D2D\u3C3Ea--><!DOCTYPE a><a/>"),
       Utf16(u"<!DOCTYPE a><a/>", true),
+  };
+  for (const std::string& xml : cases) EXPECT_EQ(Read(xml), std::nullopt) << xml.substr(0, 80);
+}
+
+TEST(XmlReader, RefusesWhatItsEncodingCannotHold) {
+  const std::string cases[] = {
+      // Half a surrogate pair, which would take the next character as its other half.
+      Utf16(u"\uFEFF<a>ke\xD800pt</a>"),
+      Utf16(u"\uFEFF<a>ke\xD800pt</a>", true),
+      Utf16(u"<a>ke\xD800pt</a>"),
+      Utf16(u"<a b='\xD800p'/>"),
+      Utf16(u"<a>k\xD800</a>"),
+      Utf16(u"<a>k\xDC00p</a>"),
+      // A mark for UTF-8, and a declaration of another encoding.
+      "\xEF\xBB\xBF<?xml version='1.0' encoding='windows-1252'?><a>caf\xC3\xA9</a>",
+      "\xEF\xBB\xBF<?xml version=\"1.0\" encoding = \"ISO-8859-1\"?><a>caf\xC3\xA9</a>",
   };
   for (const std::string& xml : cases) EXPECT_EQ(Read(xml), std::nullopt) << xml.substr(0, 80);
 }

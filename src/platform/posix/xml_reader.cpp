@@ -13,6 +13,7 @@
 
 #include "platform/code_pages.h"
 #include "platform/posix/huge_pages.h"
+#include "platform/xml_encoding.h"
 
 namespace zq {
 namespace {
@@ -70,6 +71,7 @@ class ExpatReader {
     void* buffer = XML_GetBuffer(m_parser.get(), std::max(length, 1));
     if (!buffer) throw std::bad_alloc();
     source({static_cast<uint8_t*>(buffer), size});
+    if (!HasSoundEncoding({static_cast<const uint8_t*>(buffer), size})) return false;
 
     const XML_Status status = XML_ParseBuffer(m_parser.get(), length, XML_TRUE);
     if (m_failure) std::rethrow_exception(m_failure);

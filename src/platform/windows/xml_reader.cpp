@@ -9,6 +9,7 @@
 #include "platform/windows/owners.h"
 #include "platform/windows/wide.h"
 #include "platform/windows/xml_prolog.h"
+#include "platform/xml_encoding.h"
 
 // After the system's main header.
 #include <msxml2.h>
@@ -144,7 +145,7 @@ ComPtr<IStream> LoadDocument(size_t size, const XmlSource& source) {
   UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, std::max<size_t>(size, 1)));
   if (const LockedGlobal locked(memory.get()); auto* bytes = locked.Data<uint8_t>()) {
     source({bytes, size});
-    if (!HasPlainProlog({bytes, size})) return {};
+    if (!HasPlainProlog({bytes, size}) || !HasSoundEncoding({bytes, size})) return {};
   } else {
     throw std::bad_alloc();
   }
