@@ -62,8 +62,11 @@ inline constexpr uint64_t kMaxPreviewPixels = uint64_t{1} << 25;
 // Characters of an object's name. Any number of objects may share one, and each needs a copy.
 inline constexpr size_t kMaxObjectNameLength = 1024;
 
-// Bytes that an import may copy for objects, beyond one copy of each picture in the package.
-inline constexpr uint64_t kMaxCopiedObjectBytes = uint64_t{1} << 29;
+// Bytes that an import may copy and convert for objects, beyond one copy of each picture in the
+// package: so many for each byte that the package holds unpacked, and a few megabytes for any
+// package, so that the text boxes and previews of a short document are kept.
+inline constexpr uint64_t kObjectBytesPerPackageByte = 4;
+inline constexpr uint64_t kObjectBytesForAnyPackage = uint64_t{1} << 24;
 
 // Bytes of what is stored once and worked through at each use, such as the target of a link, the
 // data of a field or a header. Only what a use takes beyond the ordinary counts.

@@ -48,7 +48,7 @@ struct ImportComponents {
       options.capabilities, settings, theme, story, sections, format, paragraphs};
 
   // What reads pictures, text boxes and embedded objects.
-  ObjectBudget objectBudget;
+  ObjectBudget objectBudget{package.UnpackedSize()};
   ObjectParts objectParts{package, objectBudget};
   PictureLoader pictures{package, links, objectParts};
   Drawings drawings{options.capabilities, settings, sections, story, fieldStack, text};

@@ -53,6 +53,8 @@ class PackageReader {
   // For pictures and objects. Null when the package lacks the part; else it lasts with the reader.
   const Part* FindPart(std::u16string_view name) const { return m_package.FindPart(name); }
 
+  uint64_t UnpackedSize() const { return m_package.UnpackedSize(); }
+
   std::optional<ContentType> ContentTypeOf(std::u16string_view name) const;
 
   // Makes the relationships of this part the current ones. Those of a part are parsed once, and

@@ -152,6 +152,7 @@ std::optional<ByteVector> Part::GetData() const {
 
 bool ZipPackage::Open(ByteSpan bytes) {
   m_parts.clear();
+  m_unpackedSize = 0;
   const auto headers = DirectoryFinder(bytes).Find();
   if (!headers) return false;
 
@@ -163,7 +164,9 @@ bool ZipPackage::Open(ByteSpan bytes) {
     stored += part->StoredSize();
     if (stored > bytes.size() * limits::kMaxEntryOverlap) return false;
     // Of several entries with one name, the first counts.
-    m_parts.try_emplace(part->GetName(), *part);
+    if (m_parts.try_emplace(part->GetName(), *part).second) {
+      m_unpackedSize += part->DataSize().value_or(0);
+    }
   }
   return true;
 }

@@ -55,8 +55,12 @@ class ZipPackage {
 
   const PartMap& Parts() const { return m_parts; }
 
+  // What the entries hold unpacked, by their headers.
+  uint64_t UnpackedSize() const { return m_unpackedSize; }
+
  private:
   PartMap m_parts;
+  uint64_t m_unpackedSize = 0;
 };
 
 }  // namespace zq

@@ -58,18 +58,29 @@ inline std::optional<PngHeader> ReadPngHeader(ByteSpan png) {
   return header->chunk.name == PngHeader::kChunkName ? header : std::nullopt;
 }
 
+inline uint16_t BitmapBitsForPng(const PngHeader& png) {
+  constexpr uint16_t kColourBits = 24;
+  if (png.IsRgb()) return kColourBits;
+  // Bitmaps of 2 bits per pixel do not exist.
+  const uint16_t sampleBits = std::min<uint16_t>(png.sampleBits, 8);
+  return sampleBits == 2 ? 8 : sampleBits;
+}
+
+// What the pixels of a PNG with this header take once decoded.
+inline uint64_t BitmapBytesForPng(const PngHeader& png) {
+  return BitmapRowBytes(png.width.Get(), BitmapBitsForPng(png)) * png.height.Get();
+}
+
 // The black bitmap that a PNG with this header, found valid by a decoder, is decoded into.
 inline Bitmap MakeBitmapForPng(const PngHeader& png, std::vector<BitmapColor> palette) {
   const uint32_t width = png.width.Get();
   const uint32_t height = png.height.Get();
-  if (png.IsRgb()) return MakeTopDownBitmap(width, height, 24, {});
+  if (png.IsRgb()) return MakeTopDownBitmap(width, height, BitmapBitsForPng(png), {});
 
-  const uint16_t sampleBits = std::min<uint16_t>(png.sampleBits, 8);
-  const uint32_t levels = 1U << sampleBits;
+  const uint32_t levels = 1U << std::min<uint16_t>(png.sampleBits, 8);
   if (png.colorType != PngColorType::Palette) palette = GreyRamp(levels);
   if (palette.size() > levels) palette.resize(levels);
-  // Bitmaps of 2 bits per pixel do not exist.
-  return MakeTopDownBitmap(width, height, sampleBits == 2 ? 8 : sampleBits, std::move(palette));
+  return MakeTopDownBitmap(width, height, BitmapBitsForPng(png), std::move(palette));
 }
 
 // The picture, top row first, without its alpha channel and with at most 8 bits per sample: colour

@@ -1,12 +1,18 @@
 // Small inputs that name something large again and again. Unchecked, each would take minutes or
 // gigabytes.
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <array>
+#include <cmath>
 
 #include "frame/limits.h"
+#include "hostdoc/object_data.h"
 #include "robustness/crafting.h"
 #include "support/export_helpers.h"
 #include "support/import_helpers.h"
 #include "support/markup.h"
+#include "support/media.h"
 #include "support/printers.h"
 
 namespace zq {
@@ -67,6 +73,132 @@ TEST(Amplification, EntriesMayNotShareTheirBytes) {
   EXPECT_EQ(TryImport(package).code, Ok);
   for (const char* name : {"/b.bin", "/c.bin", "/d.bin"}) stretch(name);
   EXPECT_EQ(TryImport(package).code, BadInput);
+}
+
+// A black picture, which takes a few bytes for each of its rows. Grey levels make different ones.
+ByteVector UniformPng(uint32_t side, uint8_t grey = 0) {
+  const auto bigEndian = [](uint32_t value) {
+    return ByteVector{static_cast<uint8_t>(value >> 24), static_cast<uint8_t>(value >> 16),
+                      static_cast<uint8_t>(value >> 8), static_cast<uint8_t>(value)};
+  };
+  ByteVector row(1 + 3 * size_t{side}, grey);
+  row[0] = 0;  // no filter
+
+  z_stream stream{};
+  deflateInit(&stream, Z_BEST_COMPRESSION);
+  ByteVector packed;
+  std::array<uint8_t, 1 << 16> piece{};
+  for (uint32_t y = 0; y <= side; ++y) {
+    stream.next_in = row.data();
+    stream.avail_in = y < side ? static_cast<uInt>(row.size()) : 0;
+    do {
+      stream.next_out = piece.data();
+      stream.avail_out = piece.size();
+      deflate(&stream, y < side ? Z_NO_FLUSH : Z_FINISH);
+      packed.insert(packed.end(), piece.data(), stream.next_out);
+    } while (stream.avail_out == 0);
+  }
+  deflateEnd(&stream);
+
+  const ByteVector rgb = {8, static_cast<uint8_t>(PngColorType::Rgb), 0, 0, 0};
+  return JoinBytes({PngHeader::kSignature,
+                    PngChunk("IHDR", JoinBytes({bigEndian(side), bigEndian(side), rgb})),
+                    PngChunk("IDAT", packed), PngChunk("IEND", {})});
+}
+
+// Embedded objects, each shown by the preview that `previewOf` names for its number.
+DocxBuilder OleObjects(size_t count,
+                       const std::function<std::string(const std::string&)>& previewOf) {
+  DocxBuilder docx(
+      "<w:p>" +
+      Numbered(count,
+               [&](const std::string& n) {
+                 return "<w:r><w:object><v:shape id='s" + n +
+                        "' style='width:9pt;height:9pt'><v:imagedata r:id='" + previewOf(n) +
+                        "'/></v:shape><o:OLEObject Type='Embed' DrawAspect='Content' ShapeID='s" +
+                        n + "' r:id='ole" + n + "'/></w:object></w:r>";
+               }) +
+      "</w:p>");
+  for (size_t n = 1; n <= count; ++n) docx.OleObject("ole" + std::to_string(n), MakeOleStorage());
+  return docx;
+}
+
+// Whether each object holds its preview; the others keep the storage they came with.
+std::vector<bool> PresentationsOf(const BlockView& block) {
+  std::vector<bool> presented;
+  for (const ObjectView& object : block.InlineObjects()) {
+    EXPECT_EQ(object.header.kind, HostObjectKind::OleObject);
+    ByteReader reader(object.data);
+    const ByteSpan storage = reader.Take(reader.Read<HostOlePrefix>().storageSize);
+    presented.push_back(ReadOleStreams(storage).contains(kOlePresentationStream));
+    if (!presented.back()) {
+      EXPECT_EQ(ByteVector(storage.begin(), storage.end()), MakeOleStorage());
+    }
+  }
+  return presented;
+}
+
+// The side of a preview whose metafile takes this share of what a small package may add.
+uint32_t PreviewSide(double share) {
+  return static_cast<uint32_t>(std::sqrt(share * limits::kObjectBytesForAnyPackage / 3));
+}
+
+// Before, one preview of 5,792 x 5,792 pixels in 600 packed bytes became a metafile of 100 MB in
+// each of five objects: a block of 507 MB at a peak of 1.1 GB, and of 1.5 GB for five previews.
+TEST(Amplification, PreviewsAreConvertedOnlyInProportionToThePackage) {
+  const uint32_t large = PreviewSide(1.1);
+  const uint32_t third = PreviewSide(0.4);
+  const struct {
+    const char* name;
+    DocxBuilder docx;
+    std::vector<bool> presented;
+  } cases[] = {
+      {"one large preview",
+       OleObjects(5, [](const std::string&) { return "png"; })
+           .Image("png", "a.png", UniformPng(large)),
+       {false, false, false, false, false}},
+      {"five large previews",
+       [&] {
+         DocxBuilder docx = OleObjects(5, [](const std::string& n) { return "png" + n; });
+         for (uint8_t n = 1; n <= 5; ++n) {
+           docx.Image("png" + std::to_string(n), "a" + std::to_string(n) + ".png",
+                      UniformPng(large, n));
+         }
+         return docx;
+       }(),
+       {false, false, false, false, false}},
+      {"a preview that fits once",
+       OleObjects(5, [](const std::string&) { return "png"; })
+           .Image("png", "a.png", UniformPng(third)),
+       {true, false, false, false, false}},
+  };
+  for (const auto& [name, docx, presented] : cases) {
+    SCOPED_TRACE(name);
+    const BlockView block = Import(docx);
+    EXPECT_EQ(PresentationsOf(block), presented);
+    EXPECT_LT(block.Bytes().size(), limits::kObjectBytesForAnyPackage);
+  }
+}
+
+// Before, a picture of 10 MB in 12 packed bytes drawn 52 times gave a block of 545 MB.
+TEST(Amplification, APictureIsCopiedOnlyInProportionToThePackage) {
+  const std::string inlinePicture =
+      "<w:r><w:drawing><wp:inline><wp:extent cx='635000' cy='635000'/><a:graphic><a:graphicData "
+      "uri='http://schemas.openxmlformats.org/drawingml/2006/picture'><pic:pic><pic:blipFill>"
+      "<a:blip r:embed='png'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
+      "</w:drawing></w:r>";
+  // The package holds about one picture, so a small one may copy it four times, and more for each
+  // byte that it holds.
+  const ByteVector picture =
+      JoinBytes({PngHeader::kSignature, ByteVector(limits::kObjectBytesForAnyPackage / 4)});
+  const auto drawn = [&](size_t uses) {
+    return DocxBuilder("<w:p>" + Repeated(uses, inlinePicture) + "</w:p>")
+        .Image("png", "a.png", picture)
+        .Build();
+  };
+  const size_t copies = 4 + limits::kObjectBytesPerPackageByte;
+  EXPECT_EQ(TryImport(drawn(1 + copies)).code, Ok);
+  EXPECT_EQ(TryImport(drawn(2 + copies)).code, OutOfMemory);
 }
 
 BlockBuilder OneMarkInEverySecondRun() {

@@ -8,6 +8,7 @@
 #include "hostdoc/object_data.h"
 #include "hostdoc/pictures.h"
 #include "platform/ole_storage.h"
+#include "platform/png.h"
 
 namespace zq {
 namespace {
@@ -21,6 +22,12 @@ std::optional<ByteVector> ToMetafile(ByteSpan picture, ImageFormat declared) {
       return LoadWmf(picture.subspan(HasPlaceableHeader(picture) ? sizeof(PlaceableHeader) : 0));
     default: return std::nullopt;
   }
+}
+
+// What a conversion holds at least, as far as is known before it is made.
+uint64_t MetafileSizeOf(ByteSpan picture) {
+  const std::optional<PngHeader> png = ReadPngHeader(picture);
+  return png ? BitmapBytesForPng(*png) : picture.size();
 }
 
 }  // namespace
@@ -65,12 +72,15 @@ std::optional<ByteSpan> ObjectParts::PreviewOf(const DrawObject& object) {
   if (!part) return std::nullopt;
   PartState& state = m_parts[part];
   if (!std::exchange(state.converted, true)) {
-    if (const std::optional<ByteSpan> picture = Read(*part)) {
+    // Kept for the whole import, the metafile is worth making only if an object can hold a copy.
+    const std::optional<ByteSpan> picture = Read(*part);
+    const uint64_t held = picture ? MetafileSizeOf(*picture) : 0;
+    if (picture && m_budget.CanAfford(2 * held) && m_budget.TryCharge(held)) {
       state.preview = ToMetafile(*picture, object.m_format);
     }
   }
-  if (!state.preview) return std::nullopt;
-  m_budget.Charge(state.preview->size());
+  // Without it, the object shows what its storage holds, as when its preview cannot be converted.
+  if (!state.preview || !m_budget.TryCharge(state.preview->size())) return std::nullopt;
   return *state.preview;
 }
 
