@@ -8,8 +8,7 @@ namespace zq {
 // Whether there is a heap afterwards.
 bool EnsureFilterHeap();
 
-// Null when there is no memory. The memory is not cleared: every object of the library initialises
-// all of its members, and buffers are written before they are read.
+// Zero-filled; null when there is no memory.
 void* FilterHeapAlloc(size_t size);
 
 // Null is ignored.

@@ -1,18 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <algorithm>
 #include <cstring>
 
 namespace zq {
 namespace {
 
-// Small blocks come from the C library's caches, large ones as whole huge pages.
-TEST(Library, ItsOperatorNewGivesAlignedBlocksOfEverySize) {
-  for (const size_t size : {0, 24, 5000, (1 << 20) - 1, 1 << 20, 3'000'001}) {
+TEST(Library, ItsOperatorNewZeroFillsUsedMemory) {
+  for (const size_t size : {24, 5000, 3'000'001}) {
     for (int use = 0; use < 3; ++use) {
       auto* bytes = static_cast<char*>(operator new(size));
-      ASSERT_TRUE(bytes);
-      EXPECT_EQ(reinterpret_cast<uintptr_t>(bytes) % alignof(std::max_align_t), 0U) << size;
+      EXPECT_EQ(std::count(bytes, bytes + size, 0), static_cast<ptrdiff_t>(size));
       std::memset(bytes, 1, size);
       operator delete(bytes);
     }

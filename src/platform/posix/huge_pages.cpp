@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace zq {
 namespace {
@@ -21,6 +22,13 @@ void* AllocateLarge(size_t size) {
   if (size > PTRDIFF_MAX) return nullptr;
   void* block = std::aligned_alloc(kHugePageSize, InWholePages(size));
   if (block) madvise(block, InWholePages(size), MADV_HUGEPAGE);
+  return block;
+}
+
+void* AllocateLargeZeroed(size_t size) {
+  void* block = AllocateLarge(size);
+  // Pages that were given back read as zeros, and cost nothing until they are used.
+  if (block && madvise(block, InWholePages(size), MADV_DONTNEED) != 0) std::memset(block, 0, size);
   return block;
 }
 

@@ -9,7 +9,8 @@ namespace zq {
 // Half a huge page, so that no more is wasted than used.
 inline constexpr size_t kLargeBlockSize = size_t{1} << 20;
 
-// As malloc, for blocks of at least that size; free releases them.
+// As malloc and calloc, for blocks of at least that size; free releases them.
 void* AllocateLarge(size_t size);
+void* AllocateLargeZeroed(size_t size);
 
 }  // namespace zq

@@ -29,7 +29,7 @@ void DestroyFilterHeap() {
 }
 
 void* FilterHeapAlloc(size_t size) {
-  return EnsureFilterHeap() ? HeapAlloc(filterHeap, 0, size) : nullptr;
+  return EnsureFilterHeap() ? HeapAlloc(filterHeap, HEAP_ZERO_MEMORY, size) : nullptr;
 }
 
 void FreeMemory(void* block) {
