@@ -48,6 +48,13 @@ class SharedState {
   ExportContext m_context;
 };
 
+// The folder of the document, against which its relative links are written; empty when it has
+// none.
+std::u16string HyperlinkBase(std::u16string documentPath) {
+  const LinkParts parts = ParseLinkTarget(documentPath, LinkOption::Base);
+  return ShownPath(documentPath, parts);
+}
+
 }  // namespace
 
 CFExport::CFExport(void* document, void* file, void** package, const ZQ_HostInfo* info,
@@ -101,7 +108,7 @@ void CFExport::WriteParts(const HostDocumentBlock& document, ExportPackage& pack
   DocumentWriter stories(document, sections, context, package);
 
   WriteCorePropsPart(package, m_title);
-  WriteAppPropsPart(package, ShownPath(m_documentPath.text, m_documentPath.parts));
+  WriteAppPropsPart(package, HyperlinkBase(m_documentPath.text));
   StylesWriter(context.styles, document.Strings(), context.lists).WriteStylesPart(package);
   context.objects.CollectDocumentObjects(sections);
   stories.WriteHeaderFooterParts();

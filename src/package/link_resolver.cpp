@@ -1,9 +1,22 @@
 #include "package/link_resolver.h"
 
+#include <algorithm>
+
 #include "frame/bytes.h"
 #include "frame/strings.h"
 
 namespace zq {
+namespace {
+
+// Whether the last segment of a path has an extension, as the name of a document has.
+bool NamesAFile(std::u16string_view path) {
+  path = path.substr(0, std::min(path.find_first_of(u"?#"), path.size()));
+  const size_t slash = path.find_last_of(u"/\\");
+  const std::u16string_view name = path.substr(slash == std::u16string_view::npos ? 0 : slash + 1);
+  return name.find(u'.') != std::u16string_view::npos && name != u"." && name != u"..";
+}
+
+}  // namespace
 
 std::u16string LinkResolver::SetDocumentBasePath(std::u16string_view linkFolder,
                                                  std::u16string_view documentPath,
@@ -12,7 +25,10 @@ std::u16string LinkResolver::SetDocumentBasePath(std::u16string_view linkFolder,
   constexpr Flags<LinkOption> kFolder = {LinkOption::Base, LinkOption::Folder};
   m_linkFolder = Parse(linkFolder, kFolder);
   m_base = Parse(documentPath, kFolder);
-  if (!m_base.parts.Recognised()) m_base = Parse(hyperlinkBase, kFolder);
+  // The base that an export writes names the document's folder; it once named the document.
+  if (!m_base.parts.Recognised()) {
+    m_base = Parse(hyperlinkBase, NamesAFile(hyperlinkBase) ? LinkOption::Base : kFolder);
+  }
   if (!m_base.parts.Recognised()) m_base = Parse(fallbackPath, LinkOption::Base);
   return ShownPath(m_base.text, m_base.parts);
 }

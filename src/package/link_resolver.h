@@ -13,7 +13,8 @@ namespace zq {
 class LinkResolver {
  public:
   // The base is the first of the last three that is absolute; `fallbackPath` names a file, the
-  // others folders. Returns the document path to record, empty when there is no base.
+  // hyperlink base a file or a folder, the document path a folder. Returns the document path to
+  // record, empty when there is no base.
   std::u16string SetDocumentBasePath(std::u16string_view linkFolder,
                                      std::u16string_view documentPath,
                                      std::u16string_view hyperlinkBase,

@@ -137,7 +137,7 @@ TEST(Export, PrefersTheInformationBlockToTheDocument) {
 
   const UnpackedDocx own = Export(block);
   EXPECT_EQ(own.ContentOf("dc:title", "/docProps/core.xml"), "Own &lt;title&gt;");
-  EXPECT_EQ(own.ContentOf("HyperlinkBase", "/docProps/app.xml"), "https://example.org/a/b.docx");
+  EXPECT_EQ(own.ContentOf("HyperlinkBase", "/docProps/app.xml"), "https://example.org/a/");
   EXPECT_THAT(own.ContentOf("w:document"), StartsWith("<w:background w:color='010203'/><w:body>"));
 
   const HostHandle title(BytesOf(std::u16string_view(u"Host", 5)));
@@ -148,7 +148,7 @@ TEST(Export, PrefersTheInformationBlockToTheDocument) {
   info.background = kAutoColor;
   const UnpackedDocx hosts = Export(block, &info);
   EXPECT_EQ(hosts.ContentOf("dc:title", "/docProps/core.xml"), "Host");
-  EXPECT_EQ(hosts.ContentOf("HyperlinkBase", "/docProps/app.xml"), "C:\\My Files\\b.docx");
+  EXPECT_EQ(hosts.ContentOf("HyperlinkBase", "/docProps/app.xml"), "C:\\My Files\\");
   EXPECT_THAT(hosts.Xml(), Not(HasSubstr("w:background")));
 }
 

@@ -79,5 +79,44 @@ TEST(RoundTrip, ALinkComesBackAsALinkWhateverTheFlags) {
   }
 }
 
+TEST(RoundTrip, ARelativeLinkComesBackAgainstTheDocumentsFolder) {
+  const struct {
+    std::u16string document;
+    std::u16string link;
+    std::string base;
+    std::string instruction;
+  } cases[] = {
+      {uR"(C:\Docs\Letter.docx)", uR"(C:\Docs\Report.pdf)", R"(C:\Docs\)",
+       R"(HYPERLINK "Report.pdf")"},
+      {u"http://host/a/c/doc.docx", u"http://host/a/b/x.htm", "http://host/a/c/",
+       R"(HYPERLINK "../b/x.htm")"},
+  };
+  for (const auto& [document, link, base, instruction] : cases) {
+    BlockBuilder block = StyledBlock();
+    block.SetDocumentPath(document);
+    block.Body().Mark(MarkType::LinkTarget, link, u"a");
+    const ByteVector package = TryExport(block.Build()).package;
+    const UnpackedDocx docx(package);
+    EXPECT_EQ(docx.ContentOf("HyperlinkBase", "/docProps/app.xml"), base);
+    EXPECT_EQ(docx.ContentOf("w:instrText"), " " + instruction + " ");
+
+    const BlockView back(TryImport(package).block);
+    ASSERT_EQ(back.Marks().size(), 1U);
+    EXPECT_EQ(back.Marks()[0].data, link);
+    const UnpackedDocx again(TryExport(back.Bytes()).package);
+    EXPECT_EQ(again.ContentOf("HyperlinkBase", "/docProps/app.xml"), base);
+    EXPECT_EQ(again.ContentOf("w:instrText"), " " + instruction + " ");
+  }
+}
+
+TEST(RoundTrip, AStoredBaseThatNamesTheDocumentIsTakenFromItsFolder) {
+  const BlockView block =
+      Import(DocxBuilder("<w:p><w:hyperlink r:id='l'><w:r><w:t>a</w:t></w:r></w:hyperlink></w:p>")
+                 .AppProperties("<HyperlinkBase>http://host/a/c/doc.docx</HyperlinkBase>")
+                 .External("l", RelationshipType::Hyperlink, "../b/x.htm"));
+  ASSERT_EQ(block.Marks().size(), 1U);
+  EXPECT_EQ(block.Marks()[0].data, u"http://host/a/b/x.htm");
+}
+
 }  // namespace
 }  // namespace zq

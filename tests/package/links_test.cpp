@@ -76,6 +76,8 @@ TEST(LinkResolver, TakesTheFirstAbsoluteBase) {
   LinkResolver resolver;
   EXPECT_EQ(resolver.SetDocumentBasePath(u"", u"C:\\a", u"D:\\b", u""), u"C:\\a\\");
   EXPECT_EQ(resolver.SetDocumentBasePath(u"", u"a", u"file:///D:/b%20c", u""), u"D:\\b c\\");
+  EXPECT_EQ(resolver.SetDocumentBasePath(u"", u"", u"D:\\b\\c.docx?x", u""), u"D:\\b\\");
+  EXPECT_EQ(resolver.SetDocumentBasePath(u"", u"", u"http://h/d/v1", u""), u"http://h/d/v1/");
   EXPECT_EQ(resolver.SetDocumentBasePath(u"", u"", u"mailto:a", u"http://h/d/f.docx?q"),
             u"http://h/d/");
   EXPECT_EQ(resolver.SetDocumentBasePath(u"", u"a", u"b", u"c"), u"");
