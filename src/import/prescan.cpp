@@ -56,17 +56,15 @@ void Prescan::OnPrescanPPrChild() {
 
 void Prescan::OnPrescanRunChild() {
   switch (m_sax.Current()) {
-    case w::t: m_sax.ReadCharacters(TextHandler<&Prescan::OnPrescanText>(this)); break;
+    case w::t:
+      if (m_sax.HoldsText()) m_sections.Current().endsWithText = true;
+      break;
     case w::tab:
     case w::cr:
     case w::noBreakHyphen:
     case w::softHyphen: m_sections.Current().endsWithText = true; break;
     default: break;
   }
-}
-
-void Prescan::OnPrescanText(std::u16string_view /*text*/) {
-  m_sections.Current().endsWithText = true;
 }
 
 void Prescan::OnPrescanTableStart() {

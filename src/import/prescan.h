@@ -53,7 +53,6 @@ class Prescan {
   void OnPrescanParagraphChild();
   void OnPrescanPPrChild();
   void OnPrescanRunChild();
-  void OnPrescanText(std::u16string_view text);
 
   void OnPrescanTableStart();
   void OnPrescanTableEnd();

@@ -72,15 +72,31 @@ void SaxParser::EndElement() {
   if (m_current.end) m_current.end();
 }
 
+bool SaxParser::HoldsText() const {
+  bool found = false;
+  ForEachText(m_current.element, [&](TapeRecord /*text*/) { found = true; });
+  return found;
+}
+
 // The text of descendants counts too.
-void SaxParser::GiveCharacters() {
-  const CharactersHandler characters = std::exchange(m_characters, {});
-  const TapeRecord end = m_current.element.Next();
-  for (TapeRecord at = m_current.element.FirstInside(); at != end;) {
+template <class Action>
+void SaxParser::ForEachText(TapeRecord element, Action action) {
+  const TapeRecord end = element.Next();
+  for (TapeRecord at = element.FirstInside(); at != end;) {
     const RecordKind kind = at.Head().kind;
-    if (kind == RecordKind::Text) characters(at.Content());
+    if (kind == RecordKind::Text) action(at);
     at = kind == RecordKind::Element ? at.FirstInside() : at.Next();
   }
+}
+
+void SaxParser::GiveCharacters() {
+  const CharactersHandler characters = std::exchange(m_characters, {});
+  ForEachText(m_current.element, [&](TapeRecord text) {
+    const std::string_view bytes = text.Utf8();
+    m_widened.resize(bytes.size());
+    m_widened.resize(Widen(bytes, m_widened.data()) - m_widened.data());
+    characters(m_widened);
+  });
 }
 
 // Only the first fallback of the outermost alternate content is entered.

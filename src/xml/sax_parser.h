@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "xml/attr_iter.h"
@@ -49,6 +50,9 @@ class SaxParser {
     m_characters = characters;
   }
 
+  // Whether the element in hand or one inside it has text, for a handler that needs no more.
+  bool HoldsText() const;
+
   // A copy of the element in hand and its subtree, which can be parsed later as a part of its own.
   XmlEvents RecordElement() const { return XmlEvents(m_current.element); }
 
@@ -63,6 +67,8 @@ class SaxParser {
   void Dispatch();
   TapeRecord StartElement(TapeRecord element);
   void EndElement();
+  template <class Action>
+  static void ForEachText(TapeRecord element, Action action);
   void GiveCharacters();
   void OnMcElement();
   void OnEndAlternateContent() { m_alternate = Alternate::Outside; }
@@ -75,6 +81,7 @@ class SaxParser {
   TapeRecord m_root;
   AttrIter m_attr;
   CharactersHandler m_characters;
+  std::u16string m_widened;  // the text that the characters handler is given
   Alternate m_alternate = Alternate::Outside;
 };
 

@@ -27,10 +27,9 @@ size_t WidenBlock(const char* in, char16_t* out) {
 
 }  // namespace
 
-void TapeWriter::Append(std::string_view validUtf8) {
+char16_t* Widen(std::string_view validUtf8, char16_t* out) {
   const char* in = validUtf8.data();
   const char* const end = in + validUtf8.size();
-  char16_t* out = Room(validUtf8.size());
   while (in < end) {
     if (static_cast<uint8_t>(*in) >= kFirstNonAscii) {
       out = utf16::Encode(utf8::Decode(in), out);
@@ -42,7 +41,30 @@ void TapeWriter::Append(std::string_view validUtf8) {
       *out++ = static_cast<char16_t>(*in++);
     }
   }
-  m_size = out - m_units.get();
+  return out;
+}
+
+void TapeWriter::Append(std::string_view validUtf8) {
+  m_size = Widen(validUtf8, Room(validUtf8.size())) - m_units.get();
+}
+
+void TapeWriter::AppendBytes(std::string_view bytes) {
+  const size_t used = 2 * m_size - (m_oddByte ? 1 : 0);
+  const size_t size = used + bytes.size();
+  const size_t units = (size + 1) / 2;
+  Room(units - m_size);
+  auto* const start = reinterpret_cast<char*>(m_units.get());
+  std::memcpy(start + used, bytes.data(), bytes.size());
+  m_oddByte = size % 2 != 0;
+  if (m_oddByte) start[size] = 0;  // so that a copy of the tape reads no loose byte
+  m_size = units;
+}
+
+void TapeWriter::CloseText(size_t place) {
+  Close(place);
+  const auto padding = static_cast<int16_t>(m_oddByte ? 1 : 0);
+  std::memcpy(&m_units[place + offsetof(RecordHead, name) / sizeof(char16_t)], &padding,
+              sizeof padding);
 }
 
 void TapeWriter::Append(std::u16string_view text) {

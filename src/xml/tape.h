@@ -1,6 +1,7 @@
 // How a part is kept once it has been read: records in document order in one array of UTF-16 units.
-// A record is a head and then its content. An attribute and a text contain their characters; an
-// element contains the records of its attributes and then those of its children.
+// A record is a head and then its content. An attribute contains its characters, and a text its
+// UTF-8, two bytes to a unit, since most text is never asked for; an element contains the records
+// of its attributes and then those of its children.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +16,8 @@ enum class RecordKind : uint8_t { Element, Attribute, Text };
 
 struct RecordHead {
   RecordKind kind = RecordKind::Text;
-  int8_t space = 0;     // a Namespace
-  int16_t name = 0;     // an Element or an Attribute
+  int8_t space = 0;  // a Namespace
+  int16_t name = 0;  // an Element or an Attribute; of a text, 1 when its last unit holds one byte
   uint32_t length = 0;  // of the content, in units
 };
 
@@ -34,7 +35,15 @@ class TapeRecord {
     return head;
   }
 
+  // Of an attribute, or all units of an element.
   std::u16string_view Content() const { return {m_start + kRecordHeadUnits, Head().length}; }
+
+  // Of a text.
+  std::string_view Utf8() const {
+    const RecordHead head = Head();
+    return {reinterpret_cast<const char*>(m_start + kRecordHeadUnits),
+            size_t{head.length} * 2 - head.name};
+  }
   TapeRecord FirstInside() const { return TapeRecord(m_start + kRecordHeadUnits); }
   TapeRecord Next() const { return TapeRecord(m_start + kRecordHeadUnits + Head().length); }
   const char16_t* Start() const { return m_start; }
@@ -53,6 +62,7 @@ class TapeWriter {
 
   // Returns the place of the record; all that follows is its content until it is closed.
   size_t Open(RecordHead head) {
+    m_oddByte = false;
     std::memcpy(Room(kRecordHeadUnits), &head, sizeof head);
     m_size += kRecordHeadUnits;
     return m_size - kRecordHeadUnits;
@@ -65,8 +75,13 @@ class TapeWriter {
                 sizeof length);
   }
 
+  // Widened, for an attribute.
   void Append(std::string_view validUtf8);
   void Append(std::u16string_view text);
+
+  // As they are, for a text, which is closed by CloseText.
+  void AppendBytes(std::string_view bytes);
+  void CloseText(size_t place);
 
   // Null when nothing was written.
   std::unique_ptr<char16_t[]> Finish() &&;
@@ -82,6 +97,10 @@ class TapeWriter {
   std::unique_ptr<char16_t[]> m_units;
   size_t m_size = 0;
   size_t m_capacity = 0;
+  bool m_oddByte = false;  // whether the last unit holds only one byte of a text
 };
+
+// Widens valid UTF-8 into `out`, which has room for a unit per byte; returns the end.
+char16_t* Widen(std::string_view validUtf8, char16_t* out);
 
 }  // namespace zq

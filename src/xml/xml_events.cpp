@@ -7,6 +7,7 @@
 
 #include "frame/limits.h"
 #include "frame/numbers.h"
+#include "frame/strings.h"
 #include "xml/names.h"
 #include "xml/namespace_scope.h"
 
@@ -71,17 +72,17 @@ class PendingSpace {
 
   // Appends what was taken, and forgets it.
   void MoveTo(TapeWriter& tape) {
-    std::array<char16_t, 256> units{};
+    std::array<char, 256> bytes{};
     for (size_t at = 0; at < m_count;) {
-      const size_t piece = std::min(units.size(), m_count - at);
-      for (size_t unit = 0; unit < piece; ++unit) units[unit] = kSpaces[CodeAt(at++)];
-      tape.Append(std::u16string_view(units.data(), piece));
+      const size_t piece = std::min(bytes.size(), m_count - at);
+      for (size_t byte = 0; byte < piece; ++byte) bytes[byte] = kSpaces[CodeAt(at++)];
+      tape.AppendBytes(std::string_view(bytes.data(), piece));
     }
     Clear();
   }
 
  private:
-  static constexpr char16_t kSpaces[] = {u' ', u'\t', u'\n', u'\r'};
+  static constexpr char kSpaces[] = {' ', '\t', '\n', '\r'};
   static constexpr size_t kBits = 2;
   static constexpr size_t kPerByte = 8 / kBits;
   static constexpr uint8_t kMask = (1 << kBits) - 1;
@@ -94,7 +95,7 @@ class PendingSpace {
 
   template <class Char>
   static std::optional<uint8_t> CodeOf(Char c) {
-    const auto* found = std::ranges::find(kSpaces, static_cast<char16_t>(c));
+    const auto* found = std::ranges::find(kSpaces, c);
     if (found == std::end(kSpaces)) return std::nullopt;
     return static_cast<uint8_t>(found - std::begin(kSpaces));
   }
@@ -132,7 +133,7 @@ RecordHead MakeHead(RecordKind kind, Namespace space, Name name) {
 // Writes what the reader reports onto a tape.
 class Tokenizer final : public XmlSink {
  public:
-  // A byte of text takes one unit at most, and markup far less.
+  // A byte of an attribute takes one unit at most, one of text half of one, and markup far less.
   explicit Tokenizer(size_t xmlSize) : m_tape(xmlSize) {}
 
   std::unique_ptr<char16_t[]> Finish() && { return std::move(m_tape).Finish(); }
@@ -211,9 +212,12 @@ class Tokenizer final : public XmlSink {
     if (text.empty() || m_open.empty()) return;
     if (!m_text && m_space.Take(text)) return;
     OpenText();
-    m_tape.Append(text);
-    m_tape.Close(*m_text);
+    AppendText(text);
+    m_tape.CloseText(*m_text);
   }
+
+  void AppendText(std::string_view text) { m_tape.AppendBytes(text); }
+  void AppendText(std::u16string_view text) { m_tape.AppendBytes(ToUtf8(text)); }
 
   void OpenText() {
     if (m_text) return;
@@ -225,7 +229,7 @@ class Tokenizer final : public XmlSink {
   void EndText() {
     if (!m_text && !m_space.Empty() && !m_afterChild) {
       OpenText();
-      m_tape.Close(*m_text);
+      m_tape.CloseText(*m_text);
     }
     m_space.Clear();
     m_text.reset();
