@@ -26,13 +26,42 @@ Flags<StyleProperty> Differences(const CharFormat& a, const CharFormat& b) {
   return differences;
 }
 
+// Properties that style after style turns on or off, rather than sets.
+constexpr Flags<StyleProperty> kToggles = {StyleProperty::Bold, StyleProperty::Italic,
+                                           StyleProperty::Strike};
+
+Flags<StyleProperty> TogglesOn(const CharFormat& format) {
+  Flags<StyleProperty> on;
+  on.Set(StyleProperty::Bold, format.font->weight == kBoldWeight);
+  on.Set(StyleProperty::Italic, format.font->italic);
+  on.Set(StyleProperty::Strike, format.font->strike);
+  return on;
+}
+
+// Those in which `format` is not what a reader works out from the styles.
+Flags<StyleProperty> NotInherited(const CharFormat& format, InheritedCharacters inherited) {
+  const fltexp::FE_STYLE* paragraph = inherited.paragraphStyle;
+  if (paragraph && !paragraph->IsParagraphStyle()) paragraph = nullptr;
+  Flags<StyleProperty> differences =
+      paragraph ? Differences(format, paragraph->Characters()) : kAllStyleProperties;
+
+  if (const fltexp::FE_STYLE* characters = inherited.characterStyle) {
+    const Flags<StyleProperty> set = characters->Record().properties;
+    differences.Clear(set);
+    differences.Set(set & Differences(format, characters->Characters()));
+    // Turned on by the paragraph's style, a reader may see such a property turned off again or not,
+    // by the way the character style is built.
+    if (paragraph) differences.Set(set & kToggles & TogglesOn(paragraph->Characters()));
+  }
+  return differences;
+}
+
 }  // namespace
 
-void WriteRunPropsXml(XmlElementNode rPr, const CharFormat& format,
-                      const fltexp::FE_STYLE* compareStyle, Flags<StyleProperty> wanted) {
-  if (compareStyle && compareStyle->IsParagraphStyle()) {
-    wanted = wanted & Differences(format, compareStyle->Characters());
-  }
+void WriteRunPropsXml(XmlElementNode rPr, const CharFormat& format, InheritedCharacters inherited,
+                      Flags<StyleProperty> wanted) {
+  wanted = wanted & NotInherited(format, inherited);
+  const bool inheritsAny = inherited.paragraphStyle || inherited.characterStyle;
   const TextFont& font = *format.font;
   if (wanted.Has(StyleProperty::Fonts)) SetFontFaces(rPr.AddChildElement(w::rFonts), font.face);
   if (wanted.Has(StyleProperty::Bold)) rPr.AddValChild(w::b, OnOff(font.weight == kBoldWeight));
@@ -43,7 +72,7 @@ void WriteRunPropsXml(XmlElementNode rPr, const CharFormat& format,
     rPr.AddValChild(w::position, format.verticalOffset / kTwipsPerHalfPoint);
   }
   if (wanted.Has(StyleProperty::Size)) rPr.AddValChild(w::sz, HalfPoints(font.height));
-  if (wanted.Has(StyleProperty::Underline) && (compareStyle || !font.underline.Empty())) {
+  if (wanted.Has(StyleProperty::Underline) && (inheritsAny || !font.underline.Empty())) {
     rPr.AddValChild(w::u, UnderlineOf(font.underline));
   }
   if (wanted.Has(StyleProperty::Background)) WriteShading(rPr, format.background);

@@ -11,10 +11,15 @@ namespace zq {
 
 inline constexpr auto kAllStyleProperties = Flags<StyleProperty>::FromBits(UINT32_MAX);
 
-// Writes those of the `wanted` properties in which `format` differs from `compareStyle`. Only a
-// paragraph style has a value for each, so all are written against any other and against null.
-void WriteRunPropsXml(XmlElementNode rPr, const CharFormat& format,
-                      const fltexp::FE_STYLE* compareStyle,
+// What a reader gives a run or a style that does not say otherwise.
+struct InheritedCharacters {
+  const fltexp::FE_STYLE* paragraphStyle = nullptr;  // each property; any other kind of style none
+  const fltexp::FE_STYLE* characterStyle = nullptr;  // on top, those that it sets
+};
+
+// Writes those of the `wanted` properties in which `format` differs from what it inherits, and all
+// of them when it inherits nothing.
+void WriteRunPropsXml(XmlElementNode rPr, const CharFormat& format, InheritedCharacters inherited,
                       Flags<StyleProperty> wanted = kAllStyleProperties);
 
 // Gives a w:rFonts one face for all scripts.

@@ -12,7 +12,7 @@ XmlElementNode RunWriter::OpenRun(XmlElementNode p) const {
 
 void RunWriter::WriteRunProperties(XmlElementNode parent) const {
   const XmlElementNode rPr = parent.AddChildElement(w::rPr);
-  WriteRunPropsXml(rPr, m_charFormat, m_paragraphStyle);
+  WriteRunPropsXml(rPr, m_charFormat, {m_paragraphStyle});
   rPr.DropIfEmpty();
 }
 

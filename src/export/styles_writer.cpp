@@ -44,7 +44,9 @@ void StylesWriter::WriteStyle(XmlElementNode root, const FE_STYLE& style) const 
   element.AddChildElement(w::qFormat);
 
   if (forParagraphs) WriteParagraphProperties(element, style, base);
-  WriteRunPropsXml(element.AddChildElement(w::rPr), style.Characters(), base,
+  const InheritedCharacters inherited =
+      forParagraphs ? InheritedCharacters{base, nullptr} : InheritedCharacters{nullptr, base};
+  WriteRunPropsXml(element.AddChildElement(w::rPr), style.Characters(), inherited,
                    forParagraphs ? kAllStyleProperties : record.properties);
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/export_helpers.h"
+#include "support/import_helpers.h"
 #include "support/printers.h"
 
 namespace zq {
@@ -54,6 +55,34 @@ TEST(ExportStyles, ForCharactersHoldOnlyWhatTheySet) {
   EXPECT_EQ(StylesOf(block).at(1),
             "<w:style w:type='character' w:styleId='Light'><w:name w:val='Light'/><w:qFormat/>"
             "<w:rPr><w:b w:val='off'/><w:sz w:val='20'/></w:rPr></w:style>");
+}
+
+std::string Style(const std::string& type, const std::string& id, const std::string& content) {
+  return "<w:style w:type='" + type + "' w:styleId='" + id + "'><w:name w:val='" + id + "'/>" +
+         content + "</w:style>";
+}
+
+const std::string kBoldStyles =
+    Style("paragraph", "Normal", "<w:rPr><w:sz w:val='20'/></w:rPr>") +
+    Style("paragraph", "Heading", "<w:basedOn w:val='Normal'/><w:rPr><w:b/></w:rPr>") +
+    Style("character", "Strong", "<w:rPr><w:b/></w:rPr>") +
+    Style("character", "Emph", "<w:rPr><w:i/><w:sz w:val='30'/></w:rPr>");
+
+TEST(ExportStyles, KeepWhatACharacterStyleInheritsAsItIs) {
+  const BlockView block = Import(DocxBuilder().Styles(
+      kBoldStyles + Style("character", "Mine", "<w:basedOn w:val='Strong'/><w:rPr><w:i/></w:rPr>") +
+      Style("character", "Light", "<w:basedOn w:val='Strong'/><w:rPr><w:b w:val='0'/></w:rPr>")));
+  const RoundTrip again = ExportAndImport(block.Bytes());
+  EXPECT_THAT(again.docx.Elements("w:style", "/word/styles.xml").at(4),
+              HasSubstr("<w:basedOn w:val='Strong'/><w:qFormat/><w:rPr><w:i w:val='on'/></w:rPr>"));
+  for (const BlockView* view : {&block, &again.block}) {
+    const HostStyleRecord& mine = view->Style(u"Mine");
+    EXPECT_EQ(mine.font.weight, kBoldWeight);
+    EXPECT_EQ(mine.font.italic, 1);
+    EXPECT_EQ(mine.properties, (Flags{StyleProperty::Bold, StyleProperty::Italic}));
+    EXPECT_EQ(view->Style(u"Light").font.weight, kNormalWeight);
+    EXPECT_EQ(view->Style(u"Light").properties, StyleProperty::Bold);
+  }
 }
 
 TEST(ExportStyles, NamedNormalGetIdsOfTheirOwn) {
