@@ -23,11 +23,16 @@ struct TextFont {
   Flags<HostUnderline> underline;
 };
 
+namespace fltexp {
+struct FE_STYLE;
+}  // namespace fltexp
+
 struct CharFormat {
   const TextFont* font = nullptr;
   Color color = kAutoColor;
   Color background = kNoShading;
-  int16_t verticalOffset = 0;  // twips
+  int16_t verticalOffset = 0;               // twips
+  const fltexp::FE_STYLE* style = nullptr;  // a character style, or null
 };
 
 }  // namespace zq

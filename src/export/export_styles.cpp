@@ -56,4 +56,9 @@ const fltexp::FE_STYLE* ExportStyles::Find(int32_t number) const {
   return &m_styles[exists ? number - 1 : 0];
 }
 
+const fltexp::FE_STYLE* ExportStyles::CharacterStyle(int32_t number) const {
+  const bool exists = number >= 1 && std::cmp_less_equal(number, m_styles.size());
+  return exists && !m_styles[number - 1].IsParagraphStyle() ? &m_styles[number - 1] : nullptr;
+}
+
 }  // namespace zq

@@ -39,6 +39,8 @@ class ExportStyles {
   // The first style for a number (from 1) that names none; null in a document without styles.
   const fltexp::FE_STYLE* Find(int32_t number) const;
   const fltexp::FE_STYLE* First() const { return Find(1); }
+  // The character style that a run names, or null.
+  const fltexp::FE_STYLE* CharacterStyle(int32_t number) const;
 
  private:
   std::vector<fltexp::FE_STYLE> m_styles;

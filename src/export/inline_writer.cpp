@@ -23,7 +23,7 @@ void InlineWriter::BeginChunk(const HostChunk& chunk) {
   m_chunk = &chunk;
   m_text = chunk.Text();
   m_fontMap = m_context.fonts.MapHostFonts(chunk);
-  m_runs.SetFormat(FormatOf(chunk.Runs().front()));
+  m_runs.SetFormat(FormatOf(0));
   m_fields.CollectFieldRecords(chunk);
   m_position = m_runEnd = 1;
   m_nextRun = m_nextInlineObject = 0;
@@ -41,15 +41,17 @@ void InlineWriter::QueueAnchoredObjects(const HostChunk& chunk) {
   });
 }
 
-CharFormat InlineWriter::FormatOf(const HostRun& run) const {
-  return {&m_fontMap[run.font - 1], run.color, run.background, run.verticalOffset};
+CharFormat InlineWriter::FormatOf(size_t run) const {
+  const HostRun& record = m_chunk->Runs()[run];
+  return {&m_fontMap[record.font - 1], record.color, record.background, record.verticalOffset,
+          m_context.styles.CharacterStyle(m_chunk->RunStyle(run))};
 }
 
 CharFormat InlineWriter::NumberFormat() const {
   const std::span<const HostRun> coming = m_chunk->Runs().subspan(m_nextRun);
   if (m_position < m_runEnd || coming.empty()) return m_runs.Format();
   // An empty run only carries a mark.
-  return FormatOf(coming.front().length == 0 && coming.size() > 1 ? coming[1] : coming.front());
+  return FormatOf(m_nextRun + (coming.front().length == 0 && coming.size() > 1 ? 1 : 0));
 }
 
 void InlineWriter::WriteAnchoredObjects(XmlElementNode p, Position last) {
@@ -97,13 +99,14 @@ void InlineWriter::SwitchRuns(XmlElementNode p) {
       m_runEnd = std::numeric_limits<Position>::max();
       return CloseMark(p);
     }
-    SelectRun(p, m_chunk->Runs()[m_nextRun++]);
+    SelectRun(p, m_nextRun++);
   }
 }
 
-void InlineWriter::SelectRun(XmlElementNode p, const HostRun& run) {
+void InlineWriter::SelectRun(XmlElementNode p, size_t index) {
+  const HostRun& run = m_chunk->Runs()[index];
   m_runs.FlushTextRun(p);
-  m_runs.SetFormat(FormatOf(run));
+  m_runs.SetFormat(FormatOf(index));
   m_runEnd = Position{run.first} + run.length;
   SwitchMark(p, run.markId, run.markType);
 }

@@ -38,10 +38,10 @@ class InlineWriter {
 
  private:
   void QueueAnchoredObjects(const HostChunk& chunk);
-  CharFormat FormatOf(const HostRun& run) const;
+  CharFormat FormatOf(size_t run) const;
   void WriteUpTo(XmlElementNode p, Position end);
   void SwitchRuns(XmlElementNode p);
-  void SelectRun(XmlElementNode p, const HostRun& run);
+  void SelectRun(XmlElementNode p, size_t index);
   void SwitchMark(XmlElementNode p, uint16_t markId, MarkType type);
   void WriteCharacters(XmlElementNode p, std::u16string_view text);
   void WriteControlCharacter(XmlElementNode p, char16_t character);

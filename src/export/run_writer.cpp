@@ -12,7 +12,8 @@ XmlElementNode RunWriter::OpenRun(XmlElementNode p) const {
 
 void RunWriter::WriteRunProperties(XmlElementNode parent) const {
   const XmlElementNode rPr = parent.AddChildElement(w::rPr);
-  WriteRunPropsXml(rPr, m_charFormat, {m_paragraphStyle});
+  if (m_charFormat.style) rPr.AddValChild(w::rStyle, m_charFormat.style->id);
+  WriteRunPropsXml(rPr, m_charFormat, {m_paragraphStyle, m_charFormat.style});
   rPr.DropIfEmpty();
 }
 

@@ -13,7 +13,8 @@ namespace zq {
 // the next one.
 class RunWriter {
  public:
-  // Runs hold only what differs from the style of their paragraph; without one, everything.
+  // Runs hold only what differs from the style of their paragraph and their own character style;
+  // without either, everything.
   void SetParagraphStyle(const fltexp::FE_STYLE* style) { m_paragraphStyle = style; }
 
   // Also applies to text that is still pending.

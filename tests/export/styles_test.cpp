@@ -2,6 +2,7 @@
 
 #include "support/export_helpers.h"
 #include "support/import_helpers.h"
+#include "support/markup.h"
 #include "support/printers.h"
 
 namespace zq {
@@ -62,6 +63,10 @@ std::string Style(const std::string& type, const std::string& id, const std::str
          content + "</w:style>";
 }
 
+std::string StyledParagraph(const std::string& style, const std::string& runs) {
+  return "<w:p><w:pPr><w:pStyle w:val='" + style + "'/></w:pPr>" + runs + "</w:p>";
+}
+
 const std::string kBoldStyles =
     Style("paragraph", "Normal", "<w:rPr><w:sz w:val='20'/></w:rPr>") +
     Style("paragraph", "Heading", "<w:basedOn w:val='Normal'/><w:rPr><w:b/></w:rPr>") +
@@ -83,6 +88,40 @@ TEST(ExportStyles, KeepWhatACharacterStyleInheritsAsItIs) {
     EXPECT_EQ(view->Style(u"Light").font.weight, kNormalWeight);
     EXPECT_EQ(view->Style(u"Light").properties, StyleProperty::Bold);
   }
+}
+
+TEST(ExportRuns, KeepTheirCharacterStyle) {
+  const std::string strong = "<w:rStyle w:val='Strong'/>";
+  const std::string emphasised = "<w:rStyle w:val='Emph'/>";
+  const BlockView block = Import(
+      DocxBuilder(StyledParagraph("Normal", RunXml("a", emphasised) +
+                                                RunXml("b", strong + "<w:b w:val='0'/>") +
+                                                RunXml("c", emphasised + "<w:sz w:val='20'/>")) +
+                  StyledParagraph("Heading", RunXml("d", strong) + RunXml("e", strong + "<w:b/>")))
+          .Styles(kBoldStyles));
+  const RoundTrip again = ExportAndImport(block.Bytes());
+  EXPECT_THAT(again.docx.Elements("w:rStyle"),
+              ElementsAre("<w:rStyle w:val='Emph'/>", "<w:rStyle w:val='Strong'/>",
+                          "<w:rStyle w:val='Emph'/>", "<w:rStyle w:val='Strong'/>",
+                          "<w:rStyle w:val='Strong'/>"));
+
+  // Style, weight, italic and height of the run of each letter.
+  using Look = std::tuple<std::u16string, int, int, int>;
+  const auto looksOf = [](const BlockView& view) {
+    std::vector<Look> looks;
+    for (const std::u16string_view letter : {u"a", u"b", u"c", u"d", u"e"}) {
+      const RunView& run = view.RunWith(letter);
+      looks.emplace_back(view.StyleName(run.style), run.font.weight, run.font.italic,
+                         run.font.height);
+    }
+    return looks;
+  };
+  EXPECT_THAT(
+      looksOf(block),
+      ElementsAre(Look{u"Emph", kNormalWeight, 1, -300}, Look{u"Strong", kNormalWeight, 0, -200},
+                  Look{u"Emph", kNormalWeight, 1, -200}, Look{u"Strong", kNormalWeight, 0, -200},
+                  Look{u"Strong", kBoldWeight, 0, -200}));
+  EXPECT_EQ(looksOf(again.block), looksOf(block));
 }
 
 TEST(ExportStyles, NamedNormalGetIdsOfTheirOwn) {
