@@ -92,13 +92,19 @@ void ExportPart::SetBuffer(SharedBuffer buffer) {
 
 void ExportPart::MoveContentTo(ZipWriter& zip) {
   if (m_document) {
-    StreamToPart(zip, m_name.ZipName(), *m_document);
-    m_document.reset();
+    zip.BeginPart(m_name.ZipName());
+    EndContentIn(zip);
   } else if (IsImageType()) {
     Require(!m_data.empty(), FilterError::Internal);
     zip.AddPart(m_name.ZipName(), std::exchange(m_data, {}));
     m_buffer.Release();
   }
+}
+
+void ExportPart::EndContentIn(ZipWriter& zip) {
+  zip.AddToPart([this](const ByteSink& sink) { m_document->SaveToStream(sink); });
+  zip.EndPart();
+  m_document.reset();
 }
 
 ExportPart& ExportPackage::AddPart(PartName name, ContentType type) {
@@ -118,14 +124,23 @@ SubPart ExportPackage::CreateSubPart(std::u16string_view name, ContentType type)
 }
 
 void ExportPackage::SaveSoFar(ExportPart& part, XmlElementNode last) {
-  if (m_begunPart && m_begunPart != &part) m_begunPart->MoveContentTo(m_zip);
-  m_begunPart = &part;
-  m_zip.AddToNextPart([&](const ByteSink& sink) { part.GetXmlDocument().SaveSoFar(last, sink); });
+  if (m_begunPart != &part) {
+    EndBegunPart();
+    m_zip.BeginPart(part.Name().ZipName());
+    m_begunPart = &part;
+  }
+  m_zip.AddToPart([&](const ByteSink& sink) { part.GetXmlDocument().SaveSoFar(last, sink); });
+}
+
+void ExportPackage::EndBegunPart() {
+  if (!m_begunPart) return;
+  m_begunPart->EndContentIn(m_zip);
+  m_begunPart = nullptr;
 }
 
 void ExportPackage::Save() {
   Require(!m_saved && !m_parts.empty() && !m_relationships.Empty(), FilterError::Internal);
-  if (m_begunPart) m_begunPart->MoveContentTo(m_zip);
+  EndBegunPart();
   WriteContentTypes();
   WriteRels(m_zip, PartName(u"/"), m_relationships);
   for (ExportPart& part : m_parts) {

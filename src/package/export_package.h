@@ -43,6 +43,8 @@ class ExportPart {
 
   // Adds the document or the data to `zip`, unless that is done, and frees it.
   void MoveContentTo(ZipWriter& zip);
+  // The rest of the document, into the part that `zip` has open for it.
+  void EndContentIn(ZipWriter& zip);
 
   PartName m_name;
   ContentType m_type;
@@ -86,12 +88,13 @@ class ExportPackage {
   uint32_t SaveToGlobal(GlobalBlock& block) const;
 
  private:
+  void EndBegunPart();
   void WriteContentTypes();
   void WriteContentTypeOverrides(XmlElementNode types) const;
 
   std::deque<ExportPart> m_parts;
   ExportPart* m_mainPart = nullptr;
-  ExportPart* m_begunPart = nullptr;
+  ExportPart* m_begunPart = nullptr;  // the part that the ZIP writer has open, if any
   ExportRelationships m_relationships;
   ZipWriter m_zip;
   bool m_saved = false;

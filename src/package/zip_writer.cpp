@@ -82,26 +82,39 @@ ZipWriter::ZipWriter() : m_deflater(std::make_unique<Deflater>()) {}
 ZipWriter::~ZipWriter() = default;
 
 void ZipWriter::AddPart(std::u16string_view name, const Source& source) {
-  std::string storedName = ToUtf8(name);
-  Require(!storedName.empty() && !m_entries.contains(storedName), FilterError::Internal);
-  Require(m_entries.size() < std::numeric_limits<uint16_t>::max(), FilterError::Internal);
-
-  AddToNextPart(source);
-  Entry entry = m_deflater->FinishPart();
-  entry.info.nameLength = Narrow<uint16_t>(storedName.size());
-  m_entries.emplace(std::move(storedName), entry);
+  BeginPart(name);
+  AddToPart(source);
+  EndPart();
 }
 
 void ZipWriter::AddPart(std::u16string_view name, ByteSpan data) {
   AddPart(name, [data](const ByteSink& sink) { sink(data); });
 }
 
-void ZipWriter::AddToNextPart(const Source& source) {
+void ZipWriter::BeginPart(std::u16string_view name) {
+  Require(!m_openPart, FilterError::Internal);
+  std::string storedName = ToUtf8(name);
+  Require(!storedName.empty() && !m_entries.contains(storedName), FilterError::Internal);
+  Require(std::in_range<uint16_t>(storedName.size()), FilterError::Internal);
+  Require(m_entries.size() < std::numeric_limits<uint16_t>::max(), FilterError::Internal);
+  m_openPart = std::move(storedName);
+}
+
+void ZipWriter::AddToPart(const Source& source) {
+  Require(m_openPart.has_value(), FilterError::Internal);
   source([this](ByteSpan piece) { m_deflater->Deflate(piece); });
 }
 
+void ZipWriter::EndPart() {
+  Require(m_openPart.has_value(), FilterError::Internal);
+  Entry entry = m_deflater->FinishPart();
+  entry.info.nameLength = static_cast<uint16_t>(m_openPart->size());
+  m_entries.emplace(std::move(*m_openPart), entry);
+  m_openPart.reset();
+}
+
 uint32_t ZipWriter::SizeToWrite() const {
-  Require(!m_entries.empty(), FilterError::Internal);
+  Require(!m_entries.empty() && !m_openPart, FilterError::Internal);
   uint64_t size = sizeof(ZipEndRecord);
   for (const auto& [name, entry] : m_entries) {
     size += sizeof(ZipLocalHeader) + sizeof(ZipCentralHeader) + 2 * name.size();
@@ -111,6 +124,7 @@ uint32_t ZipWriter::SizeToWrite() const {
 }
 
 void ZipWriter::WriteTo(MutableByteSpan image) const {
+  Require(!m_openPart, FilterError::Internal);
   ByteWriter out(image);
   const auto position = [&] { return Narrow<uint32_t>(image.size() - out.Room()); };
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,8 @@
 namespace zq {
 
 // Writes a ZIP container. Each part is deflated as it is added, so its source can be freed at once.
-// An empty or repeated name, and anything beyond the format's limits (65535 parts, 4 GiB), is an
-// internal error.
+// An empty or repeated name, anything beyond the format's limits (65535 parts, 4 GiB), and adding
+// to a part that is not the one open, are internal errors.
 class ZipWriter {
  public:
   // Gives bytes of a part to the sink.
@@ -29,8 +30,11 @@ class ZipWriter {
   void AddPart(std::u16string_view name, const Source& source);
   void AddPart(std::u16string_view name, ByteSpan data);
 
-  // Takes bytes ahead of time, which the next part to be added will begin with.
-  void AddToNextPart(const Source& source);
+  // A part that is written in steps. All parts share one deflate stream, so while one is open no
+  // other can be added, and the image cannot be written.
+  void BeginPart(std::u16string_view name);
+  void AddToPart(const Source& source);
+  void EndPart();
 
   // The image lists the parts in the byte order of their names.
   uint32_t SizeToWrite() const;
@@ -49,6 +53,7 @@ class ZipWriter {
 
   std::unique_ptr<Deflater> m_deflater;
   std::map<std::string, Entry> m_entries;
+  std::optional<std::string> m_openPart;  // its name
 };
 
 }  // namespace zq

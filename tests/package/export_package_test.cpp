@@ -84,6 +84,21 @@ TEST_F(ExportPackageTest, EachPartHasItsOwnRelationships) {
   EXPECT_EQ(docx.Elements("Override", "/[Content_Types].xml").size(), 2U);
 }
 
+TEST_F(ExportPackageTest, PartsSavedInTurnKeepTheirOwnContent) {
+  const SubPart header = m_package.CreateSubPart(u"/word/header1.xml", ContentType::Header);
+  const XmlElementNode hdr = header.document.CreateRootElement(w::hdr);
+  const XmlElementNode body = m_root.AddChildElement(w::body);
+  body.AddChildElement(w::p);
+  m_package.SaveSoFar(m_main, body);
+  hdr.AddChildElement(w::tbl);
+  m_package.SaveSoFar(header.part, hdr);
+  hdr.AddChildElement(w::p);
+
+  const UnpackedDocx docx = Saved();
+  EXPECT_EQ(docx.ContentOf("w:document"), "<w:body><w:p/></w:body>");
+  EXPECT_EQ(docx.ContentOf("w:hdr", "/word/header1.xml"), "<w:tbl/><w:p/>");
+}
+
 TEST_F(ExportPackageTest, APictureWithoutDataFailsTheSave) {
   m_package.AddPart(PartName(u"/word/media/a.png"), ContentType::Png);
   EXPECT_EQ(SaveError(), FilterError::Internal);

@@ -225,5 +225,25 @@ TEST(ZipWriting, RefusesWhatTheFormatCannotHold) {
   EXPECT_EQ(Read(ImageOf(zip)), "first");
 }
 
+TEST(ZipWriting, AddsToTheOpenPartOnly) {
+  ZipWriter zip;
+  const auto text = [](std::string_view piece) {
+    return [piece](const ByteSink& sink) { sink(BytesOf(piece)); };
+  };
+  EXPECT_EQ(ErrorOf([&] { zip.AddToPart(text("lost")); }), FilterError::Internal);
+  EXPECT_EQ(ErrorOf([&] { zip.EndPart(); }), FilterError::Internal);
+  zip.BeginPart(u"a");
+  zip.AddToPart(text("hel"));
+  EXPECT_EQ(ErrorOf([&] { zip.AddPart(u"b", BytesOf("x"sv)); }), FilterError::Internal);
+  EXPECT_EQ(ErrorOf([&] { zip.BeginPart(u"b"); }), FilterError::Internal);
+  EXPECT_EQ(ErrorOf([&] { ImageOf(zip); }), FilterError::Internal);
+  zip.AddToPart(text("lo"));
+  zip.EndPart();
+  zip.AddPart(u"b", BytesOf("x"sv));
+  const ByteVector image = ImageOf(zip);
+  EXPECT_EQ(Read(image, u"a"), "hello");
+  EXPECT_EQ(Read(image, u"b"), "x");
+}
+
 }  // namespace
 }  // namespace zq
