@@ -27,6 +27,19 @@ struct VMergeSpans {
 };
 
 // In `rows`, exactly the cells that are merged with the one above ask to continue a merge.
+//
+// The blocks are found in two steps.
+//
+// Cuts: the edges of the first row's cells, its right end among them, that no cell of `rows`
+// crosses. A cell crosses the edges that lie inside it, each at least the tolerance away from both
+// of its sides; an edge closer to a side is taken for that side.
+//
+// Strips: the room between two neighbouring cuts, and beyond the outermost ones. A cell lies in the
+// strip that holds its middle, or in that of the cell before it when that lies further right. A
+// strip that holds one cell of each row, all continuing a merge but the first, is one merged cell:
+// it becomes a block of its own, and each run of the other strips that hold cells becomes one
+// block. When no strip is one merged cell, each strip that holds a continuation stands alone
+// instead, so that merges that only overlap are parted.
 VMergeSpans SplitVMergeSpans(std::span<const TableRow> rows);
 
 }  // namespace zq
