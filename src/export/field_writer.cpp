@@ -9,6 +9,7 @@
 #include "export/relative_link.h"
 #include "frame/strings.h"
 #include "hostdoc/stored_text.h"
+#include "package/links.h"
 
 namespace zq {
 namespace {
@@ -37,7 +38,8 @@ std::u16string HyperlinkInstruction(std::u16string_view file, std::u16string_vie
 }
 
 std::u16string TargetInstruction(std::u16string target, const DocumentPath& document) {
-  if (!target.starts_with(u'#')) target = MakeRelativeLink(std::move(target), document);
+  // The import decodes what the field names, and a '%' must come back as it went.
+  if (!target.starts_with(u'#')) target = EscapePercentSigns(MakeRelativeLink(target, document));
   const std::u16string_view link = target;
   const size_t hash = link.find(u'#');
   return HyperlinkInstruction(link.substr(0, hash),

@@ -253,6 +253,16 @@ void PercentDecode(std::u16string& text) {
   text = std::move(decoded);
 }
 
+std::u16string EscapePercentSigns(std::u16string_view text) {
+  std::u16string escaped;
+  escaped.reserve(text.size());
+  for (size_t at = 0; at < text.size(); ++at) {
+    escaped += text[at];
+    if (EscapeAt(text, at)) escaped += u"25";
+  }
+  return escaped;
+}
+
 LinkParts ParseLinkTarget(std::u16string& text, Flags<LinkOption> options) {
   return LinkParser(text, options).Parse();
 }

@@ -15,6 +15,10 @@ void NormalizePartName(std::u16string& name);
 // A run of escapes that is valid UTF-8 is read as such; any other escape gives one unit.
 void PercentDecode(std::u16string& text);
 
+// Escapes each '%' that PercentDecode would take for the start of an escape, so that decoding
+// gives the text back.
+std::u16string EscapePercentSigns(std::u16string_view text);
+
 enum class LinkKind : uint8_t { None, DrivePath, UncPath, Url, Relative };
 
 enum class LinkScheme : uint8_t { File, Http, Https, Other };

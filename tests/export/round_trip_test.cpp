@@ -66,13 +66,15 @@ TEST(RoundTrip, ALinkToABookmarkKeepsItsEmptyTarget) {
 
 TEST(RoundTrip, ALinkComesBackAsALinkWhateverTheFlags) {
   BlockBuilder block = StyledBlock();
-  block.Body().Mark(MarkType::LinkTarget, u"https://example.org/a#x", u"a");
+  block.Body().Mark(MarkType::LinkTarget, u"https://example.org/a%41#x%42", u"a");
   block.Body().Mark(MarkType::BookmarkLink, u"Top", u"b");
   const ByteVector package = TryExport(block.Build()).package;
+  EXPECT_EQ(UnpackedDocx(package).ContentOf("w:instrText"),
+            R"( HYPERLINK "https://example.org/a%2541" \l "x%2542" )");
   for (const uint32_t flags : {0U, uint32_t{ZQ_RELATIVE_PATHS}}) {
     const BlockView back(TryImport(package, HostInfo(ZQ_MAX_HOST_VERSION, flags)).block);
     EXPECT_THAT(back.Marks(),
-                ElementsAre(testing::Field(&MarkView::data, u"https://example.org/a#x"),
+                ElementsAre(testing::Field(&MarkView::data, u"https://example.org/a%41#x%42"),
                             testing::Field(&MarkView::data, u"Top")));
     EXPECT_EQ(back.Marks().at(0).type, MarkType::LinkTarget);
     EXPECT_EQ(back.Marks().at(1).type, MarkType::BookmarkLink);

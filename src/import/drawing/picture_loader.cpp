@@ -51,11 +51,9 @@ bool PictureLoader::ResolveImageRel(const XmlAttribute& attribute, std::optional
 
 void PictureLoader::SetLink(std::u16string_view target, DrawObject& object) {
   // An export writes the name with its space escaped.
-  std::u16string name(target);
-  PercentDecode(name);
-  object.m_linkName = name == kUnknownFormat
-                          ? std::move(name)
-                          : m_links.ResolveLinkTarget(target, LinkOption::FileOnly);
+  const bool isPlaceholder = target == kUnknownFormat || target == u"Unknown%20Format";
+  object.m_linkName = isPlaceholder ? std::u16string(kUnknownFormat)
+                                    : m_links.ResolveLinkTarget(target, LinkOption::FileOnly);
 }
 
 void PictureLoader::LoadImagePart(DrawObject& object) {
