@@ -103,7 +103,9 @@ class PendingSpace {
   bool Uniform() const { return m_codes.empty(); }
 
   uint8_t CodeAt(size_t at) const {
-    return Uniform() ? m_first : m_codes[at / kPerByte] >> (at % kPerByte * kBits) & kMask;
+    return Uniform()
+               ? m_first
+               : static_cast<uint8_t>(m_codes[at / kPerByte] >> (at % kPerByte * kBits) & kMask);
   }
 
   void Push(uint8_t code) {
