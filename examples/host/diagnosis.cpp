@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -109,22 +110,20 @@ bool IsZip64(Bytes bytes, size_t endRecord, const std::vector<Entry>& entries) {
   }
   return std::ranges::any_of(entries, [&](const Entry& entry) {
     const size_t local = Read32(bytes, entry.central + 42);
-    for (const size_t field :
-         {entry.central + 20, entry.central + 24, entry.central + 42, local + 18, local + 22}) {
-      if (Read32(bytes, field) == kInZip64Record) return true;
-    }
-    return false;
+    const std::initializer_list<size_t> fields = {entry.central + 20, entry.central + 24,
+                                                  entry.central + 42, local + 18, local + 22};
+    return std::ranges::any_of(
+        fields, [&](size_t field) { return Read32(bytes, field) == kInZip64Record; });
   });
 }
 
 // The strict conformance class names its relationships and namespaces under this.
 bool IsStrict(Bytes bytes, const std::vector<Entry>& entries) {
-  for (const Entry& entry : entries) {
-    if (entry.name != "[Content_Types].xml" && entry.name != "_rels/.rels") continue;
+  return std::ranges::any_of(entries, [&](const Entry& entry) {
+    if (entry.name != "[Content_Types].xml" && entry.name != "_rels/.rels") return false;
     const auto part = Unpack(bytes, entry.central);
-    if (part && Contains(*part, "http://purl.oclc.org/ooxml/")) return true;
-  }
-  return false;
+    return part && Contains(*part, "http://purl.oclc.org/ooxml/");
+  });
 }
 
 bool StartsWith(Bytes bytes, std::string_view text) {
@@ -145,11 +144,13 @@ std::optional<std::string> WhyNoPackage(Bytes bytes) {
   }
   if (!StartsWith(bytes, "PK")) return "this is not a DOCX, which is a ZIP file";
   const std::optional<size_t> endRecord = FindEndRecord(bytes);
-  if (!endRecord)
+  if (!endRecord) {
     return "the DOCX is cut short or damaged: the end of its ZIP directory is missing";
+  }
   const std::vector<Entry> entries = EntriesOf(bytes, *endRecord);
-  if (IsZip64(bytes, *endRecord, entries))
+  if (IsZip64(bytes, *endRecord, entries)) {
     return "the DOCX is a ZIP64 file, which is not supported";
+  }
   if (IsStrict(bytes, entries)) {
     return "the DOCX is of strict conformance (Strict Open XML), which is not supported; save it "
            "as an ordinary DOCX";
