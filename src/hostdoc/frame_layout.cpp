@@ -86,7 +86,8 @@ void PositionMembers(std::span<FrameRecord> frames) {
 }  // namespace
 
 void LayoutStoryFrames(const HostChunk& chunk, std::span<const FrameAnchor> anchors,
-                       std::span<FrameRecord> frameList, std::span<const PageGeometry> pages) {
+                       std::span<FrameRecord> frameList, std::span<const PageGeometry> pages,
+                       std::optional<int32_t> firstParagraphTop) {
   AnchorFinder finder(chunk);
   std::vector<PageFrame> pageFrames;
   for (const FrameAnchor& anchor : anchors) {
@@ -98,7 +99,14 @@ void LayoutStoryFrames(const HostChunk& chunk, std::span<const FrameAnchor> anch
     const PageGeometry& page = pages[std::min<size_t>(anchor.section, pages.size() - 1)];
     const auto [layout, pageY] = PositionFrame(frame, MeasureFrames(frames), place, page);
     frame.m_layout = layout;
-    if (pageY && !frame.IsInlineTextBox()) pageFrames.push_back({&frame, *pageY});
+    if (!pageY || frame.IsInlineTextBox()) continue;
+    // Of a paragraph that begins where the page's text does, the host can hold the place.
+    const bool isAtKnownTop = firstParagraphTop && place.paragraphStart == 1 && !place.cell;
+    if (isAtKnownTop) {
+      frame.m_layout.y = *pageY - *firstParagraphTop;
+    } else {
+      pageFrames.push_back({&frame, *pageY});
+    }
   }
   SpreadSharedAnchors(pageFrames);
   for (const FrameAnchor& anchor : anchors) PositionMembers(FramesOf(anchor, frameList));

@@ -67,12 +67,12 @@ FramePlacer::FramePlacer(const HostOptions& host, const DocInfoRecord& docInfo,
   if (!host.capabilities.Has(Capability::SectionPages)) m_pages.resize(1);
 }
 
-void FramePlacer::PlaceStoryFrames(StoryRecord& record) {
+void FramePlacer::PlaceStoryFrames(StoryRecord& record, std::optional<int32_t> firstParagraphTop) {
   const std::vector<FrameAnchor> anchors = std::exchange(record.m_frameAnchors, {});
   if (anchors.empty()) return;
 
   const HostChunk chunk = HostChunk::Parse(record.m_chunk.Bytes());
-  LayoutStoryFrames(chunk, anchors, m_frameList, m_pages);
+  LayoutStoryFrames(chunk, anchors, m_frameList, m_pages, firstParagraphTop);
   ChunkEditor editor(chunk);
   record.m_chunk.Release();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,8 +24,9 @@ class FramePlacer {
               ObjectRecordWriter& objects, ObjectBudget& budget, std::span<FrameRecord> frameList,
               std::vector<PageGeometry> pages);
 
-  // The record has no anchors afterwards.
-  void PlaceStoryFrames(StoryRecord& record);
+  // The record has no anchors afterwards. `firstParagraphTop` is where on its page the record's
+  // first paragraph begins, when that is known.
+  void PlaceStoryFrames(StoryRecord& record, std::optional<int32_t> firstParagraphTop);
 
  private:
   void PlaceFrameGroup(std::span<FrameRecord> frames, ChunkEditor& chunk);

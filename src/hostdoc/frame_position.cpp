@@ -156,20 +156,19 @@ void Positioner::AddVertical(FramePosition& position) const {
   }
 }
 
-// Only the differences between the frames of one anchor are used. Within the margins, one that is
-// aligned to the top counts as level with a centred one.
+// Of the top of what the frame takes, from the top of the page. A group's own rectangle, from which
+// its offset counts, may lie below that top.
 int64_t Positioner::PageY() const {
   const bool fromEdge = m_frame.m_vertical.origin == FrameOrigin::Page;
   const int64_t above = fromEdge ? 0 : m_page.margins.top;
   const int64_t lowest = m_page.height - m_extent.height - (fromEdge ? 0 : m_page.margins.bottom);
-  const int64_t centered = (lowest - above) / 2;
   switch (m_frame.m_vertical.alignment) {
-    case Start: return fromEdge ? 0 : centered;
-    case Center: return centered;
+    case Start: return above;
+    case Center: return above + (lowest - above) / 2;
     case End: return lowest;
     case Offset: break;
   }
-  return above + m_frame.m_rect.top;
+  return above + m_frame.m_rect.top - m_extent.overhangTop;
 }
 
 }  // namespace

@@ -26,8 +26,9 @@ struct FrameExtent {
 
 struct FramePosition {
   FrameLayout layout;
-  // For a frame that is placed on the page. Nobody knows where on it the anchor will be, so this
-  // only serves to keep the distances between the frames of one anchor.
+  // For a frame that is placed on the page: where on the page layout.y would be measured from its
+  // top. Where the anchor will be is not known in general, so then this serves only to keep the
+  // distances between the frames of one anchor.
   std::optional<int64_t> pageY;
 };
 

@@ -77,9 +77,20 @@ void PlaceFramesOfStories(ImportComponents& c, std::span<StoryRecord> mainText,
   }
   FramePlacer placer(c.options, c.docInfo, c.story.m_stringPool, c.objects, c.objectBudget,
                      c.drawings.FrameList(), std::move(pages));
-  for (StoryRecord& record : mainText) placer.PlaceStoryFrames(record);
-  for (SectionImage& section : sections) {
-    for (StoryRecord& record : section.stories.values) placer.PlaceStoryFrames(record);
+  // The text begins at the top margin of the first page, and a header at its distance from the top
+  // of every page. Where any other paragraph, or a footer, begins is known only to the host.
+  const std::span<const SectionProps> props = c.sections.All();
+  for (size_t i = 0; i < mainText.size(); ++i) {
+    const bool isFirst = i == 0 && !props.empty();
+    placer.PlaceStoryFrames(mainText[i],
+                            isFirst ? std::optional(props.front().margins.top) : std::nullopt);
+  }
+  for (size_t i = 0; i < sections.size(); ++i) {
+    for (const HeaderSlot slot : kHeaderSlots) {
+      const bool isHeader = slot == HeaderSlot::Header || slot == HeaderSlot::FirstHeader;
+      placer.PlaceStoryFrames(sections[i].stories[slot],
+                              isHeader ? std::optional(props[i].headerDistance) : std::nullopt);
+    }
   }
 }
 

@@ -128,6 +128,7 @@ TEST(FrameLayout, AFrameFollowsItsTextThroughAMerge) {
 
 TEST(FrameLayout, FramesOnThePageKeepTheirDistancesWithinAParagraph) {
   const BlockView block = Import(Document(
+      Paragraph(Text("x")) +
       Paragraph(Anchor(Vertical("page", Offset(2000))) + Text("a") +
                 Anchor(Vertical("margin", Offset(1060))) + Anchor(Vertical("page", Offset(1500))) +
                 Anchor(Vertical("paragraph", Offset(77))) + Anchor(Vertical("line", Offset(77))) +
@@ -137,8 +138,41 @@ TEST(FrameLayout, FramesOnThePageKeepTheirDistancesWithinAParagraph) {
   std::vector<int32_t> tops;
   for (const ObjectView& object : block.AnchoredObjects()) tops.push_back(object.header.y);
   EXPECT_THAT(tops, ElementsAre(500, 1000, 0, 77, 0, 15340 - 1500, 13900 - 1500, 7670 - 1500, 0));
-  EXPECT_EQ(block.AnchoredObjects().at(1).header.anchor, 1);
-  EXPECT_EQ(block.AnchoredObjects().at(8).header.anchor, 3);
+  EXPECT_EQ(block.AnchoredObjects().at(1).header.anchor, 3);
+  EXPECT_EQ(block.AnchoredObjects().at(8).header.anchor, 5);
+}
+
+// A side bar or a box at the foot of the page, anchored where the page's text begins.
+TEST(FrameLayout, FramesOfTheFirstParagraphKeepTheirPlaceOnThePage) {
+  const Xml frames =
+      Anchor(Vertical("page", Offset(2000))) + Anchor(Vertical("margin", Offset(1060))) +
+      Anchor(Vertical("page", Align("bottom"))) + Anchor(Vertical("bottomMargin", "")) +
+      Anchor(Vertical("page", Align("center"))) + Anchor(Vertical("margin", Align("center"))) +
+      Anchor(Vertical("topMargin", "")) + Anchor(Vertical("paragraph", Offset(77))) +
+      Pict(
+          "<v:group style='position:absolute;mso-position-vertical-relative:page;"
+          "margin-top:100pt;width:100pt;height:100pt'>" +
+          VmlShape("top:-100;width:500;height:500", kImage) +
+          VmlShape("top:500;width:500;height:500", kImage) + "</v:group>");
+  const Xml sections =
+      "<w:sectPr><w:headerReference w:type='default' r:id='h'/>"
+      "<w:footerReference w:type='default' r:id='f'/><w:pgMar w:top='1440' w:bottom='1440' "
+      "w:left='1440' w:right='1440' w:header='600' w:footer='500'/></w:sectPr>";
+  const BlockView block = Import(
+      Document(Paragraph(frames) + Paragraph(Anchor(Vertical("page", Offset(9000)))) + sections)
+          .Header("h", Paragraph(Anchor(Vertical("page", Offset(1000)))))
+          .Footer("f", Paragraph(Anchor(Vertical("page", Offset(15000))))));
+  std::vector<int32_t> tops;
+  for (const ObjectView& object : block.AnchoredObjects()) tops.push_back(object.header.y);
+  EXPECT_THAT(tops, ElementsAre(2000 - 1440, 1060, 15840 - 500 - 1440, 15840 - 500 - 2 * 1440,
+                                (15840 - 500) / 2 - 1440, (15840 - 2 * 1440 - 500) / 2, 0, 77,
+                                2000 - 1440 - 200, 2000 - 1440 + 1000, 0));
+
+  const auto headerTop = [&](HeaderSlot slot) {
+    return block.SectionStory(1, slot).value().AnchoredObjects().at(0).header.y;
+  };
+  EXPECT_EQ(headerTop(HeaderSlot::Header), 1000 - 600);
+  EXPECT_EQ(headerTop(HeaderSlot::Footer), 0);
 }
 
 TEST(FrameLayout, WrappingAndDistances) {
