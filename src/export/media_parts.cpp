@@ -36,10 +36,14 @@ const ImageType* ImageTypeFromExtension(std::u16string_view extension) {
   return found == std::end(kImageTypes) ? nullptr : found;
 }
 
+const ImageType* ImageTypeFromBytes(ByteSpan image) {
+  return ImageTypeFromExtension(WidenBytes(ExtensionOf(FormatFromSignature(image))));
+}
+
 // A picture whose extension says nothing is known by its first bytes.
 const ImageType* ImageTypeOf(const HostPicture& picture) {
   if (const ImageType* type = ImageTypeFromExtension(picture.extension)) return type;
-  return ImageTypeFromExtension(WidenBytes(ExtensionOf(FormatFromSignature(picture.image))));
+  return ImageTypeFromBytes(picture.image);
 }
 
 PartName NumberedName(std::u16string_view start, uint32_t number, std::u16string_view extension) {
@@ -54,15 +58,28 @@ ByteVector PlaceholderFor(const FE_OBJECT& head) {
   return WritePlaceholderWmf(extent(head.Width()), extent(head.Height()));
 }
 
-ByteVector PreviewOf(OleDescription& object, const FE_OBJECT& head) {
+constexpr ImageType kMetafile = {u"wmf", u"wmf", ContentType::Wmf};
+
+struct Preview {
+  ByteVector bytes;
+  const ImageType* type = &kMetafile;
+};
+
+// A picture that the cache keeps as its file is written as that.
+Preview PreviewOf(OleDescription& object, const FE_OBJECT& head) {
   if (object.presentation == OlePresentation::Metafile) {
     Require(!object.picture.empty(), FilterError::WriteFailed);
-    return std::move(object.picture);
+    return {std::move(object.picture)};
   }
   if (object.presentation == OlePresentation::Bitmap) {
-    if (std::optional<ByteVector> wmf = DibToMetafile(object.picture)) return std::move(*wmf);
+    if (std::optional<ByteVector> wmf = DibToMetafile(object.picture)) return {std::move(*wmf)};
   }
-  return PlaceholderFor(head);
+  if (object.presentation == OlePresentation::File) {
+    if (const ImageType* type = ImageTypeFromBytes(object.picture)) {
+      return {std::move(object.picture), type};
+    }
+  }
+  return {PlaceholderFor(head)};
 }
 
 }  // namespace
@@ -97,9 +114,10 @@ FE_OLEOBJECT MediaParts::ExportOleStorage(const FE_OBJECT& head, ByteSpan data) 
   object.progId = std::move(description->progId);
   ++m_oleCount;
 
-  object.preview = NumberedName(u"/word/media/OLEImage", m_oleCount, u"wmf");
-  m_package.AddPart(object.preview, ContentType::Wmf)
-      .SetBuffer(SharedBuffer(PreviewOf(*description, head)));
+  Preview preview = PreviewOf(*description, head);
+  object.preview = NumberedName(u"/word/media/OLEImage", m_oleCount, preview.type->extension);
+  m_package.AddPart(object.preview, preview.type->type)
+      .SetBuffer(SharedBuffer(std::move(preview.bytes)));
   object.relationships.SetId(FE_OLEOBJECT::kPreview, NextRelationshipId());
 
   object.storage = NumberedName(u"/word/embeddings/OLEObject", m_oleCount, u"bin");

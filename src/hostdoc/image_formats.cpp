@@ -55,6 +55,12 @@ ImageFormat FormatFromSignature(ByteSpan image) {
   return ImageFormat::Other;
 }
 
+ImageFormat TrueFormat(ByteSpan image, ImageFormat declared) {
+  const ImageFormat fromBytes = FormatFromSignature(image);
+  const bool overrides = fromBytes == ImageFormat::Png || fromBytes == ImageFormat::Bmp;
+  return overrides || declared == ImageFormat::Other ? fromBytes : declared;
+}
+
 std::string_view ExtensionOf(ImageFormat format) {
   switch (format) {
     case ImageFormat::Bmp: return "bmp";

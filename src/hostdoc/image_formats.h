@@ -11,6 +11,10 @@ namespace zq {
 // Other when the bytes start like none of the formats that the host has an extension for.
 ImageFormat FormatFromSignature(ByteSpan image);
 
+// What the picture is when it was declared as `declared`: PNG and BMP files are known as such, and
+// the others where the declaration names no format.
+ImageFormat TrueFormat(ByteSpan image, ImageFormat declared);
+
 // The host's three letters; empty for Other.
 std::string_view ExtensionOf(ImageFormat format);
 

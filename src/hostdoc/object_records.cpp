@@ -32,13 +32,6 @@ ByteVector PictureData(HostPictureDescriptor descriptor, std::string_view linkNa
   return data;
 }
 
-// Packages often give a picture the wrong content type, or one that names no format.
-ImageFormat TrueFormat(ByteSpan image, ImageFormat declared) {
-  const ImageFormat fromBytes = FormatFromSignature(image);
-  const bool overrides = fromBytes == ImageFormat::Png || fromBytes == ImageFormat::Bmp;
-  return overrides || declared == ImageFormat::Other ? fromBytes : declared;
-}
-
 PlaceableHeader MakePlaceableHeader(const DrawObject& object) {
   constexpr int16_t kFallbackSide = 192;
   constexpr uint16_t kFallbackUnitsPerInch = 96;

@@ -3,9 +3,37 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/compound_format.h"
+#include "platform/compound_reader.h"
 
 namespace zq {
+namespace {
+
+// With their NULs, as a counted name stores them.
+constexpr std::string_view kPictureFileNames[] = {{"JFIF", 5}, {"GIF", 4}, {"PNG", 4}};
+
+std::optional<ByteVector> ParseNamedPresentation(ByteSpan stream) {
+  const std::optional<uint32_t> nameSize = StructAt<uint32_t>(stream);
+  const auto isKnown = [&](std::string_view name) {
+    const std::optional<ByteSpan> text = BytesAt(stream, sizeof(uint32_t), name.size());
+    return nameSize == name.size() && text && std::equal(text->begin(), text->end(), name.begin());
+  };
+  if (!nameSize ||
+      std::none_of(std::begin(kPictureFileNames), std::end(kPictureFileNames), isKnown)) {
+    return std::nullopt;
+  }
+  const uint64_t tailStart = sizeof(uint32_t) + uint64_t{*nameSize};
+  const std::optional<PresentationTail> tail = StructAt<PresentationTail>(stream, tailStart);
+  if (!tail || tail->deviceSize != PresentationTail::kNoDevice ||
+      tail->aspect != PresentationTail::kContentAspect) {
+    return std::nullopt;
+  }
+  const std::optional<ByteSpan> picture =
+      BytesAt(stream, tailStart + sizeof *tail, tail->pictureSize);
+  if (!picture || picture->empty()) return std::nullopt;
+  return ByteVector(picture->begin(), picture->end());
+}
+
+}  // namespace
 
 bool IsPresentationStream(std::u16string_view name) {
   constexpr size_t kDigits = 3;
@@ -39,6 +67,35 @@ std::u16string ParseProgId(ByteSpan stream) {
   const auto isPrintable = [](uint8_t byte) { return byte >= ' ' && byte <= '~'; };
   if (!std::all_of(text->begin(), end, isPrintable)) return {};
   return {text->begin(), end};
+}
+
+ByteVector NamedPresentationStream(OlePictureFile format, ByteSpan picture, int32_t width,
+                                   int32_t height) {
+  const std::string_view name = kPictureFileNames[static_cast<size_t>(format)];
+  const PresentationTail tail{.adviseFlags = 0,
+                              .width = width,
+                              .height = height,
+                              .pictureSize = static_cast<uint32_t>(picture.size())};
+  ByteVector stream;
+  AppendBytes(stream, StructBytes(static_cast<uint32_t>(name.size())));
+  stream.insert(stream.end(), name.begin(), name.end());
+  AppendBytes(stream, StructBytes(tail));
+  AppendBytes(stream, picture);
+  return stream;
+}
+
+std::optional<ByteVector> FindNamedPresentation(ByteSpan storage) {
+  std::optional<compound::Reader> reader = compound::Reader::Open(storage);
+  if (!reader) return std::nullopt;
+  for (const compound::EntryId id : reader->Entries()[compound::kRootEntry].members) {
+    if (!IsPresentationStream(reader->Entries()[id].record.Name())) continue;
+    const std::optional<ByteVector> stream = reader->TakeStream(id);
+    if (std::optional<ByteVector> picture =
+            stream ? ParseNamedPresentation(*stream) : std::nullopt) {
+      return picture;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace zq

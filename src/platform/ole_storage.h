@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ole_class_stream.h"
 #include "platform/raw_bytes.h"
 
 namespace zq {
@@ -22,10 +23,16 @@ struct OleExtent {
 // The same storage with `wmf`, a bare Windows metafile, cached as the picture of its content.
 std::optional<ByteVector> StoreOlePresentation(ByteSpan storage, ByteSpan wmf, OleExtent extent);
 
+// The same storage with the file of a picture that no metafile could be made of, cached as the
+// picture of its content, so that it is not lost.
+std::optional<ByteVector> StoreOlePictureFile(ByteSpan storage, OlePictureFile format,
+                                              ByteSpan picture, OleExtent extent);
+
 enum class OlePresentation : uint8_t {
   None,
   Metafile,  // a bare Windows metafile
   Bitmap,    // a device-independent bitmap from its header on, not yet checked
+  File,      // the file of an OlePictureFile, not yet checked
 };
 
 struct OleDescription {
@@ -34,7 +41,7 @@ struct OleDescription {
   ByteVector picture;
 };
 
-// A cached metafile is preferred to a cached bitmap.
+// A cached metafile is preferred to a cached bitmap, and that to a file.
 std::optional<OleDescription> DescribeOleStorage(ByteSpan storage);
 
 }  // namespace zq

@@ -75,12 +75,36 @@ TEST(OleStorage, GivesUpItsPresentation) {
   }
 }
 
+// A picture that no metafile can be made of is kept under the name of its clipboard format.
+TEST(OleStorage, KeepsAPictureFileUnderItsFormatsName) {
+  const ByteVector jpeg = JoinBytes({Dwords({0xE0FFD8FF}), NoiseBytes(300)});
+  const ByteVector wmfStream = OlePresentationStream(MakeWmf(), 100, 100);
+  const ByteVector storage = StoreOlePictureFile(MakeOleStorage({{u"\2OlePres001", wmfStream}}),
+                                                 OlePictureFile::Jpeg, jpeg, {5080, 2540})
+                                 .value();
+  const ByteVector jfif = {5, 0, 0, 0, 'J', 'F', 'I', 'F', 0};
+  EXPECT_EQ(
+      ReadOleStreams(storage),
+      (OleStreams{{kOlePresentationStream,
+                   JoinBytes({jfif, Dwords({4, 1, 0xFFFFFFFF, 0, 0, 5080, 2540, 304}), jpeg})}}));
+  const OleDescription object = DescribeOleStorage(storage).value();
+  EXPECT_EQ(object.presentation, OlePresentation::File);
+  EXPECT_EQ(object.picture, jpeg);
+
+  // A metafile that another cache left is preferred.
+  const ByteVector both =
+      MakeOleStorage({{kOlePresentationStream, ReadOleStreams(storage).at(kOlePresentationStream)},
+                      {u"\2OlePres001", wmfStream}});
+  EXPECT_EQ(DescribeOleStorage(both).value().presentation, OlePresentation::Metafile);
+}
+
 TEST(OleStorage, RefusesWhatIsNotACompoundFile) {
   ByteVector headerOnly = MakeOleStorage();
   headerOnly.resize(513);
   for (const ByteVector& bytes : {ByteVector(), NoiseBytes(2048), headerOnly}) {
     EXPECT_FALSE(DescribeOleStorage(bytes)) << bytes.size();
     EXPECT_FALSE(StoreOlePresentation(bytes, MakeWmf(), {1, 1})) << bytes.size();
+    EXPECT_FALSE(StoreOlePictureFile(bytes, OlePictureFile::Gif, MakeWmf(), {1, 1}));
   }
 }
 

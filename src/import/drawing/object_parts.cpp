@@ -13,13 +13,17 @@
 namespace zq {
 namespace {
 
-// A preview whose content type names no format is known by its bytes.
-std::optional<ByteVector> ToMetafile(ByteSpan picture, ImageFormat declared) {
-  switch (declared == ImageFormat::Other ? FormatFromSignature(picture) : declared) {
+std::optional<ByteVector> ToMetafile(ByteSpan picture, ImageFormat format) {
+  // A bitmap file is a device-independent bitmap behind a header of its own.
+  constexpr size_t kBitmapFileHeaderSize = 14;
+  switch (format) {
     case ImageFormat::Png: return PngToMetafile(picture).wmf;
     case ImageFormat::Emf: return EmfToWmf(picture).wmf;
     case ImageFormat::Wmf:
       return LoadWmf(picture.subspan(HasPlaceableHeader(picture) ? sizeof(PlaceableHeader) : 0));
+    case ImageFormat::Bmp:
+      if (picture.size() <= kBitmapFileHeaderSize) return std::nullopt;
+      return DibToMetafile(picture.subspan(kBitmapFileHeaderSize));
     default: return std::nullopt;
   }
 }
@@ -28,6 +32,25 @@ std::optional<ByteVector> ToMetafile(ByteSpan picture, ImageFormat declared) {
 uint64_t MetafileSizeOf(ByteSpan picture) {
   const std::optional<PngHeader> png = ReadPngHeader(picture);
   return png ? BitmapBytesForPng(*png) : picture.size();
+}
+
+std::optional<OlePictureFile> KeptFileOf(ImageFormat format) {
+  switch (format) {
+    case ImageFormat::Jpeg: return OlePictureFile::Jpeg;
+    case ImageFormat::Gif: return OlePictureFile::Gif;
+    case ImageFormat::Png: return OlePictureFile::Png;
+    default: return std::nullopt;
+  }
+}
+
+// A picture that the platform cannot draw is kept as it is, if its bytes show what it is.
+std::optional<ObjectParts::Preview> MakePreview(ByteSpan picture, ImageFormat declared) {
+  if (std::optional<ByteVector> wmf = ToMetafile(picture, TrueFormat(picture, declared))) {
+    return ObjectParts::Preview{std::move(*wmf), std::nullopt};
+  }
+  const std::optional<OlePictureFile> file = KeptFileOf(FormatFromSignature(picture));
+  if (!file) return std::nullopt;
+  return ObjectParts::Preview{ByteVector(picture.begin(), picture.end()), file};
 }
 
 }  // namespace
@@ -60,28 +83,29 @@ std::optional<ByteVector> ObjectParts::ImportOleObject(const DrawObject& object)
   m_budget.Charge(bytes->size());
   ByteVector storage(bytes->begin(), bytes->end());
 
-  const std::optional<ByteSpan> preview = PreviewOf(object);
+  const Preview* preview = PreviewOf(object);
   if (!preview) return storage;
-  return StoreOlePresentation(
-      storage, *preview,
-      {TwipsToHundredthsOfMm(object.m_width), TwipsToHundredthsOfMm(object.m_height)});
+  const OleExtent extent{TwipsToHundredthsOfMm(object.m_width),
+                         TwipsToHundredthsOfMm(object.m_height)};
+  if (preview->file) return StoreOlePictureFile(storage, *preview->file, preview->bytes, extent);
+  return StoreOlePresentation(storage, preview->bytes, extent);
 }
 
-std::optional<ByteSpan> ObjectParts::PreviewOf(const DrawObject& object) {
+const ObjectParts::Preview* ObjectParts::PreviewOf(const DrawObject& object) {
   const Part* part = m_package.FindPart(object.m_partPath);
-  if (!part) return std::nullopt;
+  if (!part) return nullptr;
   PartState& state = m_parts[part];
   if (!std::exchange(state.converted, true)) {
-    // Kept for the whole import, the metafile is worth making only if an object can hold a copy.
+    // Kept for the whole import, the preview is worth making only if an object can hold a copy.
     const std::optional<ByteSpan> picture = Read(*part);
     const uint64_t held = picture ? MetafileSizeOf(*picture) : 0;
     if (picture && m_budget.CanAfford(2 * held) && m_budget.TryCharge(held)) {
-      state.preview = ToMetafile(*picture, object.m_format);
+      state.preview = MakePreview(*picture, object.m_format);
     }
   }
   // Without it, the object shows what its storage holds, as when its preview cannot be converted.
-  if (!state.preview || !m_budget.TryCharge(state.preview->size())) return std::nullopt;
-  return *state.preview;
+  if (!state.preview || !m_budget.TryCharge(state.preview->bytes.size())) return nullptr;
+  return &*state.preview;
 }
 
 }  // namespace zq

@@ -8,6 +8,7 @@
 #include "hostdoc/object_budget.h"
 #include "hostdoc/object_records.h"
 #include "package/package_reader.h"
+#include "platform/ole_class_stream.h"
 
 namespace zq {
 
@@ -27,16 +28,22 @@ class ObjectParts final : public ObjectSource {
   std::optional<ByteSpan> ReadPicture(const DrawObject& object) override;
   std::optional<ByteVector> ImportOleObject(const DrawObject& object) override;
 
+  // An embedded object's picture as the host draws it, a metafile, or else as its file.
+  struct Preview {
+    ByteVector bytes;
+    std::optional<OlePictureFile> file;
+  };
+
  private:
   struct PartState {
     uint32_t reads = 0;
     std::optional<ByteVector> kept;  // from the second read on
     bool written = false;
     bool converted = false;
-    std::optional<ByteVector> preview;  // as a metafile, for every object that shows it
+    std::optional<Preview> preview;  // for every object that shows it
   };
 
-  std::optional<ByteSpan> PreviewOf(const DrawObject& object);
+  const Preview* PreviewOf(const DrawObject& object);
 
   const PackageReader& m_package;
   ObjectBudget& m_budget;

@@ -14,21 +14,11 @@ using compound::EntryId;
 
 enum class ClipboardFormat : uint32_t { Metafile = 3, Bitmap = 8 };
 
-// How a presentation stream starts when its format is numbered and it is meant for any device.
+// How a presentation stream starts when its format is numbered.
 struct PresentationHeader {
-  static constexpr uint32_t kNoDevice = sizeof(uint32_t);  // the size counts itself
-  static constexpr uint32_t kContentAspect = 1;
-  static constexpr uint32_t kForceBuiltIn = 0x10;
-
   uint32_t formatMark = kNumberedFormat;
   ClipboardFormat format = ClipboardFormat::Metafile;
-  uint32_t deviceSize = kNoDevice;
-  uint32_t aspect = kContentAspect;
-  int32_t pageIndex = -1;
-  uint32_t adviseFlags = kForceBuiltIn;
-  uint32_t reserved = 0;
-  OleExtent extent;
-  uint32_t pictureSize = 0;
+  PresentationTail tail;
 };
 static_assert(sizeof(PresentationHeader) == 40);
 
@@ -81,11 +71,11 @@ std::vector<EntryId> FindPresentationStreams(const compound::Directory& entries)
 void ConsiderPresentation(ByteSpan stream, OleDescription& object) {
   const std::optional<PresentationHeader> header = StructAt<PresentationHeader>(stream);
   if (!header || header->formatMark != kNumberedFormat ||
-      header->deviceSize != PresentationHeader::kNoDevice ||
-      header->aspect != PresentationHeader::kContentAspect) {
+      header->tail.deviceSize != PresentationTail::kNoDevice ||
+      header->tail.aspect != PresentationTail::kContentAspect) {
     return;
   }
-  const std::optional<ByteSpan> picture = BytesAt(stream, sizeof *header, header->pictureSize);
+  const std::optional<ByteSpan> picture = BytesAt(stream, sizeof *header, header->tail.pictureSize);
   if (!picture || picture->empty()) return;
 
   if (header->format == ClipboardFormat::Metafile) {
@@ -99,22 +89,34 @@ void ConsiderPresentation(ByteSpan stream, OleDescription& object) {
   }
 }
 
-}  // namespace
-
-std::optional<ByteVector> StoreOlePresentation(ByteSpan storage, ByteSpan wmf, OleExtent extent) {
+// The same storage with `presentation` as its cache's only stream.
+std::optional<ByteVector> StorePresentationStream(ByteSpan storage, ByteVector presentation) {
   std::optional<compound::Reader> reader = compound::Reader::Open(storage);
   if (!reader) return std::nullopt;
   std::optional<compound::Directory> entries = std::move(*reader).TakeAll();
   if (!entries) return std::nullopt;
   compound::Entry* stream = ReplacePresentationStreams(*entries);
   if (!stream) return std::nullopt;
-
-  const PresentationHeader header{.extent = extent,
-                                  .pictureSize = static_cast<uint32_t>(wmf.size())};
-  stream->content.clear();
-  AppendBytes(stream->content, StructBytes(header));
-  AppendBytes(stream->content, wmf);
+  stream->content = std::move(presentation);
   return compound::Write(std::move(*entries));
+}
+
+}  // namespace
+
+std::optional<ByteVector> StoreOlePresentation(ByteSpan storage, ByteSpan wmf, OleExtent extent) {
+  const PresentationHeader header{.tail = {.width = extent.width,
+                                           .height = extent.height,
+                                           .pictureSize = static_cast<uint32_t>(wmf.size())}};
+  ByteVector presentation;
+  AppendBytes(presentation, StructBytes(header));
+  AppendBytes(presentation, wmf);
+  return StorePresentationStream(storage, std::move(presentation));
+}
+
+std::optional<ByteVector> StoreOlePictureFile(ByteSpan storage, OlePictureFile format,
+                                              ByteSpan picture, OleExtent extent) {
+  return StorePresentationStream(
+      storage, NamedPresentationStream(format, picture, extent.width, extent.height));
 }
 
 std::optional<OleDescription> DescribeOleStorage(ByteSpan storage) {
@@ -125,6 +127,11 @@ std::optional<OleDescription> DescribeOleStorage(ByteSpan storage) {
   for (const EntryId id : FindPresentationStreams(reader->Entries())) {
     if (const auto stream = reader->TakeStream(id)) ConsiderPresentation(*stream, object);
     if (object.presentation == OlePresentation::Metafile) break;
+  }
+  if (object.presentation != OlePresentation::None) return object;
+  if (std::optional<ByteVector> file = FindNamedPresentation(storage)) {
+    object.presentation = OlePresentation::File;
+    object.picture = std::move(*file);
   }
   return object;
 }

@@ -77,6 +77,19 @@ bool DropPresentationStreams(IStorage& storage) {
   });
 }
 
+// The system's cache keeps only the formats that it can draw; this stream is written as it would.
+bool WritePresentationStream(IStorage& storage, ByteSpan presentation) {
+  ComPtr<IStream> stream;
+  ULONG written = 0;
+  return presentation.size() <= ULONG_MAX &&
+         Succeeded(storage.CreateStream(AsWide(kFirstPresentationStream.data()),
+                                        STGM_CREATE | STGM_WRITE | STGM_SHARE_EXCLUSIVE, 0, 0,
+                                        stream.Receive())) &&
+         Succeeded(stream->Write(presentation.data(), static_cast<ULONG>(presentation.size()),
+                                 &written)) &&
+         written == presentation.size();
+}
+
 // Null when the system cannot make one.
 ComPtr<IPersistStorage> MakeDataCache() {
   ComPtr<IPersistStorage> cache;
@@ -217,6 +230,18 @@ std::optional<ByteVector> StoreOlePresentation(ByteSpan storage, ByteSpan wmf, O
   return saved ? opened.Commit() : std::nullopt;
 }
 
+std::optional<ByteVector> StoreOlePictureFile(ByteSpan storage, OlePictureFile format,
+                                              ByteSpan picture, OleExtent extent) {
+  const ComScope com;
+  MemoryStorage opened;
+  if (!opened.Open(storage)) return std::nullopt;
+  const ByteVector presentation =
+      NamedPresentationStream(format, picture, extent.width, extent.height);
+  const bool saved = DropPresentationStreams(*opened.Get()) &&
+                     WritePresentationStream(*opened.Get(), presentation);
+  return saved ? opened.Commit() : std::nullopt;
+}
+
 std::optional<OleDescription> DescribeOleStorage(ByteSpan storage) {
   const ComScope com;
   MemoryStorage opened;
@@ -224,10 +249,16 @@ std::optional<OleDescription> DescribeOleStorage(ByteSpan storage) {
   OleDescription object;
   object.progId = ReadProgId(*opened.Get());
   const ComPtr<IPersistStorage> cache = MakeDataCache();
-  if (!cache || !Succeeded(cache->Load(opened.Get())) || !ReadPresentation(cache, object)) {
-    return std::nullopt;
+  // The system's cache need not load a format that it cannot draw.
+  const bool loaded =
+      cache && Succeeded(cache->Load(opened.Get())) && ReadPresentation(cache, object);
+  if (loaded && object.presentation != OlePresentation::None) return object;
+  if (std::optional<ByteVector> file = FindNamedPresentation(storage)) {
+    object.presentation = OlePresentation::File;
+    object.picture = std::move(*file);
+    return object;
   }
-  return object;
+  return loaded ? std::optional(std::move(object)) : std::nullopt;
 }
 
 }  // namespace zq

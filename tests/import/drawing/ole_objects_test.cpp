@@ -1,4 +1,5 @@
 #include "drawing_markup.h"
+#include "platform/ole_storage.h"
 #include "support/export_helpers.h"
 
 namespace zq::markup {
@@ -27,10 +28,11 @@ std::array<uint32_t, 2> CachedExtentOf(const ObjectView& object) {
 }
 
 TEST(OleObject, GetsItsPreviewAsItsPresentation) {
-  const std::pair<std::string, ByteVector> previews[] = {{"a.png", MakePng()},
-                                                         {"a.emf", MakeEmf()},
-                                                         {"a.wmf", MakeWmf()},
-                                                         {"b.wmf", MakePlaceableWmf()}};
+  const ByteVector dib = Dwords({40, 1, 1, 0x00180001, 0, 4, 3780, 3780, 0, 0, 0x123456});
+  const ByteVector bmp = JoinBytes({ByteVector{'B', 'M'}, Dwords({14 + 44, 0, 14 + 40}), dib});
+  const std::pair<std::string, ByteVector> previews[] = {
+      {"a.png", MakePng()}, {"a.emf", MakeEmf()},          {"a.wmf", MakeWmf()},
+      {"a.bmp", bmp},       {"b.wmf", MakePlaceableWmf()}, {"c.jpeg", MakePng()}};
   for (const auto& [name, bytes] : previews) {
     const BlockView block = Import(DocxBuilder(Paragraph(Object(kPreview + OleElement())))
                                        .Image("png", name, bytes)
@@ -81,6 +83,31 @@ TEST(OleObject, StaysAPictureWhenItCannotBeEmbedded) {
     ASSERT_EQ(block.InlineObjects().at(0).header.kind, HostObjectKind::Picture) << element;
     EXPECT_EQ(PictureView(block.InlineObjects()[0]).bytes, MakePng());
   }
+}
+
+// The platform draws no JPEG or GIF, so the export has to write the preview that the host was
+// given.
+TEST(OleObject, KeepsAPreviewThatIsNoMetafile) {
+  const ByteVector jpeg = JoinBytes({Dwords({0xE0FFD8FF}), NoiseBytes(300)});
+  const ByteVector gif = JoinBytes({ByteVector{'G', 'I', 'F', '8', '9', 'a'}, NoiseBytes(30)});
+  const Xml second = VmlShape("width:144pt;height:72pt", "<v:imagedata r:id='gif'/>", "id='t'");
+  const BlockView block =
+      Import(Document(Paragraph(Object(kPreview + OleElement()) +
+                                Object(second + OleElement("ole",
+                                                           "Type='Embed' DrawAspect='Content' "
+                                                           "ShapeID='t'"))))
+                 .Image("png", "a.jpeg", jpeg)
+                 .Image("gif", "b.gif", gif)
+                 .OleObject("ole", MakeOleStorage()));
+  ASSERT_EQ(block.InlineObjects().size(), 2u);
+  EXPECT_EQ(DescribeOleStorage(StorageOf(block.InlineObjects()[0])).value().picture, jpeg);
+  EXPECT_EQ(DescribeOleStorage(StorageOf(block.InlineObjects()[1])).value().picture, gif);
+
+  const UnpackedDocx docx = Export(block.Bytes());
+  EXPECT_EQ(docx.Bytes("/word/media/OLEImage0001.jpg"), jpeg);
+  EXPECT_EQ(docx.Bytes("/word/media/OLEImage0002.gif"), gif);
+  EXPECT_THAT(docx.Xml("/[Content_Types].xml"),
+              testing::AllOf(testing::HasSubstr("image/jpeg"), testing::HasSubstr("image/gif")));
 }
 
 TEST(OleObject, ItsStreamsSurviveARoundTrip) {
