@@ -59,7 +59,14 @@ std::optional<ByteSpan> ObjectParts::Read(const Part& part) {
   PartState& state = m_parts[&part];
   ++state.reads;
   std::optional<ByteVector>& data = state.reads == 1 ? m_lastRead : state.kept;
-  if (state.reads <= 2) data = part.GetData();
+  if (state.reads == 2 && m_lastReadPart == &part) {
+    // Bytes still at hand are neither unpacked again nor held twice.
+    data = std::exchange(m_lastRead, std::nullopt);
+    m_lastReadPart = nullptr;
+  } else if (state.reads <= 2) {
+    data = part.GetData();
+    if (state.reads == 1) m_lastReadPart = &part;
+  }
   return data ? std::optional<ByteSpan>(*data) : std::nullopt;
 }
 

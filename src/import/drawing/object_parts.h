@@ -49,6 +49,7 @@ class ObjectParts final : public ObjectSource {
   ObjectBudget& m_budget;
   std::unordered_map<const Part*, PartState> m_parts;
   std::optional<ByteVector> m_lastRead;
+  const Part* m_lastReadPart = nullptr;  // whose bytes m_lastRead holds
   std::vector<const Part*> m_oleObjects;
 };
 
