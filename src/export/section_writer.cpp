@@ -127,6 +127,10 @@ bool SectionWriter::EndsBy(StoryPosition position) const {
   return m_sections.size() > 1 && m_sections.front().end <= position;
 }
 
+bool SectionWriter::NextEndsBy(StoryPosition position) const {
+  return m_sections.size() > 1 && m_sections[1].end <= position;
+}
+
 void SectionWriter::WriteSectionProperties(XmlElementNode parent) {
   const FE_SECTION& section = m_sections.front();
   const HostSectionFormat& format = Format();

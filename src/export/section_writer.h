@@ -28,6 +28,8 @@ class SectionWriter {
 
   // Whether the current section ends at or before `position`, and another one follows it.
   bool EndsBy(StoryPosition position) const;
+  // Whether the section after the current one has no text beyond `position`.
+  bool NextEndsBy(StoryPosition position) const;
 
   // Ends the current section.
   void WriteSectionProperties(XmlElementNode parent);

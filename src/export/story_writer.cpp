@@ -124,9 +124,12 @@ void StoryWriter::EndParagraph(const Paragraph& paragraph, ParagraphNodes nodes)
 // Gives the paragraph that takes the place of `nodes` for what is still to be written.
 ParagraphNodes StoryWriter::EndSections(StoryPosition end, ParagraphNodes nodes, bool tableEnded) {
   if (m_sections->EndsBy(end) && m_tables.Target() == m_root) {
-    // Readers take an empty paragraph that holds a w:sectPr for the break alone.
+    // Readers take an empty paragraph that holds a w:sectPr for the break alone. It is that when
+    // the next section has no text of its own either.
     const bool isEmpty = nodes.p.LastChild() == nodes.pPr;
-    if (isEmpty) nodes = m_paragraphs.OpenParagraph(m_root, m_textWidth);
+    if (isEmpty && !m_sections->NextEndsBy(end)) {
+      nodes = m_paragraphs.OpenParagraph(m_root, m_textWidth);
+    }
     if (isEmpty || !tableEnded) EndSection(nodes.pPr);
   }
   // A paragraph holds one w:sectPr at most, and none when it stands in a table.

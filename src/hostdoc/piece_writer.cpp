@@ -218,6 +218,9 @@ void PieceWriter::AddSectionBreaks() {
     } else {
       m_chunk.sectionBreaks.back().last = Terminator();
     }
+  } else if (m_range.last == kBeyondStory) {
+    // The sections that begin after the text, behind an empty last paragraph, have its character.
+    for (const SectionSpan& span : m_sections) AddSectionBreak(span, Terminator());
   }
 }
 

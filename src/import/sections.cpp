@@ -38,7 +38,8 @@ bool Sections::AtSectionStart() const { return m_spans.back().first > m_story.bu
 void Sections::InsertSectionBreak() {
   const Position end = m_story.builder.Length();
   m_spans.back().last = end;
-  if (CurrentIsLast() || m_story.endMarkWritten) return;
+  // A section that begins after the end mark still has its break, on the end mark.
+  if (CurrentIsLast()) return;
   ++m_current;
   m_spans.push_back({m_current + 1, end + 1, 0});
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/strings.h"
+#include "support/export_helpers.h"
 #include "support/import_helpers.h"
 #include "support/markup.h"
 #include "support/printers.h"
@@ -11,6 +12,7 @@ namespace zq {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 BlockView ImportSection(const std::string& properties) {
   return ImportBody(SectionXml(properties));
@@ -52,6 +54,21 @@ TEST(Sections, EndWithTheirParagraphs) {
             "[a1][b2][2]");
   EXPECT_EQ(
       ImportBody(ParagraphXml("a", SectionXml() + SectionXml()) + SectionXml()).SectionCount(), 2u);
+}
+
+// The paragraph that carries the break is the body's only one, so the last section has no text.
+TEST(Sections, AfterAnEmptyLastParagraphKeepTheirPages) {
+  const auto page = [](int width) {
+    return SectionXml("<w:pgSz w:w='" + std::to_string(width) + "' w:h='15840'/>");
+  };
+  const BlockView first = ImportBody(ParagraphXml("", page(11000)) + page(12000));
+  const UnpackedDocx exported = Export(first.Bytes());
+  EXPECT_THAT(exported.Elements("w:sectPr"),
+              ElementsAre(HasSubstr("w:w='11000'"), HasSubstr("w:w='12000'")));
+  EXPECT_EQ(exported.Elements("w:p").size(), 1u);
+
+  const BlockView second(TryImport(TryExport(first.Bytes()).package).block);
+  EXPECT_EQ(second.Bytes(), first.Bytes());
 }
 
 TEST(Sections, AParagraphThatOnlyEndsOneTakesNoListNumber) {
