@@ -46,6 +46,16 @@ void WriteLevelIndents(XmlElementNode lvl, const FE_LISTLEVEL& level) {
   }
 }
 
+// A level above that no paragraph took is shown with the punctuation of the one below it, whose
+// prefix is what follows the number above.
+FE_LISTLEVEL TextAbove(const FE_LISTLEVEL& above, const FE_LISTLEVEL& level) {
+  if (above.inUse) return above;
+  FE_LISTLEVEL shown = level;
+  shown.look.level = above.look.level;
+  if (above.look.level == 0) shown.look.prefix = 0;
+  return shown;
+}
+
 }  // namespace
 
 void NumberingWriter::WriteNumberingPart(ExportPackage& package) const {
@@ -117,7 +127,7 @@ std::u16string NumberingWriter::BuildLevelTexts(const FE_LISTLEVEL& level,
                                                 const FE_LISTDEF& definition) const {
   std::u16string text;
   for (uint8_t above = 0; definition.outline && above < level.look.level; ++above) {
-    text += definition.levels[above].LevelText(m_lists.LevelTexts());
+    text += TextAbove(definition.levels[above], level).LevelText(m_lists.LevelTexts());
   }
   return text + level.LevelText(m_lists.LevelTexts());
 }

@@ -96,7 +96,10 @@ std::optional<ListItem> ListCounter::Count(uint32_t listId, uint32_t ilvl) {
   if (abstract && CatchUp(*abstract->levels, shown)) item.restarts = true;
   const bool showsNumber = shown.IsNumbered() && shown.ownPlaceholder;
   if (showsNumber) item.number = Advance(counting.counter);
-  if (shown.IsNumbered()) m_lastItems[ilvl] = {item.list, &shown};
+  if (shown.IsNumbered()) {
+    m_lastItems[ilvl] = {item.list, &shown,
+                         shown.multiLevel || (ilvl == 0 && item.inMultiLevelList)};
+  }
 
   if (abstract) {
     AbstractNumRec::Progress& progress = abstract->progress;
@@ -109,8 +112,10 @@ std::optional<ListItem> ListCounter::Count(uint32_t listId, uint32_t ilvl) {
 
 const ListLevelRec* ListCounter::ParentOf(const NumRec& num, uint32_t ilvl) const {
   if (ilvl == 0) return nullptr;
+  // The host counts plain numbers apart from those that show the levels above, so a plain number
+  // of another list does not stand in for this list's parent.
   const LastItem& above = m_lastItems[ilvl - 1];
-  if (above.level && above.list != num.abstractNumId) return above.level;
+  if (above.level && above.list != num.abstractNumId && above.showsLevelsAbove) return above.level;
   if (!num.abstract) return nullptr;
   if (const ListLevelRec* used = num.abstract->progress.lastUsed[ilvl - 1]) return used;
 

@@ -35,6 +35,7 @@ class ListCounter {
   struct LastItem {
     uint32_t list = 0;
     const ListLevelRec* level = nullptr;
+    bool showsLevelsAbove = false;
   };
 
   const ListLevelRec* ParentOf(const NumRec& num, uint32_t ilvl) const;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/export_helpers.h"
 #include "support/import_helpers.h"
 #include "support/markup.h"
 #include "support/printers.h"
@@ -8,6 +9,7 @@ namespace zq {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::string Level(int ilvl, const std::string& text, const std::string& more = "") {
   return "<w:lvl w:ilvl='" + std::to_string(ilvl) + "'>" + Val("lvlText", text) + more + "</w:lvl>";
@@ -165,6 +167,33 @@ TEST(ImportLists, SplitTheTextAroundTheNumber) {
       EXPECT_EQ(block.Paragraphs()[i].format.list.flags, (Flags{ListFlag::Continue, kind})) << text;
     }
   }
+}
+
+// Headings 1 and 1.1, a lettered item of another list, and the heading 1.2.
+TEST(ImportLists, ALevelTextAfterTheLevelAboveComesBackAsItWent) {
+  const std::string styles = "<w:style w:styleId='Normal' w:default='1'>" + Val("name", "Normal") +
+                             "</w:style><w:style w:styleId='sub'>" + Val("name", "sub") +
+                             InList('1', '1') + "</w:style>";
+  const std::string numbering = ListOf(Level(0, "%1") + Level(1, "%1.%2")) +
+                                Abstract(1, Level(0, "%1.", Val("numFmt", "lowerLetter"))) +
+                                Num(2, 1);
+  const BlockView first =
+      Import(DocxBuilder(Items("10 11 20 11")).Numbering(numbering).Styles(styles));
+  EXPECT_EQ(Affixes(first.Paragraphs()[3]), u".#");
+
+  const UnpackedDocx exported = Export(first.Bytes());
+  for (const std::string& level : exported.Elements("w:lvl", "/word/numbering.xml")) {
+    if (level.find("w:ilvl='1'") == std::string::npos || level.find("w:rPr") == std::string::npos) {
+      continue;  // a level that no paragraph or style takes
+    }
+    EXPECT_THAT(level, HasSubstr("<w:lvlText w:val='%1.%2'/>"));
+  }
+  const BlockView second(TryImport(TryExport(first.Bytes()).package).block);
+  for (size_t i = 0; i < first.Paragraphs().size(); ++i) {
+    EXPECT_EQ(second.Paragraphs()[i].format.list, first.Paragraphs()[i].format.list) << i;
+    EXPECT_EQ(Affixes(second.Paragraphs()[i]), Affixes(first.Paragraphs()[i])) << i;
+  }
+  EXPECT_EQ(second.Style(u"sub").paraFormat.list, first.Style(u"sub").paraFormat.list);
 }
 
 TEST(ImportLists, ADeepLevelRepeatsNoPunctuationOfTheHigherOnes) {
