@@ -43,6 +43,7 @@ void DocumentWriter::WriteHeaderFooterParts() {
       if (!text) continue;
       const SubPart added = m_package.CreateSubPart(HeaderPartName(kind, number), kind.type);
       section.relationshipIds[kind.slot] = added.relationshipId;
+      m_context.lists.BeginStory();
       StoryWriter(m_context, added.part, CreateStoryRoot(added.document, kind.root))
           .WriteParagraphs({text, 1}, textWidth);
     }
@@ -55,6 +56,7 @@ void DocumentWriter::WriteDocumentPart(Color background, ExportSettings& setting
     WriteColorAttr(root.AddChildElement(w::background), Attribute::color, background);
   }
   SectionWriter sections(m_sections, m_document.SectionFormats(), settings);
+  m_context.lists.BeginStory();
   StoryWriter(m_context, m_documentPart, root.AddChildElement(w::body))
       .WriteMainText(m_document.Chunks(), sections, m_package);
 }

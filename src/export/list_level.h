@@ -1,6 +1,7 @@
 // The records from which the numbering part is written.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <cstdint>
@@ -70,6 +71,8 @@ struct FE_LISTLEVEL {
   static FE_LISTLEVEL Unused(uint8_t level, bool bullet, StringPool& texts);
 
   bool IsBullet() const { return look.type == ListType::Bullet; }
+  // The w:start that is written for it.
+  uint32_t Start() const { return inUse ? std::max(number, 1U) : 1; }
   bool SameAs(const FE_LISTLEVEL& other) const { return other.inUse && look == other.look; }
 
   // The level's own share of a w:lvlText.
@@ -91,6 +94,9 @@ struct FE_LISTDEF {
 struct FE_LIST {
   uint32_t definition = 0;              // from 0
   std::vector<FE_LISTLEVEL> overrides;  // in the order of their levels
+  // The number at which each level starts again with the list's first paragraph there; 0: it
+  // counts on with the other lists of the definition.
+  std::array<uint32_t, kListLevels> restartAt{};
 
   const FE_LISTLEVEL* FindOverride(uint8_t level) const;
   void AddOverride(const FE_LISTLEVEL& level);

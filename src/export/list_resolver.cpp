@@ -43,7 +43,7 @@ ListReference ListResolver::ResolveListNumbering(const ListSource& source, ListC
   const ListBlock& list = source.format.list;
   LevelCounters& own = IsOutline(*level, list) ? counters.outline : counters.plain;
   const ListReference reference{PlaceNumber(*level, list, own), level->look.level};
-  own.EnterList(level->look.level, reference.numId);
+  own.EnterList(level->look, reference.numId);
   return reference;
 }
 
@@ -76,10 +76,22 @@ uint32_t ListResolver::PlaceNumber(FE_LISTLEVEL level, const ListBlock& list,
   const uint8_t depth = level.look.level;
   level.number = counters.Count(level.look, list);
   const uint32_t current = counters.CurrentList(depth);
-  if (current != 0 && !list.flags.Has(ListFlag::Restart) && !counters.WasPassedOver(depth)) {
-    return ContinueList(current, level);
+  // Numbers of another type count by themselves, on from the last list that had one of their type.
+  uint32_t counting = 0;
+  if (current != 0 && !counters.WasPassedOver(depth)) {
+    counting = CountsLike(current, level) ? current : counters.ListOfType(level.look);
   }
+  const bool restarts = list.flags.Has(ListFlag::Restart);
+  // A restart that looks different begins a list of its own.
+  if (counting == 0 || (restarts && !HasLevelLike(counting, level))) {
+    return NewNumber(level, list, current, counters);
+  }
+  return KeepNumber(ContinueList(counting, level), level, restarts);
+}
 
+uint32_t ListResolver::NewNumber(const FE_LISTLEVEL& level, const ListBlock& list, uint32_t current,
+                                 const LevelCounters& counters) {
+  const uint8_t depth = level.look.level;
   const uint32_t numId = AddDefinition(level, IsOutline(level, list));
   // An outline number shows those of the levels above it, so they carry on where they were.
   for (uint8_t above = 0; current != 0 && above < depth; ++above) {
@@ -87,7 +99,19 @@ uint32_t ListResolver::PlaceNumber(FE_LISTLEVEL level, const ListBlock& list,
     copy = DefinitionOf(current).levels[above];
     copy.number = counters.LastNumber(copy.look);
   }
+  m_reading.Count(numId, m_lists[numId - 1], depth, level.Start());
   return numId;
+}
+
+bool ListResolver::CountsLike(uint32_t numId, const FE_LISTLEVEL& level) {
+  const FE_LISTLEVEL& defined = DefinitionOf(numId).levels[level.look.level];
+  return !defined.inUse || defined.look.type == level.look.type;
+}
+
+bool ListResolver::HasLevelLike(uint32_t numId, const FE_LISTLEVEL& level) {
+  const FE_LISTLEVEL& defined = DefinitionOf(numId).levels[level.look.level];
+  const FE_LISTLEVEL* overriding = m_lists[numId - 1].FindOverride(level.look.level);
+  return !defined.inUse || level.SameAs(defined) || (overriding && level.SameAs(*overriding));
 }
 
 uint32_t ListResolver::ContinueList(uint32_t numId, const FE_LISTLEVEL& level) {
@@ -118,6 +142,36 @@ uint32_t ListResolver::PlaceOverride(uint32_t definition, FE_LISTLEVEL level) {
   }
   if (place->isNew) m_lists[place->numId - 1].AddOverride(level);
   return place->numId;
+}
+
+// Where a reader would not give the paragraph its number, or would count on where the host
+// restarts, a list of the same definition restarts the level.
+uint32_t ListResolver::KeepNumber(uint32_t numId, const FE_LISTLEVEL& level, bool restarts) {
+  const uint8_t depth = level.look.level;
+  const fltexp::FE_LIST& list = m_lists[numId - 1];
+  const ListReading::Expected expected =
+      m_reading.Expect(numId, list, m_listDefs[list.definition], depth);
+  const bool kept = expected.number == level.Start() && (expected.restarts || !restarts);
+  const uint32_t placed = kept ? numId : RestartList(numId, level);
+  m_reading.Count(placed, m_lists[placed - 1], depth, level.Start());
+  return placed;
+}
+
+// The new list keeps the look of the level in the list that it restarts.
+uint32_t ListResolver::RestartList(uint32_t numId, const FE_LISTLEVEL& level) {
+  const uint8_t depth = level.look.level;
+  const fltexp::FE_LIST& restarted = m_lists[numId - 1];
+  const FE_LISTLEVEL* look = restarted.FindOverride(depth);
+  std::optional<FE_LISTLEVEL> overriding;
+  if (look) overriding = *look;
+  const uint32_t restarting = AddList(restarted.definition);
+  fltexp::FE_LIST& list = m_lists[restarting - 1];
+  list.restartAt[depth] = level.Start();
+  if (overriding) {
+    overriding->number = level.number;
+    list.AddOverride(*overriding);
+  }
+  return restarting;
 }
 
 uint32_t ListResolver::AddDefinition(const FE_LISTLEVEL& level, bool outline) {

@@ -11,6 +11,7 @@
 #include "export/font_table.h"
 #include "export/list_counters.h"
 #include "export/list_level.h"
+#include "export/list_reading.h"
 #include "export/paragraph_properties.h"
 #include "frame/string_pool.h"
 
@@ -25,6 +26,9 @@ class ListResolver {
   // Both give no list for a source that is not numbered.
   ListReference ResolveListNumbering(const ListSource& source, ListCounters& counters);
   ListReference ResolveStyleNumbering(const ListSource& source, const fltexp::FE_STYLE& style);
+
+  // Readers count the lists of each story from the start.
+  void BeginStory() { m_reading.BeginStory(); }
 
   const std::deque<fltexp::FE_LISTDEF>& Definitions() const { return m_listDefs; }
   std::span<const fltexp::FE_LIST> Instances() const { return m_lists; }
@@ -57,7 +61,13 @@ class ListResolver {
   std::optional<fltexp::FE_LISTLEVEL> MakeLevel(const ListSource& source);
   uint32_t PlaceBullet(const fltexp::FE_LISTLEVEL& level);
   uint32_t PlaceNumber(fltexp::FE_LISTLEVEL level, const ListBlock& list, LevelCounters& counters);
+  uint32_t NewNumber(const fltexp::FE_LISTLEVEL& level, const ListBlock& list, uint32_t current,
+                     const LevelCounters& counters);
+  bool CountsLike(uint32_t numId, const fltexp::FE_LISTLEVEL& level);
+  bool HasLevelLike(uint32_t numId, const fltexp::FE_LISTLEVEL& level);
   uint32_t ContinueList(uint32_t numId, const fltexp::FE_LISTLEVEL& level);
+  uint32_t KeepNumber(uint32_t numId, const fltexp::FE_LISTLEVEL& level, bool restarts);
+  uint32_t RestartList(uint32_t numId, const fltexp::FE_LISTLEVEL& level);
   uint32_t PlaceOverride(uint32_t definition, fltexp::FE_LISTLEVEL level);
   uint32_t AddDefinition(const fltexp::FE_LISTLEVEL& level, bool outline);
   uint32_t AddList(uint32_t definition);
@@ -67,6 +77,7 @@ class ListResolver {
   std::deque<fltexp::FE_LISTDEF> m_listDefs;
   std::vector<fltexp::FE_LIST> m_lists;
   StringPool m_levelTexts;
+  ListReading m_reading;
   Family m_bullets;                              // of paragraphs; those of styles are not shared
   std::map<uint32_t, Family> m_overridingLists;  // by their definition
 };

@@ -89,16 +89,24 @@ void NumberingWriter::WriteDefinition(XmlElementNode abstractNum,
 
 void NumberingWriter::WriteList(XmlElementNode num, const FE_LIST& list) const {
   num.AddValChild(w::abstractNumId, list.definition);
-  for (const FE_LISTLEVEL& level : list.overrides) {
-    WriteNumberingLevel(num.AddChildElement(w::lvlOverride).Set(Attribute::ilvl, level.look.level),
-                        level, m_lists.Definitions()[list.definition]);
+  for (uint8_t level = 0; level < kListLevels; ++level) {
+    const FE_LISTLEVEL* overriding = list.FindOverride(level);
+    const uint32_t restart = list.restartAt[level];
+    if (!overriding && restart == 0) continue;
+    const XmlElementNode lvlOverride =
+        num.AddChildElement(w::lvlOverride).Set(Attribute::ilvl, level);
+    // Readers restart a level for this, not for the w:start of an overriding level.
+    if (restart != 0) lvlOverride.AddValChild(w::startOverride, restart);
+    if (overriding) {
+      WriteNumberingLevel(lvlOverride, *overriding, m_lists.Definitions()[list.definition]);
+    }
   }
 }
 
 void NumberingWriter::WriteNumberingLevel(XmlElementNode parent, const FE_LISTLEVEL& level,
                                           const FE_LISTDEF& definition) const {
   const XmlElementNode lvl = parent.AddChildElement(w::lvl).Set(Attribute::ilvl, level.look.level);
-  lvl.AddValChild(w::start, level.inUse ? std::max(level.number, 1U) : 1);
+  lvl.AddValChild(w::start, level.Start());
   lvl.AddValChild(w::numFmt, NumFmtName(level.look.type));
   if (level.style && !level.style->id.empty()) lvl.AddValChild(w::pStyle, level.style->id);
   lvl.AddValChild(w::suff, SuffixOf(level.look.separator));

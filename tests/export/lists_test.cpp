@@ -61,11 +61,22 @@ TEST(ExportLists, LikeParagraphsShareOneList) {
             "<w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>");
 }
 
-TEST(ExportLists, ARestartOrALevelPassedOverBeginsANewList) {
+TEST(ExportLists, ARestartOverridesTheStartOfItsDefinition) {
   const UnpackedDocx restarted = ExportItems({Number(), Number(1, 7, ListFlag::Restart), Number()});
   EXPECT_EQ(Values(restarted, "w:numId"), "1 2 2");
-  EXPECT_EQ(Values(restarted, "w:start", kNumbering), "1 7");
+  EXPECT_EQ(Values(restarted, "w:abstractNumId", kNumbering), "0 0");
+  EXPECT_EQ(Values(restarted, "w:start", kNumbering), "1");
+  EXPECT_THAT(restarted.Elements("w:num", kNumbering).at(1),
+              HasSubstr("<w:lvlOverride w:ilvl='0'><w:startOverride w:val='7'/></w:lvlOverride>"));
 
+  // Readers start a level again after one above it, which needs no override.
+  const UnpackedDocx below =
+      ExportItems({Number(), Number(2), Number(1), Number(2, 1, ListFlag::Restart)});
+  EXPECT_EQ(Values(below, "w:numId"), "1 1 1 1");
+  EXPECT_THAT(below.Xml(kNumbering), Not(HasSubstr("w:lvlOverride")));
+}
+
+TEST(ExportLists, ALevelPassedOverBeginsANewList) {
   const UnpackedDocx passed = ExportItems({Number(1), Number(3), Number(2), Number(1)});
   EXPECT_EQ(Values(passed, "w:ilvl"), "0 2 1 0");
   EXPECT_EQ(Values(passed, "w:numId"), "1 1 2 1");
@@ -73,10 +84,10 @@ TEST(ExportLists, ARestartOrALevelPassedOverBeginsANewList) {
 
 TEST(ExportLists, AnOutlineShowsTheLevelsAboveAsFarAsTheyHaveCounted) {
   const HostParaFormat top = Number(1, 1, ListFlag::MultiLevel);
-  const UnpackedDocx docx =
-      ExportItems({top, Number(), top, Number(2, 5, {ListFlag::MultiLevel, ListFlag::Restart})});
-  EXPECT_EQ(Values(docx, "w:numId"), "1 2 1 3");
-  EXPECT_THAT(docx.Elements("w:abstractNum", kNumbering).at(2),
+  const UnpackedDocx docx = ExportItems({top, top, Number(3, 1, ListFlag::MultiLevel),
+                                         Number(2, 5, {ListFlag::MultiLevel, ListFlag::Restart})});
+  EXPECT_EQ(Values(docx, "w:numId"), "1 1 1 2");
+  EXPECT_THAT(docx.Elements("w:abstractNum", kNumbering).at(1),
               AllOf(HasSubstr("<w:lvl w:ilvl='0'><w:start w:val='2'/>"),
                     HasSubstr("<w:lvl w:ilvl='1'><w:start w:val='5'/>"),
                     HasSubstr("<w:lvlText w:val='%1.%2.%3.'/>"), HasSubstr("w:ilvl='8'")));

@@ -123,6 +123,48 @@ TEST(ImportLists, Count) {
   }
 }
 
+BlockView ImportAgain(const BlockView& first) {
+  return BlockView(TryImport(TryExport(first.Bytes()).package).block);
+}
+
+// The numbers come back from an export, which needs one definition for one list.
+TEST(ImportLists, RestartAndCountOnAfterAnExport) {
+  const std::string letters = Level(0, "%1.", Val("numFmt", "upperLetter"));
+  const std::string three = Level(0, "%1.") + Level(1, "%2.") + Level(2, "%3.");
+  const struct {
+    const char* what;
+    std::string numbering;
+    const char* items;
+    const char* numbers;
+    size_t definitions;
+  } cases[] = {
+      {"letters, then numbers", ListOf(letters) + Abstract(1, Level(0, "%1.")) + Num(2, 1),
+       "10 10 00 20 20", "+1 +1 - +1 +1", 2},
+      {"numbers within letters", ListOf(letters) + Abstract(1, Level(0, "%1.")) + Num(2, 1),
+       "10 20 20 20 10", "+1 +1 +1 +1 +1", 2},
+      {"a list begun again",
+       ListOf(Level(0, "%1.")) + Num(2, 0, Override(0, Val("startOverride", "1"))),
+       "10 10 10 00 20 20", "+1 +1 +1 - !1 +1", 1},
+      {"a list begun again at 5",
+       ListOf(Level(0, "%1.")) + Num(2, 0, Override(0, Val("startOverride", "5"))),
+       "10 10 20 20 10", "+1 +1 !5 +5 +5", 1},
+      {"a list of another look",
+       ListOf(Level(0, "%1.") + Level(1, "%2.")) + Abstract(1, Level(0, "(%1)") + Level(1, "%2)")) +
+           Num(2, 1),
+       "10 11 20 21", "+1 +1 !1 +1", 2},
+      {"levels that start again", ListOf(three), "10 11 11 12 12 11 10 11 12 10 12",
+       "+1 +1 +1 +1 +1 +1 +1 !1 !1 +1 !1", 1},
+  };
+  for (const auto& [what, numbering, items, numbers, definitions] : cases) {
+    const BlockView first = ImportList(numbering, items);
+    EXPECT_EQ(Numbers(first), numbers) << what;
+    EXPECT_EQ(Numbers(ImportAgain(first)), numbers) << what;
+    const UnpackedDocx exported = Export(first.Bytes());
+    EXPECT_EQ(exported.Elements("w:abstractNum", "/word/numbering.xml").size(), definitions)
+        << what;
+  }
+}
+
 TEST(ImportLists, TakeTypeSeparatorAndIndentFromTheLevel) {
   const std::pair<std::string, ListType> cases[] = {
       {Val("numFmt", "lowerLetter"), ListType::LowerLetter},
@@ -188,7 +230,7 @@ TEST(ImportLists, ALevelTextAfterTheLevelAboveComesBackAsItWent) {
     }
     EXPECT_THAT(level, HasSubstr("<w:lvlText w:val='%1.%2'/>"));
   }
-  const BlockView second(TryImport(TryExport(first.Bytes()).package).block);
+  const BlockView second = ImportAgain(first);
   for (size_t i = 0; i < first.Paragraphs().size(); ++i) {
     EXPECT_EQ(second.Paragraphs()[i].format.list, first.Paragraphs()[i].format.list) << i;
     EXPECT_EQ(Affixes(second.Paragraphs()[i]), Affixes(first.Paragraphs()[i])) << i;
