@@ -46,8 +46,9 @@ std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view link,
   }
 
   if (resolved.parts.fileForm != LinkKind::None) return ShownPath(resolved.text, resolved.parts);
+  // The link's text is tidied already, so decoding it needs no second parse.
   if (options.Has(LinkOption::Decode)) {
-    ParseAndDecodeLink(resolved.text);
+    PercentDecode(resolved.text);
   } else if (isReference && resolved.parts.kind != LinkKind::Url) {
     // A relative reference is a URI's, and ends as a path: that of the file it names.
     PercentDecode(resolved.text);

@@ -237,6 +237,7 @@ void NormalizePartName(std::u16string& name) {
 }
 
 void PercentDecode(std::u16string& text) {
+  if (text.find(u'%') == std::u16string::npos) return;
   std::u16string decoded;
   decoded.reserve(text.size());
   for (size_t at = 0; at < text.size();) {
@@ -265,10 +266,6 @@ std::u16string EscapePercentSigns(std::u16string_view text) {
 
 LinkParts ParseLinkTarget(std::u16string& text, Flags<LinkOption> options) {
   return LinkParser(text, options).Parse();
-}
-
-void ParseAndDecodeLink(std::u16string& text) {
-  if (ParseLinkTarget(text).flags.Has(LinkFlag::Escape)) PercentDecode(text);
 }
 
 std::u16string ShownPath(std::u16string_view text, const LinkParts& parts) {

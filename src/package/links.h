@@ -78,8 +78,6 @@ struct LinkParts {
 // Also tidies `text`: slashes lean forward, a drive gets its root, a bare '?' or '#' goes.
 LinkParts ParseLinkTarget(std::u16string& text, Flags<LinkOption> options = {});
 
-void ParseAndDecodeLink(std::u16string& text);
-
 // A parsed link as a person would write it: a local path, also one wrapped in a file URL, with
 // backslashes. Other links stay as they are; empty for a text that was not recognised.
 std::u16string ShownPath(std::u16string_view text, const LinkParts& parts);
