@@ -93,9 +93,11 @@ void SaxParser::GiveCharacters() {
   const CharactersHandler characters = std::exchange(m_characters, {});
   ForEachText(m_current.element, [&](TapeRecord text) {
     const std::string_view bytes = text.Utf8();
-    m_widened.resize(bytes.size());
-    m_widened.resize(Widen(bytes, m_widened.data()) - m_widened.data());
-    characters(m_widened);
+    if (bytes.size() > m_widenedRoom) {
+      m_widened = std::make_unique_for_overwrite<char16_t[]>(bytes.size());
+      m_widenedRoom = bytes.size();
+    }
+    characters({m_widened.get(), Widen(bytes, m_widened.get())});
   });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "xml/attr_iter.h"
@@ -81,7 +82,8 @@ class SaxParser {
   TapeRecord m_root;
   AttrIter m_attr;
   CharactersHandler m_characters;
-  std::u16string m_widened;  // the text that the characters handler is given
+  std::unique_ptr<char16_t[]> m_widened;  // the text that the characters handler is given
+  size_t m_widenedRoom = 0;
   Alternate m_alternate = Alternate::Outside;
 };
 
