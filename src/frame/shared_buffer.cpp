@@ -94,7 +94,7 @@ int SharedBuffer::UseCount() const { return m_header ? m_header->useCount.load()
 // Storage reads as zeros where nothing was written, but is zeroed only as far as it is used: the
 // step of a buffer may be far larger than what it comes to hold.
 void SharedBuffer::ZeroUntouched(uint32_t size) {
-  uint8_t* const storage = reinterpret_cast<uint8_t*>(m_header + 1);
+  auto* const storage = reinterpret_cast<uint8_t*>(m_header + 1);
   const auto end = static_cast<uint32_t>(m_data + size - storage);
   if (end <= m_header->untouched) return;
   std::fill(storage + m_header->untouched, storage + end, uint8_t{0});
