@@ -101,11 +101,15 @@ class InheritanceStopper {
       : m_slot(slot), m_firstPageSlot(FirstPageSlotOf(slot)) {}
 
   void Visit(FE_SECTION& section) {
-    if (section.format == m_format) return GoOn(section);
+    if (section.format == m_format) {
+      GoOn(section);
+      return;
+    }
     m_format = section.format;
     ShowOwnText(section.texts[m_slot]);
-    if (section.firstPage)
+    if (section.firstPage) {
       ShowOwnFirstPageText(section.texts[m_firstPageSlot], section.texts[m_slot]);
+    }
   }
 
  private:
