@@ -4,92 +4,85 @@
 #include <numeric>
 #include <utility>
 
+#include "frame/error.h"
 #include "frame/limits.h"
 
 namespace zq {
 
 void JoinedGroup::Begin(const TableRow& row) {
-  m_rowCount = 1;
   m_cellCount = row.cells.size();
-  m_columns.resize(m_cellCount + 1);
-  std::iota(m_columns.begin(), m_columns.end(), size_t{0});
-  m_upperStart = 0;
-  m_paddings.clear();
+  m_rows.clear();
+  JoinedRow& first = m_rows.emplace_back();
+  first.columns.resize(m_cellCount);
+  std::iota(first.columns.begin(), first.columns.end(), size_t{0});
+  first.columnCount = m_cellCount;
 }
 
 bool JoinedGroup::Join(const TableRow& row, std::span<const MergeLink> links) {
-  const size_t lowerStart = m_columns.size();
-  const size_t oldPaddings = m_paddings.size();
-  m_nextColumn = 0;
-
+  JoinedRow joining;
+  joining.columns.reserve(row.cells.size());
   MergeLink done;
   for (const MergeLink& link : links) {
+    const bool isFirst = &link == links.data();
     Align({done.upper.end, link.upper.first}, {done.lower.end, link.lower.first},
-          &link == links.data() ? Divided::Last : Divided::First);
-    Align(link.upper, link.lower, Divided::Last);
+          isFirst ? Divided::Last : Divided::First, joining);
+    Align(link.upper, link.lower, Divided::Last, joining);
     done = link;
   }
-  const size_t upperCells = lowerStart - m_upperStart - 1;
-  Align({done.upper.end, upperCells}, {done.lower.end, row.cells.size()}, Divided::First);
-  m_columns.push_back(m_nextColumn);
+  Align({done.upper.end, m_rows.back().columns.size()}, {done.lower.end, row.cells.size()},
+        Divided::First, joining);
 
   const size_t cellCount = m_cellCount + row.cells.size();
-  if ((m_rowCount + 1) * m_nextColumn > cellCount * limits::kMaxJoinedCellGrowth) {
-    m_columns.resize(lowerStart);
-    m_paddings.resize(oldPaddings);
+  if ((m_rows.size() + 1) * joining.columnCount > cellCount * limits::kMaxJoinedCellGrowth) {
     return false;
   }
-  ++m_rowCount;
   m_cellCount = cellCount;
-  m_upperStart = lowerStart;
+  m_rows.push_back(std::move(joining));
   return true;
 }
 
-size_t JoinedGroup::ColumnsOfUpper(CellSpan cells) const {
-  return m_columns[m_upperStart + cells.end] - m_columns[m_upperStart + cells.first];
-}
-
-// Gives a stretch of the upper row and one of the lower the same columns.
-void JoinedGroup::Align(CellSpan upper, CellSpan lower, Divided divided) {
-  const size_t start = m_nextColumn;
-  const size_t upperColumns = ColumnsOfUpper(upper);
+// Gives a stretch of the row above and one of the row that is joining the same columns.
+void JoinedGroup::Align(CellSpan upper, CellSpan lower, Divided divided, JoinedRow& joining) const {
+  const JoinedRow& above = m_rows.back();
+  const size_t start = joining.columnCount;
+  const size_t upperColumns = above.ColumnOf(upper.end) - above.ColumnOf(upper.first);
   const size_t columns = std::max(upperColumns, lower.Count());
-  m_nextColumn += columns;
+  joining.columnCount += columns;
 
   if (upperColumns < columns) {
     const size_t before = divided == Divided::First ? 1 : upperColumns;
-    m_paddings.push_back({m_rowCount, start + before, columns - upperColumns});
+    joining.paddings.push_back({start + before, columns - upperColumns});
   }
   const size_t fillersAfterFirst = divided == Divided::First ? columns - lower.Count() : 0;
   for (size_t index = 0; index < lower.Count(); ++index) {
-    m_columns.push_back(start + index + (index == 0 ? 0 : fillersAfterFirst));
+    joining.columns.push_back(start + index + (index == 0 ? 0 : fillersAfterFirst));
   }
 }
 
 void JoinedGroup::InsertFillerCells(std::span<TableRow> rows) {
   if (rows.size() < 2) return;
-  const size_t columnCount = m_columns.back();
+  Require(rows.size() == m_rows.size(), FilterError::Internal);
+  const size_t columnCount = m_rows.back().columnCount;
 
-  // From the bottom up: where the columns that the row knew have ended up.
+  // Each row that joined numbered the columns anew, with those that it gave the rows above among
+  // them. So from the last row up, the columns that a row gave are taken out of the numbering
+  // before the row above it is filled.
   std::vector<size_t> finalColumn(columnCount);
   std::iota(finalColumn.begin(), finalColumn.end(), size_t{0});
   for (size_t index = rows.size(); index-- > 0;) {
-    m_columns.pop_back();
-    const std::span<size_t> columns = std::span(m_columns).last(rows[index].cells.size());
-    for (size_t& column : columns) column = finalColumn[column];
-    FillRow(rows[index], columns, columnCount);
-    m_columns.resize(m_columns.size() - columns.size());
-
-    for (; !m_paddings.empty() && m_paddings.back().row == index; m_paddings.pop_back()) {
-      const auto first = finalColumn.begin() + static_cast<ptrdiff_t>(m_paddings.back().first);
-      finalColumn.erase(first, first + static_cast<ptrdiff_t>(m_paddings.back().count));
+    JoinedRow& joined = m_rows[index];
+    for (size_t& column : joined.columns) column = finalColumn[column];
+    FillRow(rows[index], joined.columns, columnCount);
+    // From the right, so that those on the left keep their places.
+    for (auto padding = joined.paddings.rbegin(); padding != joined.paddings.rend(); ++padding) {
+      const auto first = finalColumn.begin() + static_cast<ptrdiff_t>(padding->first);
+      finalColumn.erase(first, first + static_cast<ptrdiff_t>(padding->count));
     }
   }
   for (size_t index = 1; index < rows.size(); ++index) {
     AlignContinuations(rows[index], rows[index - 1]);
   }
 }
-
 void JoinedGroup::FillRow(TableRow& row, std::span<const size_t> columns, size_t columnCount) {
   if (row.cells.size() == columnCount) return;
   std::vector<TableCell> cells = std::exchange(row.cells, {});

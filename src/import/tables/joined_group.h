@@ -26,6 +26,13 @@ struct MergeLink {
 // Rows that vertical merges join. The host wants them as a matrix, in which a merged cell has the
 // same columns in every row; where a row has too few cells, fillers divide one of them.
 //
+// A row that joins is lined up with the row above it stretch by stretch: the cells before the first
+// merged cell, each merged cell, the cells between two of them, and those after the last. In each
+// stretch, the row that has fewer columns divides one of its cells: before the first merged cell,
+// the cell next to it; in a merged cell, its last cell; after a merged cell, the cell next to it.
+// Columns that the row above gains, each row above that gains as well, in the cell that covers
+// them.
+//
 // Columns are only counted as rows join, and each row is filled up once, at the end.
 class JoinedGroup {
  public:
@@ -42,32 +49,35 @@ class JoinedGroup {
   void InsertFillerCells(std::span<TableRow> rows);
 
  private:
-  // Columns that the rows above `row` lack.
+  // Columns that the rows above lack.
   struct Padding {
-    size_t row = 0;
     size_t first = 0;
     size_t count = 0;
+  };
+
+  // A row of the group, in the numbering of the columns that held when it joined.
+  struct JoinedRow {
+    // Where the cell begins; one past the last cell is the end of the row.
+    size_t ColumnOf(size_t cell) const {
+      return cell < columns.size() ? columns[cell] : columnCount;
+    }
+
+    std::vector<size_t> columns;  // of each cell
+    size_t columnCount = 0;
+    std::vector<Padding> paddings;  // that its joining gave the rows above, from left to right
   };
 
   // Which cell of a stretch the fillers divide.
   enum class Divided { First, Last };
 
-  size_t ColumnsOfUpper(CellSpan cells) const;
-  void Align(CellSpan upper, CellSpan lower, Divided divided);
+  void Align(CellSpan upper, CellSpan lower, Divided divided, JoinedRow& joining) const;
   void FillRow(TableRow& row, std::span<const size_t> columns, size_t columnCount);
   void SplitRowCells(TableRow& row, size_t fillers);
   void AlignContinuations(TableRow& row, const TableRow& above);
 
   CellFormats& m_formats;
-  size_t m_rowCount = 0;
+  std::vector<JoinedRow> m_rows;
   size_t m_cellCount = 0;
-
-  // The column of each cell, row after row, as it was when the row joined. After a row's cells
-  // comes the number of columns.
-  std::vector<size_t> m_columns;
-  size_t m_upperStart = 0;  // where the last row begins in there
-  std::vector<Padding> m_paddings;
-  size_t m_nextColumn = 0;  // of the row that is joining
 };
 
 }  // namespace zq
