@@ -50,6 +50,26 @@ TEST(JoinedRows, AreFilledUpToOneMatrix) {
   EXPECT_EQ(group.Cell(0, 0).format.borderWidths.bottom, 40);
 }
 
+TEST(JoinedRows, AColumnThatARowAddsReachesEveryRowAbove) {
+  const BlockView block = ImportTables(
+      Table({1000, 500, 500}, Row(Cell("a", kRestart) + Cell("b", Span(2))) +
+                                  Row(Cell("gone", kContinue) + Cell("c", Span(2))) +
+                                  Row(Cell("too", kContinue) + Cell("d") + Cell("e"))));
+  ASSERT_EQ(block.Tables().size(), 1u);
+  const TableView& group = block.Tables()[0];
+  EXPECT_EQ(group.CellTexts(), (Texts{u"a", u"b", u"", u"", u"c", u"", u"", u"d", u"e"}));
+  EXPECT_EQ(StatesOf(group), (States{0, 4, 1, 2, 4, 1, 2, 0, 0}));
+  EXPECT_EQ(ExtentsOf(group), (Extents{{0, 1000},
+                                       {1000, 608},
+                                       {1608, 392},
+                                       {0, 1000},
+                                       {1000, 608},
+                                       {1608, 392},
+                                       {0, 1000},
+                                       {1000, 500},
+                                       {1500, 500}}));
+}
+
 TEST(JoinedRows, CellsThatDoNotLineUpOnlyLoseTheirLine) {
   const std::string lines = Wrap("tblBorders", Line("insideH", 1));
   const std::string upper = Row(Cell("a") + Cell("b", kRestart));
