@@ -8,14 +8,15 @@
 namespace zq {
 namespace {
 
-// With their NULs, as a counted name stores them.
-constexpr std::string_view kPictureFileNames[] = {{"JFIF", 5}, {"GIF", 4}, {"PNG", 4}};
+// A counted name is stored with its NUL.
+constexpr std::string_view kPictureFileNames[] = {"JFIF", "GIF", "PNG"};
 
 std::optional<ByteVector> ParseNamedPresentation(ByteSpan stream) {
   const std::optional<uint32_t> nameSize = StructAt<uint32_t>(stream);
   const auto isKnown = [&](std::string_view name) {
-    const std::optional<ByteSpan> text = BytesAt(stream, sizeof(uint32_t), name.size());
-    return nameSize == name.size() && text && std::equal(text->begin(), text->end(), name.begin());
+    const std::optional<ByteSpan> text = BytesAt(stream, sizeof(uint32_t), name.size() + 1);
+    return nameSize == name.size() + 1 && text && text->back() == 0 &&
+           std::equal(name.begin(), name.end(), text->begin());
   };
   if (!nameSize ||
       std::none_of(std::begin(kPictureFileNames), std::end(kPictureFileNames), isKnown)) {
@@ -77,8 +78,9 @@ ByteVector NamedPresentationStream(OlePictureFile format, ByteSpan picture, int3
                               .height = height,
                               .pictureSize = static_cast<uint32_t>(picture.size())};
   ByteVector stream;
-  AppendBytes(stream, StructBytes(static_cast<uint32_t>(name.size())));
+  AppendBytes(stream, StructBytes(static_cast<uint32_t>(name.size() + 1)));
   stream.insert(stream.end(), name.begin(), name.end());
+  stream.push_back(0);
   AppendBytes(stream, StructBytes(tail));
   AppendBytes(stream, picture);
   return stream;
