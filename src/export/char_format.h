@@ -27,6 +27,15 @@ namespace fltexp {
 struct FE_STYLE;
 }  // namespace fltexp
 
+// How a reader shows text that says nothing about it, in a document without styles: ten points.
+inline TextFont PlainTextFont() {
+  TextFont font;
+  font.face = kPlainTextFace;
+  font.height = -200;
+  font.weight = kNormalWeight;
+  return font;
+}
+
 struct CharFormat {
   const TextFont* font = nullptr;
   Color color = kAutoColor;

@@ -25,12 +25,14 @@ namespace {
 class SharedState {
  public:
   SharedState(const HostDocumentBlock& document, const HostPageSetup& page,
-              const DocumentPath& path, ExportPackage& package)
+              const DocumentPath& path, ExportPackage& package, int32_t defaultTabInterval)
       : m_styles(document.Styles(), m_fonts),
         m_lists(m_fonts),
         m_objects(document, page, package, m_budget,
                   std::bind_front(&SharedState::RunNestedExport, this)),
-        m_context{path, m_styles, m_fonts, m_lists, m_objects, m_budget} {}
+        m_context{path, m_styles, m_fonts, m_lists, m_objects, m_budget} {
+    m_context.defaultTabInterval = defaultTabInterval;
+  }
 
   ExportContext& Context() { return m_context; }
 
@@ -103,7 +105,7 @@ void CFExport::WriteParts(const HostDocumentBlock& document, ExportPackage& pack
   std::vector<fltexp::FE_SECTION> sections = ResolveSectionHeaders(document);
   FindSectionPageStarts(sections);
   ExportSettings settings{.defaultTabInterval = CheckDefaultTabs(document.Chunks().front())};
-  SharedState shared(document, m_page, m_documentPath, package);
+  SharedState shared(document, m_page, m_documentPath, package, settings.defaultTabInterval);
   ExportContext& context = shared.Context();
   DocumentWriter stories(document, sections, context, package);
 

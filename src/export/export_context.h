@@ -22,6 +22,7 @@ struct ExportContext {
   RepetitionBudget& budget;
   std::unordered_set<const HostChunk*> writtenChunks{};
   uint32_t bookmarkCount = 0;
+  int32_t defaultTabInterval = 0;  // twips, as the settings give it; 0 for no default stops
 };
 
 }  // namespace zq

@@ -62,6 +62,45 @@ std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, std::optional<int32_t
   return std::max(*textWidth, 0);
 }
 
+// Stops of a paragraph, in order.
+struct StopList {
+  HostTabs tabs{};
+  size_t count = 0;
+
+  std::span<const HostTab> Stops() const { return std::span(tabs).first(count); }
+};
+
+// Those of `own` that the style gives, and the first `count` of the others.
+StopList Keep(std::span<const HostTab> own, std::span<const HostTab> inherited, size_t count) {
+  StopList kept;
+  for (size_t index = 0; index < own.size(); ++index) {
+    if (index < count || std::ranges::find(inherited, own[index]) != inherited.end()) {
+      kept.tabs[kept.count++] = own[index];
+    }
+  }
+  return kept;
+}
+
+// The stops of `format` that a reader needs to be told, beyond those that `inherited` gives: it
+// adds the others itself, both in the host's way and in that of readers whose default stops follow
+// the last stop at the next multiple of the interval.
+StopList NeededStops(const HostParaFormat& format, std::span<const HostTab> inherited,
+                     const TabCompletion& completion) {
+  const std::span<const HostTab> own = FixedStops(format.tabs);
+  for (size_t count = 0; count < own.size(); ++count) {
+    const StopList kept = Keep(own, inherited, count);
+    HostParaFormat completed = format;
+    completed.tabs = kept.tabs;
+    const size_t named = CompleteTabStops(completed, kept.count, completion);
+    if (completed.tabs != format.tabs) continue;
+    const bool defaultsFollow = named < completed.tabs.size() && completed.tabs[named] != HostTab{};
+    const int32_t last = named == 0 ? 0 : completed.tabs[named - 1].position.Get();
+    if (!defaultsFollow || completed.tabs[named].position - last <= completion.interval)
+      return kept;
+  }
+  return Keep(own, inherited, own.size());
+}
+
 bool HasStopAt(std::span<const HostTab> stops, uint16_t position) {
   return std::ranges::any_of(stops,
                              [position](const HostTab& stop) { return stop.position == position; });
@@ -71,11 +110,18 @@ void AddTab(XmlElementNode tabs, TabAlignment alignment, int32_t position) {
   tabs.AddValChild(w::tab, alignment).Set(Attribute::pos, position);
 }
 
+// What readers take for a paragraph that says nothing, but for widow control, where they disagree.
+HostParaFormat UnsaidFormat() {
+  HostParaFormat format;
+  format.lineSpacing = HostParaFormat::kSingleSpacing;
+  return format;
+}
+
 // One w:pPr, child by child.
 class PropertyWriter {
  public:
   PropertyWriter(XmlElementNode pPr, const HostParaFormat& own, const HostParaFormat* inherited)
-      : m_pPr(pPr), m_own(own), m_inherited(inherited) {}
+      : m_pPr(pPr), m_own(own), m_inherited(inherited ? inherited : &m_unsaid) {}
 
   void WriteFlag(ElementId element, ParagraphFlag flag) const {
     if (!FlagDiffers(flag)) return;
@@ -84,20 +130,20 @@ class PropertyWriter {
   }
 
   void WriteWidowControl() const {
-    if (!FlagDiffers(ParagraphFlag::AnyWidowControl)) return;
+    if (m_inherited != &m_unsaid && !FlagDiffers(ParagraphFlag::AnyWidowControl)) return;
     m_pPr.AddValChild(w::widowControl, OnOff(m_own.flags.Has(ParagraphFlag::AnyWidowControl)));
   }
 
   // A reference to no list takes the paragraph out of the list of its style.
   void WriteNumbering(ListReference list) const {
-    if (list.numId == 0 && !(m_inherited && IsNumbered(m_inherited->list))) return;
+    if (list.numId == 0 && !IsNumbered(m_inherited->list)) return;
     const XmlElementNode numPr = m_pPr.AddChildElement(w::numPr);
     numPr.AddValChild(w::ilvl, list.level);
     numPr.AddValChild(w::numId, list.numId);
   }
 
   void WriteBorders() const {
-    if (!HasBorders(m_own) && !(m_inherited && HasBorders(*m_inherited))) return;
+    if (!HasBorders(m_own) && !HasBorders(*m_inherited)) return;
     if (!Differs(&HostParaFormat::borders, &HostParaFormat::borderWidth,
                  &HostParaFormat::borderSpacing)) {
       return;
@@ -110,10 +156,13 @@ class PropertyWriter {
     WriteBorderBetween(pBdr);
   }
 
-  void WriteTabs(std::optional<int32_t> textWidth) const {
-    const std::span<const HostTab> own = FixedStops(m_own.tabs);
-    const auto inherited = m_inherited ? FixedStops(m_inherited->tabs) : std::span<const HostTab>{};
-    const std::optional<int32_t> rightEdge = RightEdgeStop(m_own.tabs, textWidth);
+  void WriteTabs(const std::optional<StoryPlace>& place) const {
+    const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
+    const StopList needed = place ? NeededStops(m_own, inherited, place->tabs)
+                                  : Keep(FixedStops(m_own.tabs), inherited, kHostTabCount);
+    const std::span<const HostTab> own = needed.Stops();
+    const std::optional<int32_t> rightEdge =
+        RightEdgeStop(m_own.tabs, place ? std::optional(place->textWidth) : std::nullopt);
     if (!rightEdge && std::ranges::equal(own, inherited)) return;
 
     const XmlElementNode tabs = m_pPr.AddChildElement(w::tabs);
@@ -153,20 +202,17 @@ class PropertyWriter {
   }
 
   void WriteJustification() const {
-    if (m_inherited && JustificationOf(m_own) == JustificationOf(*m_inherited)) return;
+    if (JustificationOf(m_own) == JustificationOf(*m_inherited)) return;
     m_pPr.AddValChild(w::jc, JustificationOf(m_own));
   }
 
  private:
-  // A flag is off when nothing is inherited.
   bool FlagDiffers(ParagraphFlag flag) const {
-    return m_own.flags.Has(flag) != (m_inherited && m_inherited->flags.Has(flag));
+    return m_own.flags.Has(flag) != m_inherited->flags.Has(flag);
   }
 
-  // In any of the fields; always, when nothing is inherited.
-  bool Differs(auto... fields) const {
-    return !m_inherited || ((m_own.*fields != m_inherited->*fields) || ...);
-  }
+  // In any of the fields.
+  bool Differs(auto... fields) const { return ((m_own.*fields != m_inherited->*fields) || ...); }
 
   void SetLength(XmlElementNode element, Attribute name, auto field) const {
     if (Differs(field)) element.Set(name, (m_own.*field).Get());
@@ -178,7 +224,7 @@ class PropertyWriter {
     if (HasBordersBetween(m_own)) {
       WriteBorder(pBdr, w::between, {ParagraphBorder::Top, ParagraphBorder::Bottom},
                   BorderStyle::Nil);
-    } else if (m_inherited && HasBordersBetween(*m_inherited)) {
+    } else if (HasBordersBetween(*m_inherited)) {
       pBdr.AddValChild(w::between, BorderStyle::Nil);
     }
   }
@@ -199,13 +245,14 @@ class PropertyWriter {
 
   XmlElementNode m_pPr;
   const HostParaFormat& m_own;
-  const HostParaFormat* m_inherited = nullptr;
+  const HostParaFormat m_unsaid = UnsaidFormat();
+  const HostParaFormat* m_inherited = nullptr;  // never null
 };
 
 }  // namespace
 
 void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
-                       const HostParaFormat* inherited, std::optional<int32_t> textWidth) {
+                       const HostParaFormat* inherited, const std::optional<StoryPlace>& place) {
   const PropertyWriter writer(pPr, format.host, inherited);
   writer.WriteFlag(w::keepNext, ParagraphFlag::KeepNext);
   writer.WriteFlag(w::keepLines, ParagraphFlag::KeepLines);
@@ -213,7 +260,7 @@ void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
   writer.WriteWidowControl();
   writer.WriteNumbering(format.list);
   writer.WriteBorders();
-  writer.WriteTabs(textWidth);
+  writer.WriteTabs(place);
   writer.WriteSpacing();
   writer.WriteIndents();
   writer.WriteJustification();

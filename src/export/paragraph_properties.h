@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "hostdoc/formats.h"
+#include "hostdoc/tab_stops.h"
 #include "xml/xml_writer.h"
 
 namespace zq {
@@ -22,10 +23,16 @@ struct ParagraphFormat {
   ListReference list;
 };
 
-// Writes what differs from `inherited`, or everything when that is null. `textWidth` places a tab
-// stop at the right edge of the text; a style has no such width and loses that stop.
+// Where a paragraph of a story stands; a style stands nowhere.
+struct StoryPlace {
+  int32_t textWidth = 0;  // places a tab stop at the right edge of the text
+  TabCompletion tabs;     // what a reader adds to the stops that the paragraph names
+};
+
+// Writes what differs from `inherited`, or everything when that is null. A style has no place, and
+// loses a tab stop at the right edge of the text.
 void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
-                       const HostParaFormat* inherited, std::optional<int32_t> textWidth);
+                       const HostParaFormat* inherited, const std::optional<StoryPlace>& place);
 
 // Gives a w:ind its w:firstLine or, for a negative indent, its w:hanging.
 void SetFirstLineIndent(XmlElementNode ind, int32_t indent);

@@ -15,16 +15,16 @@ void ParagraphWriter::SelectParagraph(uint16_t styleNumber, const ParagraphForma
   m_runs.SetParagraphStyle(m_style);
 }
 
-ParagraphNodes ParagraphWriter::BeginParagraph(XmlElementNode target, int32_t textWidth) const {
+ParagraphNodes ParagraphWriter::BeginParagraph(XmlElementNode target, StoryPlace place) const {
   const ParagraphNodes nodes = AddParagraph(target);
   if (m_style) nodes.pPr.AddValChild(w::pStyle, m_style->id);
-  WriteProperties(nodes.pPr, textWidth);
+  WriteProperties(nodes.pPr, place);
   return nodes;
 }
 
-ParagraphNodes ParagraphWriter::OpenParagraph(XmlElementNode target, int32_t textWidth) const {
+ParagraphNodes ParagraphWriter::OpenParagraph(XmlElementNode target, StoryPlace place) const {
   const ParagraphNodes nodes = AddParagraph(target);
-  WriteProperties(nodes.pPr, textWidth);
+  WriteProperties(nodes.pPr, place);
   WriteMarkFontSize(nodes.pPr, m_runs.Format().font->height);
   return nodes;
 }
@@ -35,9 +35,9 @@ void ParagraphWriter::WriteDefaultParagraph(XmlElementNode target) const {
   WriteMarkFontSize(AddParagraph(target).pPr, style ? style->font.height : kDefaultFontHeight);
 }
 
-void ParagraphWriter::WriteProperties(XmlElementNode pPr, int32_t textWidth) const {
-  WriteParaPropsXml(pPr, m_paraFormat, m_style ? &m_style->Record().paraFormat : nullptr,
-                    textWidth);
+void ParagraphWriter::WriteProperties(XmlElementNode pPr, StoryPlace place) const {
+  place.tabs.inList = m_paraFormat.list.numId != 0;
+  WriteParaPropsXml(pPr, m_paraFormat, m_style ? &m_style->Record().paraFormat : nullptr, place);
 }
 
 }  // namespace zq

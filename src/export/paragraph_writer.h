@@ -15,7 +15,6 @@ struct ParagraphNodes {
 };
 
 // Begins the w:p elements of one story, and knows the style and format of its current paragraph.
-// A `textWidth` is that of the page, cell or text box around the paragraph, in twips.
 class ParagraphWriter {
  public:
   ParagraphWriter(const ExportStyles& styles, RunWriter& runs) : m_styles(styles), m_runs(runs) {}
@@ -23,16 +22,16 @@ class ParagraphWriter {
   void SelectParagraph(uint16_t styleNumber, const ParagraphFormat& format);
 
   // The current paragraph itself, as far as its style and properties.
-  ParagraphNodes BeginParagraph(XmlElementNode target, int32_t textWidth) const;
+  ParagraphNodes BeginParagraph(XmlElementNode target, StoryPlace place) const;
 
   // An extra paragraph with the current one's properties and mark size, but not its style.
-  ParagraphNodes OpenParagraph(XmlElementNode target, int32_t textWidth) const;
+  ParagraphNodes OpenParagraph(XmlElementNode target, StoryPlace place) const;
 
   // An empty paragraph in the default style. The current paragraph stays what it is.
   void WriteDefaultParagraph(XmlElementNode target) const;
 
  private:
-  void WriteProperties(XmlElementNode pPr, int32_t textWidth) const;
+  void WriteProperties(XmlElementNode pPr, StoryPlace place) const;
 
   const ExportStyles& m_styles;
   RunWriter& m_runs;

@@ -42,8 +42,12 @@ Flags<StyleProperty> TogglesOn(const CharFormat& format) {
 Flags<StyleProperty> NotInherited(const CharFormat& format, InheritedCharacters inherited) {
   const fltexp::FE_STYLE* paragraph = inherited.paragraphStyle;
   if (paragraph && !paragraph->IsParagraphStyle()) paragraph = nullptr;
-  Flags<StyleProperty> differences =
-      paragraph ? Differences(format, paragraph->Characters()) : kAllStyleProperties;
+  Flags<StyleProperty> differences = kAllStyleProperties;
+  if (paragraph) {
+    differences = Differences(format, paragraph->Characters());
+  } else if (inherited.defaults) {
+    differences = Differences(format, *inherited.defaults);
+  }
 
   if (const fltexp::FE_STYLE* characters = inherited.characterStyle) {
     const Flags<StyleProperty> set = characters->Record().properties;

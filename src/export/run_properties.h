@@ -15,6 +15,7 @@ inline constexpr auto kAllStyleProperties = Flags<StyleProperty>::FromBits(UINT3
 struct InheritedCharacters {
   const fltexp::FE_STYLE* paragraphStyle = nullptr;  // each property; any other kind of style none
   const fltexp::FE_STYLE* characterStyle = nullptr;  // on top, those that it sets
+  const CharFormat* defaults = nullptr;              // each property, where no style counts
 };
 
 // Writes those of the `wanted` properties in which `format` differs from what it inherits, and all

@@ -13,7 +13,10 @@ XmlElementNode RunWriter::OpenRun(XmlElementNode p) const {
 void RunWriter::WriteRunProperties(XmlElementNode parent) const {
   const XmlElementNode rPr = parent.AddChildElement(w::rPr);
   if (m_charFormat.style) rPr.AddValChild(w::rStyle, m_charFormat.style->id);
-  WriteRunPropsXml(rPr, m_charFormat, {m_paragraphStyle, m_charFormat.style});
+  // Only a document without styles has paragraphs without one.
+  WriteRunPropsXml(
+      rPr, m_charFormat,
+      {m_paragraphStyle, m_charFormat.style, m_paragraphStyle ? nullptr : &m_plainText});
   rPr.DropIfEmpty();
 }
 

@@ -14,7 +14,7 @@ namespace zq {
 class RunWriter {
  public:
   // Runs hold only what differs from the style of their paragraph and their own character style;
-  // without either, everything.
+  // in a document without styles, what differs from plain text.
   void SetParagraphStyle(const fltexp::FE_STYLE* style) { m_paragraphStyle = style; }
 
   // Also applies to text that is still pending.
@@ -34,6 +34,8 @@ class RunWriter {
 
  private:
   const fltexp::FE_STYLE* m_paragraphStyle = nullptr;
+  TextFont m_plainFont = PlainTextFont();
+  CharFormat m_plainText{&m_plainFont};
   CharFormat m_charFormat;
   std::u16string m_pendingText;
 };

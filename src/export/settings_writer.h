@@ -13,7 +13,8 @@ struct ExportSettings {
   bool bordersSurroundFooter = true;
 };
 
-// The host's own interval, or 0 when the first chunk of the text shows that it can do without.
+// The interval at which the paragraphs of the first chunk of the text end their tab stops most
+// often, else the host's own; or 0 when that chunk shows that it can do without.
 int32_t CheckDefaultTabs(const HostChunk& firstChunk);
 
 void WriteSettingsPart(ExportPackage& package, const ExportSettings& settings);

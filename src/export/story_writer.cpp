@@ -105,7 +105,7 @@ ParagraphFormat StoryWriter::NumberedFormat(const Paragraph& paragraph) {
 }
 
 ParagraphNodes StoryWriter::BeginParagraph(Position anchorsUpTo) {
-  const ParagraphNodes nodes = m_paragraphs.BeginParagraph(m_tables.Target(), AvailableWidth());
+  const ParagraphNodes nodes = m_paragraphs.BeginParagraph(m_tables.Target(), Place());
   if (std::exchange(m_pageFramePending, false)) {
     m_context.objects.WritePageTextFrame(nodes.p, m_part);
   }
@@ -128,7 +128,7 @@ ParagraphNodes StoryWriter::EndSections(StoryPosition end, ParagraphNodes nodes,
     // the next section has no text of its own either.
     const bool isEmpty = nodes.p.LastChild() == nodes.pPr;
     if (isEmpty && !m_sections->NextEndsBy(end)) {
-      nodes = m_paragraphs.OpenParagraph(m_root, m_textWidth);
+      nodes = m_paragraphs.OpenParagraph(m_root, {m_textWidth, TabsInPlace(false)});
     }
     if (isEmpty || !tableEnded) EndSection(nodes.pPr);
   }
@@ -142,8 +142,14 @@ void StoryWriter::EndSection(XmlElementNode pPr) {
   m_textWidth = m_sections->TextWidth();
 }
 
-int32_t StoryWriter::AvailableWidth() const {
-  return m_tables.CellTextWidth().value_or(m_textWidth);
+StoryPlace StoryWriter::Place() const {
+  const std::optional<int32_t> cellWidth = m_tables.CellTextWidth();
+  return {cellWidth.value_or(m_textWidth), TabsInPlace(cellWidth.has_value())};
+}
+
+// The export says no more about default stops than the interval.
+TabCompletion StoryWriter::TabsInPlace(bool inTable) const {
+  return {.interval = m_context.defaultTabInterval, .inTable = inTable};
 }
 
 }  // namespace zq

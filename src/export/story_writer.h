@@ -44,7 +44,8 @@ class StoryWriter {
   void EndParagraph(const Paragraph& paragraph, ParagraphNodes nodes);
   ParagraphNodes EndSections(StoryPosition end, ParagraphNodes nodes, bool tableEnded);
   void EndSection(XmlElementNode pPr);
-  int32_t AvailableWidth() const;
+  StoryPlace Place() const;
+  TabCompletion TabsInPlace(bool inTable) const;
 
   ExportContext& m_context;
   ExportPart& m_part;

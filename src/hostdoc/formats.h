@@ -13,6 +13,9 @@
 
 namespace zq {
 
+// The face of text that names none, where no style names one either.
+inline constexpr std::u16string_view kPlainTextFace = u"Times New Roman";
+
 inline constexpr uint16_t kNormalWeight = 400;
 inline constexpr uint16_t kBoldWeight = 700;
 

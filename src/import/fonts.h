@@ -17,7 +17,7 @@ class SaxParser;
 // A place in Fonts, counted from 0.
 using FontIndex = uint32_t;
 
-inline constexpr std::u16string_view kDefaultFontFace = u"Times New Roman";
+inline constexpr std::u16string_view kDefaultFontFace = kPlainTextFace;
 
 struct FontEntry {
   FontRecord record;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "frame/numbers.h"
+#include "hostdoc/tab_stops.h"
 
 namespace zq {
 namespace {
@@ -71,7 +72,7 @@ void MapBorders(HostParaFormat& format, const BorderSet& borders) {
   }
 }
 
-// The host's fourteen stops: the paragraph's own, one at the hanging indent, then default ones.
+// The host's fourteen stops: the paragraph's own, then those with which the host fills up.
 class TabMapper {
  public:
   TabMapper(HostParaFormat& format, const ParagraphPlace& place, const DocumentSettings& settings)
@@ -80,17 +81,16 @@ class TabMapper {
   void Map(const std::vector<TabStop>& stops) {
     MapOwnStops(stops);
     if (m_place.inStyle) return;
-    AddHangingStop();
-    // In a cell, numbers line up at a first decimal stop without a tab character.
-    if (m_place.inTable && m_tabs.front().kind == HostTabKind::Decimal) return;
-    if (!CutAtRightMargin()) AddDefaultStops();
+    const TabCompletion completion{.interval = m_settings.defaultTabInterval,
+                                   .atLeftIndent = m_settings.tabAtHangingIndent,
+                                   .inList = m_place.inList,
+                                   .inTable = m_place.inTable};
+    CompleteTabStops(m_format, m_count, completion);
   }
 
  private:
   // A right stop this close to the edge moves with the edge.
   static constexpr int64_t kEdgeTolerance = 4;
-  // No default stop stands closer than this behind the text before it.
-  static constexpr int32_t kMinTabWidth = 28;
 
   void MapOwnStops(const std::vector<TabStop>& stops) {
     const int64_t edge = int64_t{m_place.textWidth.value_or(0)} - m_format.rightIndent;
@@ -123,46 +123,7 @@ class TabMapper {
     }
   }
 
-  void AddHangingStop() {
-    const uint16_t indent = m_format.leftIndent;
-    if (indent == 0 || !m_settings.tabAtHangingIndent) return;
-    if (m_place.inTable && m_count == 1 && m_tabs.front().kind == HostTabKind::Decimal) return;
-
-    const auto at = std::find_if(m_tabs.begin(), m_tabs.end(),
-                                 [indent](const HostTab& tab) { return tab.position >= indent; });
-    if (at == m_tabs.end() || at->position == indent) return;
-    std::shift_right(at, m_tabs.end(), 1);
-    *at = {HostTabKind::Left, indent};
-    m_count = std::min(m_count + 1, m_tabs.size());
-  }
-
-  // Nothing follows a stop at the right margin, and it has no position of its own.
-  bool CutAtRightMargin() {
-    const auto at = std::find_if(m_tabs.begin(), m_tabs.end(), [](const HostTab& tab) {
-      return tab.kind == HostTabKind::RightMargin;
-    });
-    if (at == m_tabs.end()) return false;
-    at->position = 0;
-    std::fill(at + 1, m_tabs.end(), HostTab{});
-    return true;
-  }
-
-  void AddDefaultStops() {
-    const int64_t interval = m_settings.defaultTabInterval;
-    if (interval <= 0) return;
-    int64_t position = interval;
-    if (m_count > 0) {
-      position = ((m_tabs[m_count - 1].position + kMinTabWidth) / interval + 1) * interval;
-    } else if (m_format.firstLineIndent < -kMinTabWidth && !m_place.inList) {
-      const int32_t lineStart = m_format.leftIndent + m_format.firstLineIndent;
-      position = ((lineStart + kMinTabWidth) / interval + 1) * interval;
-    }
-    for (; m_count < m_tabs.size() && position < HostTab::kUnused; position += interval) {
-      m_tabs[m_count++].position = static_cast<uint16_t>(position);
-    }
-  }
-
-  const HostParaFormat& m_format;
+  HostParaFormat& m_format;
   HostTabs& m_tabs;
   const ParagraphPlace& m_place;
   const DocumentSettings& m_settings;

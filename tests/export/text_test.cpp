@@ -5,6 +5,8 @@
 
 #include "hostdoc/host_document.h"
 #include "support/export_helpers.h"
+#include "support/import_helpers.h"
+#include "support/markup.h"
 
 namespace zq {
 namespace {
@@ -56,21 +58,19 @@ TEST(ExportText, KeepsTheFormatOfTheLastRunBeyondItsEnd) {
                                    "<w:t xml:space='preserve'>red</w:t></w:r>"));
 }
 
-TEST(ExportText, SpellsEverythingOutInADocumentWithoutStyles) {
+TEST(ExportText, WritesWhatDiffersFromPlainTextInADocumentWithoutStyles) {
   HostParaFormat format = PlainParagraph();
   format.tabs = {};
   BlockBuilder block;
   block.Body().Paragraph(u"one", format).Paragraph(u"two", format);
   const UnpackedDocx docx = Export(block.Build());
   const std::string rPr =
-      "<w:rPr><w:rFonts w:ascii='Arial' w:hAnsi='Arial' w:eastAsia='Arial'/><w:b w:val='off'/>"
-      "<w:i w:val='off'/><w:strike w:val='off'/><w:color w:val='auto'/><w:sz w:val='20'/>"
-      "<w:shd w:val='clear' w:fill='auto'/></w:rPr>";
+      "<w:rPr><w:rFonts w:ascii='Arial' w:hAnsi='Arial' w:eastAsia='Arial'/></w:rPr>";
   EXPECT_FALSE(docx.Has("/word/styles.xml"));
-  EXPECT_EQ(docx.Elements("w:p").at(1),
-            "<w:p><w:pPr><w:spacing w:before='0' w:after='0' w:line='240' w:lineRule='auto'/>"
-            "<w:ind w:left='0' w:right='0' w:firstLine='0'/><w:jc w:val='left'/>" +
-                rPr + "</w:pPr><w:r>" + rPr + "<w:t xml:space='preserve'>two</w:t></w:r></w:p>");
+  // Readers differ on widow control.
+  EXPECT_EQ(docx.Elements("w:p").at(1), "<w:p><w:pPr><w:widowControl w:val='off'/>" + rPr +
+                                            "</w:pPr><w:r>" + rPr +
+                                            "<w:t xml:space='preserve'>two</w:t></w:r></w:p>");
 }
 
 TEST(ExportText, WritesWhatARunChangesOfItsParagraphsStyle) {
@@ -185,6 +185,41 @@ TEST(ExportParagraphs, AddReplaceAndClearTabStops) {
   // The style itself cannot hold the stop at the right edge.
   EXPECT_EQ(PropertiesAgainst(format, format),
             "<w:tabs><w:tab w:val='right' w:pos='9360'/></w:tabs>");
+}
+
+TEST(ExportParagraphs, NameNoTabStopThatAReaderAddsItself) {
+  const std::string stop = "<w:tab w:val='left' w:pos='1440'/>";
+  const std::string styles =
+      "<w:style w:type='paragraph' w:styleId='Normal'><w:name w:val='Normal'/></w:style>"
+      "<w:style w:type='paragraph' w:styleId='Tabbed'><w:name w:val='Tabbed'/><w:pPr><w:tabs>" +
+      stop + "</w:tabs></w:pPr></w:style>";
+  // What a paragraph says of its stops, and what the export then says.
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"<w:tabs><w:tab w:val='center' w:pos='1000'/></w:tabs>",
+       "<w:tabs><w:tab w:val='center' w:pos='1000'/></w:tabs>"},
+      // Some readers put their next stop at 720, the others at 1440.
+      {"<w:tabs><w:tab w:val='left' w:pos='700'/></w:tabs>",
+       "<w:tabs><w:tab w:val='left' w:pos='700'/>" + stop},
+      // The stop where the hanging indent ends comes by itself.
+      {"<w:ind w:left='1440' w:hanging='360'/>", ""},
+      {"<w:pStyle w:val='Tabbed'/>", ""},
+      {"<w:pStyle w:val='Tabbed'/><w:tabs><w:tab w:val='clear' w:pos='1440'/></w:tabs>",
+       "<w:tabs><w:tab w:val='left' w:pos='720'/></w:tabs>"},
+  };
+  for (const auto& [properties, expected] : cases) {
+    const BlockView block = Import(DocxBuilder(ParagraphXml("a", properties)).Styles(styles));
+    const RoundTrip again = ExportAndImport(block.Bytes());
+    const std::string pPr = again.docx.Elements("w:pPr").at(0);
+    const size_t tabs = pPr.find("<w:tabs>");
+    EXPECT_EQ(tabs == std::string::npos ? "" : pPr.substr(tabs, expected.size()), expected)
+        << properties;
+    EXPECT_EQ(again.block.Paragraphs()[0].format.tabs, block.Paragraphs()[0].format.tabs)
+        << properties;
+  }
+  const RoundTrip plain = ExportAndImport(Import(DocxBuilder().Styles(styles)).Bytes());
+  EXPECT_THAT(plain.docx.Elements("w:defaultTabStop", "/word/settings.xml"),
+              testing::ElementsAre("<w:defaultTabStop w:val='720'/>"));
 }
 
 }  // namespace
