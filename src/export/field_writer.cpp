@@ -62,8 +62,8 @@ size_t SwitchLength(std::u16string_view piece) {
   if (piece.size() < 2 || piece[0] != u'\\') return 0;
   size_t length = 1;
   while (length < piece.size() && IsAsciiLetter(piece[length])) ++length;
-  if (length == 1 && std::u16string_view(u"!#*@").find(piece[1]) != std::u16string_view::npos)
-    length = 2;
+  const bool isGeneral = std::u16string_view(u"!#*@").find(piece[1]) != std::u16string_view::npos;
+  if (length == 1 && isGeneral) length = 2;
   const bool ends = length == piece.size() || piece[length] == u' ';
   return length > 1 && length <= 3 && ends ? length : 0;
 }

@@ -46,13 +46,10 @@ std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view link,
   }
 
   if (resolved.parts.fileForm != LinkKind::None) return ShownPath(resolved.text, resolved.parts);
-  // The link's text is tidied already, so decoding it needs no second parse.
-  if (options.Has(LinkOption::Decode)) {
-    PercentDecode(resolved.text);
-  } else if (isReference && resolved.parts.kind != LinkKind::Url) {
-    // A relative reference is a URI's, and ends as a path: that of the file it names.
-    PercentDecode(resolved.text);
-  }
+  // A relative reference is a URI's, and one that ends as a path names a file. The link's text is
+  // tidied already, so decoding it needs no second parse.
+  const bool endsAsPath = isReference && resolved.parts.kind != LinkKind::Url;
+  if (options.Has(LinkOption::Decode) || endsAsPath) PercentDecode(resolved.text);
   if (resolved.parts.kind != LinkKind::Url) ReplaceChar(resolved.text, u'/', u'\\');
   return std::move(resolved.text);
 }
