@@ -95,8 +95,9 @@ StopList NeededStops(const HostParaFormat& format, std::span<const HostTab> inhe
     if (completed.tabs != format.tabs) continue;
     const bool defaultsFollow = named < completed.tabs.size() && completed.tabs[named] != HostTab{};
     const int32_t last = named == 0 ? 0 : completed.tabs[named - 1].position.Get();
-    if (!defaultsFollow || completed.tabs[named].position - last <= completion.interval)
+    if (!defaultsFollow || completed.tabs[named].position - last <= completion.interval) {
       return kept;
+    }
   }
   return Keep(own, inherited, own.size());
 }
