@@ -11,6 +11,7 @@
 #include "support/markup.h"
 #include "support/printers.h"
 #include "support/sample_document.h"
+#include "support/wine.h"
 
 namespace zq {
 namespace {
@@ -39,6 +40,7 @@ Conversion Convert(ByteSpan package, uint16_t version) {
 
 // The threads come first, so that they also meet in whatever is set up on first use.
 TEST(Threads, EightAtOnceGiveTheResultsOfOne) {
+  if (UnderWine()) GTEST_SKIP() << "Wine's XML reader cannot parse on two threads at once";
   constexpr int kThreads = 8;
   const ByteVector package = SampleDocument().Build();
   const ByteVector broken = DocxBuilder("<w:p>").Build();

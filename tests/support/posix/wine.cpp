@@ -1,0 +1,7 @@
+#include "support/wine.h"
+
+namespace zq {
+
+bool UnderWine() { return false; }
+
+}  // namespace zq
