@@ -38,9 +38,7 @@ void SaxParser::Dispatch() {
   TapeRecord at = StartElement(m_root);
   while (m_elementFrames.size() > 1) {
     if (at == m_elementFrames.back().element.Next()) {
-      m_current = m_elementFrames.back();
-      m_elementFrames.pop_back();
-      EndElement();
+      EndInnermostFrame();
     } else {
       at = at.Head().kind == RecordKind::Element ? StartElement(at) : at.Next();
     }
@@ -58,13 +56,21 @@ TapeRecord SaxParser::StartElement(TapeRecord element) {
     m_elementFrames.back().child();
   }
 
-  if (m_characters) GiveCharacters();
+  if (m_characters) GiveTextToCharactersHandler();
   if (m_current.child) {
     m_elementFrames.push_back(m_current);
     return element.FirstInside();
   }
+  // With no children to dispatch, the element ends here and now.
   EndElement();
   return element.Next();
+}
+
+// Its children are done: the innermost open element is in hand again, for its end handler.
+void SaxParser::EndInnermostFrame() {
+  m_current = m_elementFrames.back();
+  m_elementFrames.pop_back();
+  EndElement();
 }
 
 void SaxParser::EndElement() {
@@ -78,7 +84,8 @@ bool SaxParser::HoldsText() const {
   return found;
 }
 
-// The text of descendants counts too.
+// In document order, the text of descendants too: a child skipped, or left off the tape, does not
+// take its text away from the element around it.
 template <class Action>
 void SaxParser::ForEachText(TapeRecord element, Action action) {
   const TapeRecord end = element.Next();
@@ -89,7 +96,10 @@ void SaxParser::ForEachText(TapeRecord element, Action action) {
   }
 }
 
-void SaxParser::GiveCharacters() {
+// A handler that reads characters skips the children of its element, so no other handler runs
+// before that element ends. Its whole text, given in one go right after the handler, is therefore
+// what the handler would have seen had it come piece by piece between the start and the end tag.
+void SaxParser::GiveTextToCharactersHandler() {
   const CharactersHandler characters = std::exchange(m_characters, {});
   ForEachText(m_current.element, [&](TapeRecord text) {
     const std::string_view bytes = text.Utf8();

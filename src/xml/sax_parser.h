@@ -20,7 +20,8 @@ class SaxParser {
   // Gives the root element to `root`. One part at a time: a nested call is an internal error.
   void ParsePart(const XmlEvents& events, ElementHandler root);
 
-  // The element in hand, for its handler and its end handler.
+  // The element in hand: in a handler the element it was given, in an end handler the element that
+  // ends. Either way its ancestors are the open frames.
   ElementId Current() const { return m_current.id; }
   Element ParentElementSkippingMc() const;
 
@@ -45,7 +46,8 @@ class SaxParser {
   void KeepHandlerWithRestore() { KeepHandlerWithEnd({}); }
 
   // Skips the children of the element in hand and gives its text to `characters`, in any number of
-  // pieces, none of them empty.
+  // pieces, none of them empty. The text of its descendants is its text too. Install nothing after
+  // this: the text is handed over as soon as the handler returns.
   void ReadCharacters(CharactersHandler characters, ElementHandler end = {}) {
     IgnoreChildElements(end);
     m_characters = characters;
@@ -67,17 +69,23 @@ class SaxParser {
 
   void Dispatch();
   TapeRecord StartElement(TapeRecord element);
+  void EndInnermostFrame();
   void EndElement();
   template <class Action>
   static void ForEachText(TapeRecord element, Action action);
-  void GiveCharacters();
+  void GiveTextToCharactersHandler();
   void OnMcElement();
   void OnEndAlternateContent() { m_alternate = Alternate::Outside; }
 
   enum class Alternate : uint8_t { Outside, Open, FallbackTaken };
 
-  // The first stands for the part itself and holds the root handler. Empty between parts.
+  // The open elements whose children are being dispatched, outermost first: the ancestors of the
+  // element in hand. The first stands for the part itself and holds the root handler. Empty between
+  // parts.
   std::vector<ElementFrame> m_elementFrames;
+  // The element in hand is not among the frames while its handler runs. It becomes the innermost
+  // frame only if its handler installed one for its children, and leaves the frames again before
+  // its end handler runs.
   ElementFrame m_current;
   TapeRecord m_root;
   AttrIter m_attr;

@@ -44,12 +44,13 @@ std::optional<Text<Char>> DeclaredPrefix(Text<Char> name) {
 }
 
 // Whitespace that may turn out to stand between two tags, where no handler can take it. Until that
-// is known it is kept in two bits a character, or only counted while it repeats one character.
+// is known it is held as a count of one character, which is how it nearly always comes, or else
+// packed, a character in two bits.
 class PendingSpace {
  public:
   bool Empty() const { return m_count == 0; }
   void Clear() {
-    m_codes.clear();
+    m_packed.clear();
     m_count = 0;
   }
 
@@ -57,16 +58,18 @@ class PendingSpace {
   template <class Char>
   bool Take(Text<Char> text) {
     if (!IsSpace(text.front())) return false;  // as nearly all text
-    // Most often one character, again and again, which the compiler compares in vector registers.
-    const Char first = Empty() ? text.front() : static_cast<Char>(kSpaces[m_first]);
-    if (Uniform() && CodeOf(first) &&
-        std::all_of(text.begin(), text.end(), [first](Char c) { return c == first; })) {
-      m_first = *CodeOf(first);
-      m_count += text.size();
-      return true;
+    if (Repeating()) {
+      const uint8_t code = Empty() ? *CodeOf(text.front()) : m_repeated;
+      const auto same = static_cast<Char>(kSpaceOf[code]);
+      // The compiler compares one character with many in vector registers.
+      if (std::all_of(text.begin(), text.end(), [same](Char c) { return c == same; })) {
+        m_repeated = code;
+        m_count += text.size();
+        return true;
+      }
     }
     if (!std::ranges::all_of(text, [](Char c) { return CodeOf(c).has_value(); })) return false;
-    for (const Char c : text) Push(*CodeOf(c));
+    for (const Char c : text) Append(*CodeOf(c));
     return true;
   }
 
@@ -76,18 +79,27 @@ class PendingSpace {
     std::array<char, 256> bytes{};
     for (size_t at = 0; at < m_count;) {
       const size_t piece = std::min(bytes.size(), m_count - at);
-      for (size_t byte = 0; byte < piece; ++byte) bytes[byte] = kSpaces[CodeAt(at++)];
+      for (size_t byte = 0; byte < piece; ++byte) bytes[byte] = kSpaceOf[CodeAt(at++)];
       tape.AppendBytes(std::string_view(bytes.data(), piece));
     }
     Clear();
   }
 
  private:
-  static constexpr char kSpaces[] = {' ', '\t', '\n', '\r'};
-  static constexpr size_t kBits = 2;
-  static constexpr size_t kPerByte = 8 / kBits;
-  static constexpr uint8_t kMask = (1 << kBits) - 1;
-  static constexpr uint8_t kEveryCode = 0b0101'0101;
+  // A character's code is its index here.
+  static constexpr char kSpaceOf[] = {' ', '\t', '\n', '\r'};
+
+  // Packed, the code of the character at `at` takes the two bits that begin at bit ShiftOf(at) of
+  // byte ByteOf(at): the first character the lowest bits of the first byte.
+  static constexpr size_t kBitsPerCode = 2;
+  static constexpr size_t kCodesPerByte = 8 / kBitsPerCode;
+  static constexpr uint8_t kCodeMask = (1 << kBitsPerCode) - 1;
+  static_assert(std::size(kSpaceOf) == size_t{kCodeMask} + 1);
+  // Multiplied by a code, a byte that holds that code in each of its places.
+  static constexpr uint8_t kEveryPlace = 0b0101'0101;
+
+  static size_t ByteOf(size_t at) { return at / kCodesPerByte; }
+  static size_t ShiftOf(size_t at) { return at % kCodesPerByte * kBitsPerCode; }
 
   template <class Char>
   static bool IsSpace(Char c) {
@@ -96,35 +108,38 @@ class PendingSpace {
 
   template <class Char>
   static std::optional<uint8_t> CodeOf(Char c) {
-    const auto* found = std::ranges::find(kSpaces, c);
-    if (found == std::end(kSpaces)) return std::nullopt;
-    return static_cast<uint8_t>(found - std::begin(kSpaces));
+    const auto* found = std::ranges::find(kSpaceOf, c);
+    if (found == std::end(kSpaceOf)) return std::nullopt;
+    return static_cast<uint8_t>(found - std::begin(kSpaceOf));
   }
 
-  bool Uniform() const { return m_codes.empty(); }
+  // Whether every character so far is the one of `m_repeated`, which is then all that is kept.
+  bool Repeating() const { return m_packed.empty(); }
 
   uint8_t CodeAt(size_t at) const {
-    return Uniform()
-               ? m_first
-               : static_cast<uint8_t>(m_codes[at / kPerByte] >> (at % kPerByte * kBits) & kMask);
+    if (Repeating()) return m_repeated;
+    return static_cast<uint8_t>(m_packed[ByteOf(at)] >> ShiftOf(at) & kCodeMask);
   }
 
-  void Push(uint8_t code) {
-    if (Uniform() && (m_count == 0 || code == m_first)) {
-      m_first = code;
+  void Append(uint8_t code) {
+    if (Repeating() && (Empty() || code == m_repeated)) {
+      m_repeated = code;
       ++m_count;
       return;
     }
-    // Whatever stands beyond the count is overwritten as it grows.
-    if (Uniform()) m_codes.assign(m_count / kPerByte + 1, m_first * kEveryCode);
-    if (m_count / kPerByte == m_codes.size()) m_codes.push_back(0);
-    uint8_t& byte = m_codes[m_count / kPerByte];
-    const size_t shift = m_count++ % kPerByte * kBits;
-    byte = static_cast<uint8_t>((byte & ~(kMask << shift)) | code << shift);
+    // At the first other character, the repeated one is packed for each time it came. Bits beyond
+    // the count are overwritten as it grows.
+    if (Repeating()) {
+      m_packed.assign(ByteOf(m_count) + 1, static_cast<uint8_t>(m_repeated * kEveryPlace));
+    }
+    if (ByteOf(m_count) == m_packed.size()) m_packed.push_back(0);
+    uint8_t& byte = m_packed[ByteOf(m_count)];
+    const size_t shift = ShiftOf(m_count++);
+    byte = static_cast<uint8_t>((byte & ~(kCodeMask << shift)) | code << shift);
   }
 
-  std::vector<uint8_t> m_codes;  // empty while the characters are all the first
-  uint8_t m_first = 0;
+  std::vector<uint8_t> m_packed;  // empty while the characters repeat one
+  uint8_t m_repeated = 0;         // the code of the first character
   size_t m_count = 0;
 };
 
@@ -172,7 +187,7 @@ class Tokenizer final : public XmlSink {
     const QualifiedName<Char> name(qualifiedName);
     const Namespace space = m_scope.Resolve(name.prefix);
     const Element element = FindElementName(name.local);
-    // Neither is ever dispatched, so their subtrees need no room.
+    // Neither is ever dispatched, so their subtrees need no room; their text stays (see AddText).
     if (space == Namespace::Foreign || MakeElementId(space, element) == mc::Choice) return;
 
     // Whitespace before a tag is between elements.
@@ -208,8 +223,10 @@ class Tokenizer final : public XmlSink {
     m_tape.Close(place);
   }
 
-  // The text of an element that was left out falls to its parent. Neighbouring pieces are joined.
-  // Whitespace is held back until it is known whether it stands between elements.
+  // The text of an element that was left out goes to the innermost kept one around it, in its place
+  // among that one's text: no handler is given the element, but one that reads the text of an
+  // element around it is given all of that element's text, this too. Neighbouring pieces are
+  // joined. Whitespace is held back until it is known whether it stands between elements.
   template <class Char>
   void AddText(Text<Char> text) {
     if (text.empty() || m_open.empty()) return;

@@ -23,10 +23,12 @@ XmlEvents Body(const std::string& content) {
 }
 
 // Writes down what its handlers are given. It reads the text of t, and installs nothing for del.
+// Each end handler checks that the element in hand is the one that ends.
 class Tracer {
  public:
   std::string Trace(const XmlEvents& events) {
     m_trace.clear();
+    m_open.clear();
     sax.ParsePart(events, Handler<&Tracer::OnElement>(this));
     return m_trace;
   }
@@ -46,6 +48,7 @@ class Tracer {
       m_trace.append(PrefixOf(attribute.space)).append(":").append(NameOf(attribute.id));
       m_trace += "=" + ToUtf8(attribute.value) + " ";
     }
+    if (name != Element::del) m_open.push_back(sax.Current());
     if (name == Element::t) {
       sax.ReadCharacters(TextHandler<&Tracer::OnText>(this), Handler<&Tracer::OnEnd>(this));
     } else if (name != Element::del) {
@@ -53,9 +56,14 @@ class Tracer {
     }
   }
   void OnText(std::u16string_view text) { m_trace += ToUtf8(text); }
-  void OnEnd() { m_trace += ")"; }
+  void OnEnd() {
+    EXPECT_EQ(sax.Current(), m_open.back());
+    m_open.pop_back();
+    m_trace += ")";
+  }
 
   std::string m_trace;
+  std::vector<ElementId> m_open;
 };
 
 struct Case {
