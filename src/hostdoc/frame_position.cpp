@@ -26,6 +26,13 @@ struct CellRoom {
   int64_t innerWidth = 0;
 };
 
+// What a frame is aligned in, from where the host counts the frame's x: the left edge of the
+// anchor's text, in a cell of the cell's text.
+struct Span {
+  int64_t left = 0;
+  int64_t width = 0;
+};
+
 class Positioner {
  public:
   Positioner(const FrameRecord& frame, const FrameExtent& extent, const AnchorPlace& place,
@@ -35,9 +42,13 @@ class Positioner {
 
  private:
   FrameLayout Horizontal() const;
+  int64_t OutsideCell(Span room) const;
+  int64_t InCell(Span room) const;
   FrameLayout InColumn() const;
-  int64_t OnPage() const;
-  int64_t InCell(const CellRoom& cell) const;
+  int64_t AtLeftIndent() const { return m_place.leftIndent + m_extent.overhangLeft; }
+  Span PageSpan() const;
+  Span CellSpan(const CellRoom& cell) const;
+  bool FromPageEdge() const { return m_frame.m_horizontal.origin == FrameOrigin::Page; }
   void KeepInCell(const CellRoom& cell, FrameLayout& layout) const;
   void AddVertical(FramePosition& position) const;
   int64_t PageY() const;
@@ -45,10 +56,12 @@ class Positioner {
   int64_t TextWidth() const {
     return Positive(int64_t{m_page.width} - m_page.margins.left - m_page.margins.right);
   }
-  int64_t CenteredIn(int64_t room) const {
-    return (room - m_extent.width) / 2 + m_extent.overhangLeft;
+  int64_t CenteredIn(Span room) const {
+    return room.left + (room.width - m_extent.width) / 2 + m_extent.overhangLeft;
   }
-  int64_t EndingAt(int64_t edge) const { return edge - m_extent.width + m_extent.overhangLeft; }
+  int64_t EndingAt(Span room) const {
+    return room.left + room.width - m_extent.width + m_extent.overhangLeft;
+  }
   int64_t RightDistance() const { return m_frame.IsGroup() ? 0 : m_frame.m_wrapDist.right; }
 
   const FrameRecord& m_frame;
@@ -80,51 +93,72 @@ FramePosition Positioner::Run() const {
   return position;
 }
 
+// From the margin or the page a frame is placed by one rule outside a cell and by another in one;
+// in the column by the same rule in both.
 FrameLayout Positioner::Horizontal() const {
   switch (m_frame.m_horizontal.origin) {
     case FrameOrigin::Margin:
-    case FrameOrigin::Page: return {m_cell ? InCell(*m_cell) : OnPage(), 0, {}};
+    case FrameOrigin::Page:
+      return {m_cell ? InCell(CellSpan(*m_cell)) : OutsideCell(PageSpan()), 0, {}};
     case FrameOrigin::Text: return InColumn();
     case FrameOrigin::Character: break;
   }
-  return {m_place.leftIndent + m_extent.overhangLeft, 0, {}};
+  return {AtLeftIndent(), 0, {}};
 }
 
-FrameLayout Positioner::InColumn() const {
-  const int64_t room = m_contentRight - m_contentLeft - m_place.rightIndent;
-  switch (m_frame.m_horizontal.alignment) {
-    case Start: return {m_place.leftIndent + m_extent.overhangLeft, 0, ObjectFlag::AlignLeft};
-    case Center: return {CenteredIn(room - m_place.rightIndent), 0, ObjectFlag::AlignCenter};
-    case End: return {EndingAt(room), 0, ObjectFlag::AlignRight};
-    case Offset: break;
-  }
-  return {m_frame.m_rect.left, 0, {}};
+// The page, or the room between its margins. A frame anchored in a cell but not laid out in it
+// counts from the cell's text all the same.
+Span Positioner::PageSpan() const {
+  if (!FromPageEdge()) return {-m_contentLeft, TextWidth()};
+  return {-m_contentLeft - m_page.margins.left, m_page.width};
 }
 
-int64_t Positioner::OnPage() const {
-  const bool fromEdge = m_frame.m_horizontal.origin == FrameOrigin::Page;
-  const int64_t textStart = m_contentLeft + (fromEdge ? m_page.margins.left : 0);
+// A frame laid out in a cell takes the cell for the page, and the cell's margins for the page's.
+Span Positioner::CellSpan(const CellRoom& cell) const {
+  if (!FromPageEdge()) return {0, cell.innerWidth};
+  return {-cell.leftMargin, cell.leftMargin + cell.innerWidth + cell.rightMargin};
+}
+
+// Left-aligned, or at an offset, the frame keeps its own x from the left of the room.
+int64_t Positioner::OutsideCell(Span room) const {
   switch (m_frame.m_horizontal.alignment) {
-    case Center: return CenteredIn(fromEdge ? m_page.width : TextWidth()) - textStart;
-    case End: return EndingAt(fromEdge ? m_page.width : TextWidth()) - textStart - RightDistance();
+    case Center: return CenteredIn(room);
+    case End: return EndingAt(room) - RightDistance();
     case Offset:
     case Start: break;
   }
-  return m_frame.m_rect.left - textStart;
+  return room.left + m_frame.m_rect.left;
 }
 
-// The cell stands for the page, and its margins for those of the page.
-int64_t Positioner::InCell(const CellRoom& cell) const {
-  const bool fromEdge = m_frame.m_horizontal.origin == FrameOrigin::Page;
-  const int64_t before = fromEdge ? cell.leftMargin : 0;
-  const int64_t after = fromEdge ? cell.rightMargin : 0;
+// Unlike outside a cell, an offset places the left of all that the frame takes, as alignment does,
+// rather than its rectangle; and a frame aligned left in the cell that stands for the page also
+// steps back over the page's own left margin.
+int64_t Positioner::InCell(Span room) const {
   switch (m_frame.m_horizontal.alignment) {
-    case Start: return m_extent.overhangLeft - before - (fromEdge ? m_page.margins.left : 0);
-    case Center: return CenteredIn(before + cell.innerWidth + after) - before;
-    case End: return EndingAt(cell.innerWidth + after) - RightDistance();
+    case Start:
+      return room.left + m_extent.overhangLeft - (FromPageEdge() ? m_page.margins.left : 0);
+    case Center: return CenteredIn(room);
+    case End: return EndingAt(room) - RightDistance();
     case Offset: break;
   }
-  return m_frame.m_rect.left + m_extent.overhangLeft - before;
+  return room.left + m_frame.m_rect.left + m_extent.overhangLeft;
+}
+
+// Aligned in the column, inside a cell or not, the frame is placed by the host between the anchor
+// paragraph's indents, and x has to agree with where the host puts it.
+FrameLayout Positioner::InColumn() const {
+  const int64_t textWidth = m_contentRight - m_contentLeft;
+  const Span beforeRightIndent{0, textWidth - m_place.rightIndent};
+  // The host centres in a room that loses the right indent at both ends, so twice, and the left
+  // indent not at all.
+  const Span hostCentringRoom{0, textWidth - 2 * int64_t{m_place.rightIndent}};
+  switch (m_frame.m_horizontal.alignment) {
+    case Start: return {AtLeftIndent(), 0, ObjectFlag::AlignLeft};
+    case Center: return {CenteredIn(hostCentringRoom), 0, ObjectFlag::AlignCenter};
+    case End: return {EndingAt(beforeRightIndent), 0, ObjectFlag::AlignRight};
+    case Offset: break;
+  }
+  return {m_frame.m_rect.left, 0, {}};
 }
 
 // A frame that the text does not flow around may leave its cell, but then the host cannot align it.

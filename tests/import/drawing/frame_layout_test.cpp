@@ -68,13 +68,17 @@ TEST(FrameLayout, HorizontalPositionsInACell) {
   const Xml wide =
       Anchor(Horizontal("column", Align("right")) + Extent(4000, 9), "layoutInCell='1'");
   const Xml atTop = Anchor(Vertical("page", Offset(500)), "layoutInCell='1'");
-  const BlockView block =
-      Import(Document(RowStart() + Paragraph(wide + atTop) + Paragraph(atTop) + kRowEnd));
+  // Without wrapping nothing keeps it in the cell, so the page's margin shows.
+  const Xml leftOfPage =
+      Anchor(Horizontal("page", Align("left")) + "<wp:wrapNone/>", "layoutInCell='1'");
+  const BlockView block = Import(Document(RowStart() + Paragraph(wide + atTop) + Paragraph(atTop) +
+                                          Paragraph(leftOfPage) + kRowEnd));
   const std::vector<ObjectView>& objects = block.AnchoredObjects();
   EXPECT_EQ(objects.at(0).header.x, 2800 - 4000);
   EXPECT_TRUE(objects.at(0).header.flags.Empty());
   EXPECT_EQ(objects.at(1).header.y, 500 - 40);
   EXPECT_EQ(objects.at(2).header.y, 0);
+  EXPECT_EQ(objects.at(3).header.x, -100 - 1440);
 }
 
 TEST(FrameLayout, TheOffsetsOfNestedCellsAddUp) {
