@@ -63,10 +63,13 @@ inline constexpr uint64_t kMaxPreviewPixels = uint64_t{1} << 25;
 inline constexpr size_t kMaxObjectNameLength = 1024;
 
 // Bytes that an import may copy and convert for objects, beyond one copy of each picture in the
-// package: so many for each byte that the package holds unpacked, and a few megabytes for any
-// package, so that the text boxes and previews of a short document are kept.
+// package: so many for each byte that the package holds unpacked, and more for a short document,
+// whose text boxes each take all its styles and whose preview may be drawn larger than it is
+// packed. That allowance is itself in proportion, so that objects never make a block a hundred
+// times the package, and it stops growing at a few megabytes.
 inline constexpr uint64_t kObjectBytesPerPackageByte = 4;
-inline constexpr uint64_t kObjectBytesForAnyPackage = uint64_t{1} << 24;
+inline constexpr uint64_t kShortDocumentBytesPerPackageByte = 64;
+inline constexpr uint64_t kMaxShortDocumentBytes = uint64_t{1} << 24;
 
 // Bytes of what is stored once and worked through at each use, such as the target of a link, the
 // data of a field or a header. Only what a use takes beyond the ordinary counts.

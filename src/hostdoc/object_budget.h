@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "frame/error.h"
@@ -14,7 +15,8 @@ class ObjectBudget {
  public:
   explicit ObjectBudget(uint64_t packageBytes)
       : m_allowed(packageBytes * limits::kObjectBytesPerPackageByte +
-                  limits::kObjectBytesForAnyPackage) {}
+                  std::min(packageBytes * limits::kShortDocumentBytesPerPackageByte,
+                           limits::kMaxShortDocumentBytes)) {}
 
   // For what the document cannot do without.
   void Charge(uint64_t bytes) { Require(TryCharge(bytes), FilterError::OutOfMemory); }

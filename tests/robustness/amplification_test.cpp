@@ -135,25 +135,34 @@ std::vector<bool> PresentationsOf(const BlockView& block) {
   return presented;
 }
 
-// The side of a preview whose metafile takes this share of what a small package may add.
+// The side of a preview whose metafile takes this share of what a short document may add.
 uint32_t PreviewSide(double share) {
-  return static_cast<uint32_t>(std::sqrt(share * limits::kObjectBytesForAnyPackage / 3));
+  return static_cast<uint32_t>(std::sqrt(share * limits::kMaxShortDocumentBytes / 3));
+}
+
+// Makes a package large enough to be allowed all that a short document may add.
+DocxBuilder Padded(DocxBuilder docx) {
+  return docx.Raw(
+      "/padding.bin",
+      std::string(limits::kMaxShortDocumentBytes / limits::kShortDocumentBytesPerPackageByte, ' '));
 }
 
 // Before, one preview of 5,792 x 5,792 pixels in 600 packed bytes became a metafile of 100 MB in
 // each of five objects: a block of 507 MB at a peak of 1.1 GB, and of 1.5 GB for five previews.
+// Later a package of 30 KB could still give a block of 6.7 MB.
 TEST(Amplification, PreviewsAreConvertedOnlyInProportionToThePackage) {
   const uint32_t large = PreviewSide(1.1);
   const uint32_t third = PreviewSide(0.4);
+  const auto onePreview = [](uint32_t side) {
+    return OleObjects(5, [](const std::string&) { return "png"; })
+        .Image("png", "a.png", UniformPng(side));
+  };
   const struct {
     const char* name;
     DocxBuilder docx;
     std::vector<bool> presented;
   } cases[] = {
-      {"one large preview",
-       OleObjects(5, [](const std::string&) { return "png"; })
-           .Image("png", "a.png", UniformPng(large)),
-       {false, false, false, false, false}},
+      {"one large preview", Padded(onePreview(large)), {false, false, false, false, false}},
       {"five large previews",
        [&] {
          DocxBuilder docx = OleObjects(5, [](const std::string& n) { return "png" + n; });
@@ -161,19 +170,19 @@ TEST(Amplification, PreviewsAreConvertedOnlyInProportionToThePackage) {
            docx.Image("png" + std::to_string(n), "a" + std::to_string(n) + ".png",
                       UniformPng(large, n));
          }
-         return docx;
+         return Padded(docx);
        }(),
        {false, false, false, false, false}},
-      {"a preview that fits once",
-       OleObjects(5, [](const std::string&) { return "png"; })
-           .Image("png", "a.png", UniformPng(third)),
-       {true, false, false, false, false}},
+      {"a preview that fits once", Padded(onePreview(third)), {true, false, false, false, false}},
+      {"the same in a small package", onePreview(third), {false, false, false, false, false}},
   };
   for (const auto& [name, docx, presented] : cases) {
     SCOPED_TRACE(name);
-    const BlockView block = Import(docx);
-    EXPECT_EQ(PresentationsOf(block), presented);
-    EXPECT_LT(block.Bytes().size(), limits::kObjectBytesForAnyPackage);
+    const ByteVector package = docx.Build();
+    const ImportResult result = TryImport(package);
+    ASSERT_EQ(result.code, Ok);
+    EXPECT_EQ(PresentationsOf(BlockView(result.block)), presented);
+    EXPECT_LT(result.block.size(), 100 * UnpackedDocx(package).Size());
   }
 }
 
@@ -184,10 +193,10 @@ TEST(Amplification, APictureIsCopiedOnlyInProportionToThePackage) {
       "uri='http://schemas.openxmlformats.org/drawingml/2006/picture'><pic:pic><pic:blipFill>"
       "<a:blip r:embed='png'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
       "</w:drawing></w:r>";
-  // The package holds about one picture, so a small one may copy it four times, and more for each
-  // byte that it holds.
+  // The package holds about one picture, which is large enough to be allowed all that a short
+  // document may add, the room for four copies, and more for each byte that it holds.
   const ByteVector picture =
-      JoinBytes({PngHeader::kSignature, ByteVector(limits::kObjectBytesForAnyPackage / 4)});
+      JoinBytes({PngHeader::kSignature, ByteVector(limits::kMaxShortDocumentBytes / 4)});
   const auto drawn = [&](size_t uses) {
     return DocxBuilder("<w:p>" + Repeated(uses, inlinePicture) + "</w:p>")
         .Image("png", "a.png", picture)

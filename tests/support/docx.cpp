@@ -296,6 +296,12 @@ std::vector<std::string> UnpackedDocx::PartNames() const {
   return names;
 }
 
+size_t UnpackedDocx::Size() const {
+  size_t size = 0;
+  for (const auto& [name, bytes] : m_parts) size += bytes.size();
+  return size;
+}
+
 bool UnpackedDocx::Has(std::string_view name) const { return m_parts.contains(name); }
 
 const ByteVector& UnpackedDocx::Bytes(std::string_view name) const {

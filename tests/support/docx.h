@@ -90,6 +90,8 @@ class UnpackedDocx {
 
   // Sorted.
   std::vector<std::string> PartNames() const;
+  // What the parts hold together.
+  size_t Size() const;
   bool Has(std::string_view name) const;
   const ByteVector& Bytes(std::string_view name) const;
 

@@ -52,13 +52,6 @@ Peak Measure(const std::function<size_t()>& importBlock) {
   return peak;
 }
 
-size_t UnpackedSize(ByteSpan package) {
-  const UnpackedDocx docx(package);
-  size_t size = 0;
-  for (const std::string& name : docx.PartNames()) size += docx.Bytes(name).size();
-  return size;
-}
-
 std::string Relationships(const std::string& rows) {
   return "<Relationships xmlns='http://schemas.openxmlformats.org/package/2006/relationships'>" +
          rows + "</Relationships>";
@@ -88,7 +81,7 @@ TEST(MemoryPeak, WhitespaceBetweenElementsIsNotKept) {
   for (const auto& [name, docx] : cases) {
     const ByteVector package = docx.Build();
     const Peak peak = Measure([&] { return TryImport(package).block.size(); });
-    const size_t unpacked = UnpackedSize(package);
+    const size_t unpacked = UnpackedDocx(package).Size();
     // What the filter promises for every input.
     EXPECT_LT(peak.added, 2 * (unpacked + peak.block) + 16 * kMegabyte) << name;
     // Each part is held whole while it is read, and not again.
