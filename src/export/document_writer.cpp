@@ -54,6 +54,7 @@ void DocumentWriter::WriteDocumentPart(Color background, ExportSettings& setting
   const XmlElementNode root = CreateStoryRoot(m_documentPart.GetXmlDocument(), w::document);
   if (background != kNoBackground) {
     WriteColorAttr(root.AddChildElement(w::background), Attribute::color, background);
+    settings.showsBackground = true;
   }
   SectionWriter sections(m_sections, m_document.SectionFormats(), settings);
   m_context.lists.BeginStory();

@@ -46,6 +46,8 @@ int32_t CheckDefaultTabs(const HostChunk& firstChunk) {
 void WriteSettingsPart(ExportPackage& package, const ExportSettings& settings) {
   const XmlElementNode root = package.CreateSubPart(kSettingsPartName, ContentType::Settings)
                                   .document.CreateRootElement(w::settings);
+  // Readers draw the page background only when the settings ask them to; the host always draws it.
+  if (settings.showsBackground) root.AddChildElement(w::displayBackgroundShape);
   if (!settings.bordersSurroundHeader) root.AddChildElement(w::bordersDoNotSurroundHeader);
   if (!settings.bordersSurroundFooter) root.AddChildElement(w::bordersDoNotSurroundFooter);
   root.AddValChild(w::defaultTabStop, settings.defaultTabInterval);

@@ -9,6 +9,7 @@ namespace zq {
 
 struct ExportSettings {
   int32_t defaultTabInterval = 0;  // twips; 0: no default stops
+  bool showsBackground = false;
   bool bordersSurroundHeader = true;
   bool bordersSurroundFooter = true;
 };

@@ -19,7 +19,7 @@
   X(customXmlDelRangeStart) X(customXmlInsRangeEnd) X(customXmlInsRangeStart) \
   X(customXmlMoveFromRangeEnd) X(customXmlMoveFromRangeStart) X(customXmlMoveToRangeEnd) \
   X(customXmlMoveToRangeStart) X(customXmlPr) X(ddList) X(default_) X(defaultTabStop) X(del) \
-  X(diagram) X(dk1) X(dk2) X(doNotUseHTMLParagraphAutoSpacing) X(docDefaults) X(docPartBody) \
+  X(diagram) X(displayBackgroundShape) X(dk1) X(dk2) X(doNotUseHTMLParagraphAutoSpacing) X(docDefaults) X(docPartBody) \
   X(docPr) X(document) X(drawing) X(dstrike) X(ea) X(effectExtent) X(enabled) X(entryMacro) \
   X(exitMacro) X(ext) X(extLst) X(extent) X(f) X(family) X(ffData) X(fill) X(fillRect) \
   X(fldChar) X(fldData) X(fldSimple) X(folHlink) X(font) X(fontScheme) X(fonts) \

@@ -67,7 +67,7 @@ constexpr std::string_view Spelling(std::string_view enumerator) {
 }
 
 #define ZQ_SPELLING(name) Spelling(#name),
-constexpr NameTable<347> kElementNameTable(std::to_array({ZQ_ELEMENT_NAMES(ZQ_SPELLING)}));
+constexpr NameTable<348> kElementNameTable(std::to_array({ZQ_ELEMENT_NAMES(ZQ_SPELLING)}));
 constexpr NameTable<260> kAttributeNameTable(std::to_array({ZQ_ATTRIBUTE_NAMES(ZQ_SPELLING)}));
 #undef ZQ_SPELLING
 

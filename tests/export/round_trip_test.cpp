@@ -1,4 +1,5 @@
-// Links and fields that go out and come back in: what both directions carry must not change.
+// Links, fields and the page that go out and come back in: what both directions carry must not
+// change.
 #include <gmock/gmock.h>
 
 #include "support/export_helpers.h"
@@ -118,6 +119,25 @@ TEST(RoundTrip, AStoredBaseThatNamesTheDocumentIsTakenFromItsFolder) {
                  .External("l", RelationshipType::Hyperlink, "../b/x.htm"));
   ASSERT_EQ(block.Marks().size(), 1U);
   EXPECT_EQ(block.Marks()[0].data, u"http://host/a/b/x.htm");
+}
+
+// A reader draws the page background only when the settings say so; the host always draws it.
+TEST(RoundTrip, APageBackgroundStaysInSight) {
+  DocxBuilder original;
+  original.Document("<w:background w:color='102030'/><w:body><w:p/></w:body>")
+      .Settings("<w:displayBackgroundShape/>");
+  const BlockView first = Import(original);
+  ASSERT_EQ(first.Page().background, Rgb(0x10, 0x20, 0x30));
+
+  const ByteVector package = TryExport(first.Bytes()).package;
+  const UnpackedDocx docx(package);
+  EXPECT_THAT(docx.ContentOf("w:document"),
+              testing::StartsWith("<w:background w:color='102030'/>"));
+  EXPECT_EQ(docx.Elements("w:displayBackgroundShape", "/word/settings.xml").size(), 1U);
+  EXPECT_EQ(BlockView(TryImport(package).block).Page().background, Rgb(0x10, 0x20, 0x30));
+
+  const UnpackedDocx plain = Export(ImportBody("<w:p/>").Bytes());
+  EXPECT_TRUE(plain.Elements("w:displayBackgroundShape", "/word/settings.xml").empty());
 }
 
 }  // namespace
