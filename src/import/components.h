@@ -50,17 +50,17 @@ struct ImportComponents {
   // What reads pictures, text boxes and embedded objects.
   ObjectBudget objectBudget{package.UnpackedSize()};
   ObjectParts objectParts{package, objectBudget};
-  PictureLoader pictures{package, links, objectParts};
+  PictureLoader pictures{package, story, links, objectParts};
   Drawings drawings{options.capabilities, settings, sections, story, fieldStack, text};
   DrawingMlReader drawingMlReader{sax, story, pictures, drawings};
   VmlShapeReader vmlShapeReader{sax, options.screenDpi, pictures};
   VmlReader vmlReader{sax, options.flags, story, pictures, vmlShapeReader, drawings};
 
   // What reads a story's XML, from the leaves up to the root.
-  SectionReader sectionReader{sax, package, theme, sections};
+  SectionReader sectionReader{sax, story, theme, sections};
   Prescan prescan{sax, sections, sectionReader};
   Bookmarks bookmarks{sax, story, fieldStack, text};
-  FieldReader fieldReader{sax, package, story, fieldStack, fields, text};
+  FieldReader fieldReader{sax, story, fieldStack, fields, text};
   RunReader runReader{sax,  options.capabilities, format,          formatReader,
                       text, fieldReader,          drawingMlReader, vmlReader};
   ParagraphReader paragraphReader{sax,        prescan,   format,      formatReader,

@@ -95,7 +95,7 @@ std::optional<HyperlinkProps> FieldReader::ReadHyperlinkProps() {
   }
   if (id.empty()) return link;
 
-  const RelationshipRow* row = m_package.FindPartRelById(id);
+  const RelationshipRow* row = m_story.m_partRels.FindPartRelById(id);
   if (!row || row->type != RelationshipType::Hyperlink || row->mode != TargetMode::External ||
       row->target.empty()) {
     return std::nullopt;

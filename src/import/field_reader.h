@@ -5,7 +5,6 @@
 #include "import/form_field_reader.h"
 #include "import/story_state.h"
 #include "import/text_writer.h"
-#include "package/package_reader.h"
 #include "xml/sax_parser.h"
 
 namespace zq {
@@ -13,14 +12,9 @@ namespace zq {
 // Reads the three forms of a field: w:fldChar with w:instrText, w:fldSimple and w:hyperlink.
 class FieldReader {
  public:
-  FieldReader(SaxParser& sax, const PackageReader& package, const StoryState& story,
-              FieldStack& stack, Fields& fields, TextWriter& text)
-      : m_sax(sax),
-        m_package(package),
-        m_story(story),
-        m_fieldStack(stack),
-        m_fields(fields),
-        m_text(text) {}
+  FieldReader(SaxParser& sax, const StoryState& story, FieldStack& stack, Fields& fields,
+              TextWriter& text)
+      : m_sax(sax), m_story(story), m_fieldStack(stack), m_fields(fields), m_text(text) {}
 
   void OnFldChar();
   void SelectCharactersHandler();
@@ -38,7 +32,6 @@ class FieldReader {
   void ReadResult(ElementHandler content);
 
   SaxParser& m_sax;
-  const PackageReader& m_package;
   const StoryState& m_story;
   FieldStack& m_fieldStack;
   Fields& m_fields;

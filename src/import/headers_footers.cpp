@@ -35,11 +35,12 @@ void HeadersFooters::FillSlot(SectionImage& image, HeaderSlot slot, uint32_t par
 
 StoryRecord HeadersFooters::ImportPart(std::u16string_view name, HeaderSlot slot) {
   m_lists.ResetStoryState();
-  m_package.ReadPartRels(name);
+  const PartRelationships rels = m_package.ReadPartRels(name);
   const std::optional<XmlEvents> events = m_package.ReadXmlPart(name);
   if (!events) return {};
-  StoryRecord record = m_stories.ImportHeaderFooter(*events, IsHeader(slot) ? w::hdr : w::ftr);
-  m_textBoxes.ImportTextboxStories(StoryKind::HeaderFooterTextBox, {&record, 1});
+  StoryRecord record =
+      m_stories.ImportHeaderFooter(*events, IsHeader(slot) ? w::hdr : w::ftr, rels);
+  m_textBoxes.ImportTextboxStories(StoryKind::HeaderFooterTextBox, {&record, 1}, rels);
   return record;
 }
 

@@ -35,7 +35,7 @@ XmlEvents PrescanMainDocument(ImportComponents& c) {
   // A main part that is named but missing leaves as little to read as none.
   std::optional<XmlEvents> document = c.package.ReadXmlPart(PartSlot::Document);
   Require(document.has_value(), FilterError::BadInput);
-  c.storyReader.ParseMainDocument(*document, StoryReader::Pass::Prescan);
+  c.stories.PrescanMainText(*document, c.package.DocumentRels());
   c.sections.EndPrescanBody();
 
   const SectionProps& first = c.sections.Current();
@@ -106,7 +106,7 @@ void CFImport::RunImport() {
   XmlEvents document = PrescanMainDocument(c);
   ReadListsAndStyles(c);
   std::vector<StoryRecord> mainText = c.stories.ImportMainText(std::move(document));
-  c.textBoxes.ImportTextboxStories(StoryKind::MainTextBox, mainText);
+  c.textBoxes.ImportTextboxStories(StoryKind::MainTextBox, mainText, c.package.DocumentRels());
   std::vector<SectionImage> sections = ImportSections(c);
   PlaceFramesOfStories(c, mainText, sections);
 

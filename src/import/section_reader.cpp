@@ -113,7 +113,7 @@ void SectionReader::ReadReference(RelationshipType relationship, HeaderSlot slot
   std::optional<HeaderFooterType> type;
   for (const auto& [name, space, value] : m_sax.Attributes()) {
     if (name == Attribute::id && space == Namespace::Relationships) {
-      row = m_package.FindPartRelById(value);
+      row = m_story.m_partRels.FindPartRelById(value);
     }
     if (name == Attribute::type) type = FindValue<HeaderFooterType>(value);
   }
@@ -122,7 +122,7 @@ void SectionReader::ReadReference(RelationshipType relationship, HeaderSlot slot
 
   if (type == HeaderFooterType::First) slot = FirstPageSlotOf(slot);
   m_sections.Current().partNames[slot] =
-      m_sections.PartNames().Intern(m_package.ResolvePartTarget(row->target));
+      m_sections.PartNames().Intern(m_story.m_partRels.ResolvePartTarget(row->target));
 }
 
 void SectionReader::OnPrescanPgBorders(SectionProps& section) {

@@ -2,8 +2,8 @@
 
 #include "import/borders.h"
 #include "import/sections.h"
+#include "import/story_state.h"
 #include "import/theme.h"
-#include "package/package_reader.h"
 #include "xml/sax_parser.h"
 
 namespace zq {
@@ -11,9 +11,8 @@ namespace zq {
 // Reads each w:sectPr of the main text into a new section.
 class SectionReader {
  public:
-  SectionReader(SaxParser& sax, const PackageReader& package, const Theme& theme,
-                Sections& sections)
-      : m_sax(sax), m_package(package), m_theme(theme), m_sections(sections) {}
+  SectionReader(SaxParser& sax, const StoryState& story, const Theme& theme, Sections& sections)
+      : m_sax(sax), m_story(story), m_theme(theme), m_sections(sections) {}
 
   void OnPrescanSectPrStart();
 
@@ -31,7 +30,7 @@ class SectionReader {
   void OnPrescanPgBordersEnd();
 
   SaxParser& m_sax;
-  const PackageReader& m_package;
+  const StoryState& m_story;
   const Theme& m_theme;
   Sections& m_sections;
   BorderReader m_borders{m_sax};

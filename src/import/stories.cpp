@@ -4,6 +4,12 @@
 
 namespace zq {
 
+void Stories::PrescanMainText(const XmlEvents& events, const PartRelationships& rels) {
+  m_story.m_storyKind = StoryKind::Main;
+  m_story.m_partRels = rels;
+  m_reader.ParseMainDocument(events, StoryReader::Pass::Prescan);
+}
+
 std::vector<StoryRecord> Stories::ImportMainText(XmlEvents events) {
   m_story.m_storyKind = StoryKind::Main;
   // The text is no longer than its markup, and room that stays unused costs only addresses.
@@ -15,16 +21,19 @@ std::vector<StoryRecord> Stories::ImportMainText(XmlEvents events) {
   return FlushStory();
 }
 
-StoryRecord Stories::ImportHeaderFooter(const XmlEvents& events, ElementId root) {
+StoryRecord Stories::ImportHeaderFooter(const XmlEvents& events, ElementId root,
+                                        const PartRelationships& rels) {
   m_story.m_storyKind = StoryKind::HeaderFooter;
+  m_story.m_partRels = rels;
   if (!m_reader.ParseStory(events, root)) return {};
   OnBodyEnd();
   return std::move(FlushStory().front());
 }
 
 std::vector<StoryRecord> Stories::ImportTextBox(const XmlEvents& events, StoryKind kind,
-                                                int32_t textWidth) {
+                                                int32_t textWidth, const PartRelationships& rels) {
   m_story.m_storyKind = kind;
+  m_story.m_partRels = rels;
   m_story.textBoxWidth = textWidth;
   Require(m_reader.ParseStory(events, w::txbxContent), FilterError::BadContent);
   OnBodyEnd();

@@ -25,15 +25,18 @@ class Stories {
         m_reader(reader),
         m_objects(objects) {}
 
-  // The document has had its pre-scan.
+  // The main text begins with its pre-scan; its content is read once styles and lists are known.
+  void PrescanMainText(const XmlEvents& events, const PartRelationships& rels);
   std::vector<StoryRecord> ImportMainText(XmlEvents events);
 
   // For the current section. One chunk, or an empty one when the part has another root.
-  StoryRecord ImportHeaderFooter(const XmlEvents& events, ElementId root);
+  StoryRecord ImportHeaderFooter(const XmlEvents& events, ElementId root,
+                                 const PartRelationships& rels);
 
-  // For the current section; `textWidth` is in twips.
-  std::vector<StoryRecord> ImportTextBox(const XmlEvents& events, StoryKind kind,
-                                         int32_t textWidth);
+  // For the current section; `textWidth` is in twips. `rels` are those of the part that holds the
+  // box.
+  std::vector<StoryRecord> ImportTextBox(const XmlEvents& events, StoryKind kind, int32_t textWidth,
+                                         const PartRelationships& rels);
 
  private:
   void OnBodyEnd();

@@ -5,6 +5,7 @@
 #include "frame/string_pool.h"
 #include "hostdoc/emission_context.h"
 #include "hostdoc/story_builder.h"
+#include "package/part_relationships.h"
 
 namespace zq {
 
@@ -18,6 +19,7 @@ constexpr bool IsTextBox(StoryKind kind) {
 struct StoryState {
   CStoryBuilder builder;
   StoryKind m_storyKind = StoryKind::Main;
+  PartRelationships m_partRels;  // of the part that holds the story, a text box's too
   bool endMarkWritten = false;
   int32_t textBoxWidth = 0;  // twips that a text box leaves for its text
 

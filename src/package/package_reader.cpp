@@ -1,7 +1,6 @@
 #include "package/package_reader.h"
 
 #include "frame/files.h"
-#include "package/links.h"
 
 namespace zq {
 namespace {
@@ -77,26 +76,12 @@ std::optional<ContentType> PackageReader::ContentTypeOf(std::u16string_view name
   return m_contentTypes.ContentTypeOf(name);
 }
 
-void PackageReader::ReadPartRels(std::u16string_view name) {
+PartRelationships PackageReader::ReadPartRels(std::u16string_view name) {
   const size_t fileName = name.rfind(u'/') + 1;
   std::u16string folder(name.substr(0, fileName));
   if (!folder.starts_with(u'/')) folder.insert(0, 1, u'/');
   const std::u16string relsName = (folder + u"_rels/").append(name, fileName) + m_relsExtension;
-  m_partRels = &RelationshipsIn(FindPart(relsName));
-  m_partFolder = std::move(folder);
-}
-
-const RelationshipRow* PackageReader::FindPartRelById(std::u16string_view id) const {
-  const RelationshipRow* row = m_partRels->FindById(id);
-  if (row) m_targetBudget.ChargeUse(StringBytes(m_partFolder) + StringBytes(row->target));
-  return row;
-}
-
-std::u16string PackageReader::ResolvePartTarget(std::u16string_view target) const {
-  if (target.empty() || target.starts_with(u'/')) return std::u16string(target);
-  std::u16string name = m_partFolder;
-  NormalizePartName(name.append(target));
-  return name;
+  return {RelationshipsIn(FindPart(relsName)), std::move(folder), m_targetBudget};
 }
 
 ContentTypeIndex PackageReader::ReadContentTypes() const {
@@ -126,20 +111,16 @@ std::u16string PackageReader::FindPackageRelByType(RelationshipType type) const 
   return std::u16string(m_packageRels->FirstInternalTarget(type));
 }
 
-std::u16string PackageReader::FindPartRelByType(RelationshipType type) const {
-  return ResolvePartTarget(m_partRels->FirstInternalTarget(type));
-}
-
 void PackageReader::DiscoverMainParts() {
   std::u16string& document = m_slots.at(ToIndex(PartSlot::Document));
   document = FindMainDocument();
   Require(!document.empty(), FilterError::BadInput);
-  ReadPartRels(document);
+  m_documentRels = ReadPartRels(document);
 
   for (const SlotRule& rule : kSlotRules) {
     std::u16string& name = m_slots.at(ToIndex(rule.slot));
     name = rule.owner == Owner::Package ? FindPackageRelByType(rule.relationship)
-                                        : FindPartRelByType(rule.relationship);
+                                        : m_documentRels.FindPartRelByType(rule.relationship);
     if (name.empty()) name = m_contentTypes.FirstOverride(rule.content);
   }
 }

@@ -8,9 +8,9 @@
 
 #include "frame/bytes.h"
 #include "frame/numbers.h"
-#include "frame/repetition_budget.h"
 #include "package/content_type_index.h"
 #include "package/package_types.h"
+#include "package/part_relationships.h"
 #include "package/relationship_index.h"
 #include "package/zip_package.h"
 #include "xml/xml_events.h"
@@ -30,11 +30,10 @@ enum class PartSlot {
 };
 
 // A DOCX package being read: its well-known parts, their content types, and the relationships of
-// the part whose story is being imported.
+// each part.
 class PackageReader {
  public:
-  // Reads the content types and finds the main parts; the main document's relationships are current
-  // afterwards. `bytes` must outlive the reader.
+  // Reads the content types and finds the main parts. `bytes` must outlive the reader.
   explicit PackageReader(ByteSpan bytes);
   PackageReader(const PackageReader&) = delete;
   PackageReader& operator=(const PackageReader&) = delete;
@@ -57,11 +56,9 @@ class PackageReader {
 
   std::optional<ContentType> ContentTypeOf(std::u16string_view name) const;
 
-  // Makes the relationships of this part the current ones. Those of a part are parsed once, and
-  // their rows stay valid as long as the reader.
-  void ReadPartRels(std::u16string_view name);
-  const RelationshipRow* FindPartRelById(std::u16string_view id) const;
-  std::u16string ResolvePartTarget(std::u16string_view target) const;
+  // Those of a part are parsed once, and what they give lasts as long as the reader.
+  PartRelationships ReadPartRels(std::u16string_view name);
+  const PartRelationships& DocumentRels() const { return m_documentRels; }
 
  private:
   ContentTypeIndex ReadContentTypes() const;
@@ -70,9 +67,9 @@ class PackageReader {
   void DiscoverMainParts();
   std::u16string FindMainDocument() const;
 
-  // Both give the name of the first part that is related to in this way; empty when there is none.
+  // The name of the first part that the package is related to in this way; empty when there is
+  // none.
   std::u16string FindPackageRelByType(RelationshipType type) const;
-  std::u16string FindPartRelByType(RelationshipType type) const;
 
   ZipPackage m_package;
   ContentTypeIndex m_contentTypes;
@@ -80,9 +77,8 @@ class PackageReader {
   std::u16string m_relsExtension = u".rels";
   std::unordered_map<const Part*, RelationshipIndex> m_parsedRels;
   const RelationshipIndex* m_packageRels = nullptr;
-  const RelationshipIndex* m_partRels = nullptr;
-  mutable RepetitionBudget m_targetBudget;
-  std::u16string m_partFolder;  // begins and ends with '/'
+  RepetitionBudget m_targetBudget;  // shared by the relationships of all parts
+  PartRelationships m_documentRels;
 };
 
 }  // namespace zq

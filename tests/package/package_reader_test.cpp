@@ -97,17 +97,21 @@ TEST(PackageReader, ContentTypesComeFromOverridesAndThenExtensions) {
   EXPECT_EQ(reader.ContentTypeOf(u"/a.x/bin"), std::nullopt);
 }
 
-TEST(PackageReader, IdsAndTargetsBelongToThePartReadLast) {
+TEST(PackageReader, IdsAndTargetsBelongToTheirPart) {
   const ByteVector bytes =
       Package({{u"word/_rels/d.xml.rels",
                 Rels(Rel("a", "novel", "0") + Rel("a", "header", "1") + Rel("a", "header", "2"))},
                {u"sub/_rels/h.xml.rels", Rels(Rel("b", "image", "i.png"))}});
   PackageReader reader(bytes);
-  reader.ReadPartRels(u"/sub/h.xml");
-  EXPECT_EQ(reader.FindPartRelById(u"a"), nullptr);
-  EXPECT_EQ(reader.ResolvePartTarget(reader.FindPartRelById(u"b")->target), u"/sub/i.png");
-  reader.ReadPartRels(u"/word/d.xml");
-  EXPECT_EQ(reader.FindPartRelById(u"a")->target, u"1");
+  const PartRelationships header = reader.ReadPartRels(u"/sub/h.xml");
+  const PartRelationships document = reader.ReadPartRels(u"word/d.xml");
+  EXPECT_EQ(header.FindPartRelById(u"a"), nullptr);
+  EXPECT_EQ(header.ResolvePartTarget(header.FindPartRelById(u"b")->target), u"/sub/i.png");
+  EXPECT_EQ(document.FindPartRelById(u"b"), nullptr);
+  EXPECT_EQ(document.FindPartRelById(u"a")->target, u"1");
+  EXPECT_EQ(document.ResolvePartTarget(u"../x.xml"), u"/x.xml");
+  EXPECT_EQ(reader.DocumentRels().FindPartRelById(u"a")->target, u"1");
+  EXPECT_EQ(PartRelationships().FindPartRelById(u"a"), nullptr);
 }
 
 TEST(PackageReader, RefusesWhatIsNoDocument) {

@@ -30,7 +30,7 @@ void MarkUnknownFormat(DrawObject& object) { object.m_linkName = kUnknownFormat;
 const RelationshipRow* PictureLoader::Find(const XmlAttribute& attribute,
                                            RelationshipType type) const {
   if (attribute.space != Namespace::Relationships) return nullptr;
-  const RelationshipRow* row = m_package.FindPartRelById(attribute.value);
+  const RelationshipRow* row = m_story.m_partRels.FindPartRelById(attribute.value);
   if (!row || row->type != type || !row->mode || row->target.empty()) return nullptr;
   return row;
 }
@@ -43,7 +43,7 @@ bool PictureLoader::ResolveImageRel(const XmlAttribute& attribute, std::optional
     SetLink(row->target, object);
     return true;
   }
-  object.m_partPath = m_package.ResolvePartTarget(row->target);
+  object.m_partPath = m_story.m_partRels.ResolvePartTarget(row->target);
   const std::optional<ContentType> type = m_package.ContentTypeOf(object.m_partPath);
   object.m_format = type ? FormatOf(*type) : ImageFormat::Other;
   return type && IsImage(*type);
@@ -89,7 +89,7 @@ std::u16string PictureLoader::ResolveHyperlink(const XmlAttribute& attribute) {
 uint32_t PictureLoader::ResolveOleObject(const XmlAttribute& attribute) {
   const RelationshipRow* row = Find(attribute, RelationshipType::OleObject);
   if (!row || row->mode != TargetMode::Internal) return 0;
-  const std::u16string name = m_package.ResolvePartTarget(row->target);
+  const std::u16string name = m_story.m_partRels.ResolvePartTarget(row->target);
   const Part* part = m_package.FindPart(name);
   if (!part || m_package.ContentTypeOf(name) != ContentType::OleObject) return 0;
   return m_parts.AddOleObject(*part);

@@ -5,6 +5,7 @@
 
 #include "hostdoc/draw_object.h"
 #include "import/drawing/object_parts.h"
+#include "import/story_state.h"
 #include "package/link_resolver.h"
 #include "package/package_reader.h"
 #include "xml/attr_iter.h"
@@ -14,8 +15,9 @@ namespace zq {
 // Follows the relationships by which a drawing names its picture, its link and its embedded object.
 class PictureLoader {
  public:
-  PictureLoader(const PackageReader& package, const LinkResolver& links, ObjectParts& parts)
-      : m_package(package), m_links(links), m_parts(parts) {}
+  PictureLoader(const PackageReader& package, const StoryState& story, const LinkResolver& links,
+                ObjectParts& parts)
+      : m_package(package), m_story(story), m_links(links), m_parts(parts) {}
 
   // Gives the object a part path or a link name; without `mode`, whichever the relationship has.
   // False when it is of no use, or names a part that is not declared as a picture.
@@ -39,6 +41,7 @@ class PictureLoader {
   size_t ExamineImagePart(const Part& part, DrawObject& object);
 
   const PackageReader& m_package;
+  const StoryState& m_story;
   const LinkResolver& m_links;
   ObjectParts& m_parts;
 };

@@ -14,11 +14,12 @@ class TextBoxes {
   TextBoxes(Sections& sections, Drawings& drawings, Stories& stories)
       : m_sections(sections), m_drawings(drawings), m_stories(stories) {}
 
-  // For the boxes anchored in a finished story, while the relationships of its part are current.
-  void ImportTextboxStories(StoryKind kind, std::span<const StoryRecord> records);
+  // For the boxes anchored in a finished story; `rels` are those of the story's part.
+  void ImportTextboxStories(StoryKind kind, std::span<const StoryRecord> records,
+                            const PartRelationships& rels);
 
  private:
-  void ImportTextboxesAt(const FrameAnchor& anchor, StoryKind kind);
+  void ImportTextboxesAt(const FrameAnchor& anchor, StoryKind kind, const PartRelationships& rels);
 
   Sections& m_sections;
   Drawings& m_drawings;
