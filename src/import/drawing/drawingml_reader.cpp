@@ -23,15 +23,15 @@ void DrawingMlReader::OnDrawing() {
 void DrawingMlReader::OnDrawingAnchorInline() {
   m_pending = {};
   if (m_sax.Current() == wp::inline_) {
-    m_sax.SetElementHandlers(Handler<&DrawingMlReader::OnInlineChild>(this),
+    m_sax.SetElementHandlers(Handler<&DrawingMlReader::OnInlineOrAnchorChild>(this),
                              Handler<&DrawingMlReader::OnInlineEnd>(this));
   } else if (m_sax.Current() == wp::anchor && !IsTextBox(m_story.m_storyKind)) {
     OnAnchor();
   }
 }
 
-// These are children of wp:anchor too.
-void DrawingMlReader::OnInlineChild() {
+// The picture's size, name, locks and graphic, which inline and anchored drawings hold alike.
+void DrawingMlReader::OnInlineOrAnchorChild() {
   switch (m_sax.Current()) {
     case wp::extent: ReadExtent(); break;
     case wp::docPr: OnNonVisualProps(); break;
@@ -81,7 +81,7 @@ void DrawingMlReader::OnDrawingChild() {
     case wp::wrapTight:
     case wp::wrapThrough: ReadWrap(FrameWrap::Around, kLeftAndRight); break;
     case wp::wrapTopAndBottom: ReadWrap(FrameWrap::TopAndBottom, kTopAndBottom); break;
-    default: OnInlineChild(); break;
+    default: OnInlineOrAnchorChild(); break;
   }
 }
 

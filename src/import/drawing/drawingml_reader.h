@@ -30,11 +30,11 @@ class DrawingMlReader {
   };
 
   void OnDrawingAnchorInline();
-  void OnInlineChild();
+  void OnInlineOrAnchorChild();
   void OnInlineEnd();
 
   void OnAnchor();
-  void OnDrawingChild();
+  void OnDrawingChild();  // of wp:anchor
   void OnAnchorEnd();
   void ReadSimplePosition();
   void ReadWrap(FrameWrap wrap, Sides<bool> sides);
