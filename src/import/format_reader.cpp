@@ -5,12 +5,11 @@
 namespace zq {
 
 void FormatReader::BeginParagraphFormat() {
-  m_hasSectionProps = false;
   m_markRunProps.reset();
 
   const uint32_t style = m_styles.DefaultParagraphStyle();
   const OpenCell* cell = m_format.cell;
-  m_stylePending = cell != nullptr;
+  m_defaultStyleToReplay = cell != nullptr;
   if (cell && cell->styled) {
     m_format.RestoreCellFormats();
   } else if (!cell && style != 0) {
@@ -22,7 +21,7 @@ void FormatReader::BeginParagraphFormat() {
 }
 
 void FormatReader::ApplyParagraphStyleProps() {
-  if (std::exchange(m_stylePending, false) && m_format.m_paraProps.style != 0) {
+  if (std::exchange(m_defaultStyleToReplay, false) && m_format.m_paraProps.style != 0) {
     ReplayStyle(m_format.m_paraProps.style);
   }
 }
@@ -43,7 +42,6 @@ void FormatReader::OnParaPropsChild() {
       m_sax.SetElementHandlers(Handler<&FormatReader::OnRunPropsChild>(this),
                                Handler<&FormatReader::OnParaMarkRunPropsEnd>(this));
       break;
-    case w::sectPr: m_hasSectionProps = true; break;
     default: ReadParaProperty(m_format.m_paraProps, element, m_sax.Attributes()); break;
   }
 }
@@ -52,7 +50,7 @@ void FormatReader::OnParagraphStyle() {
   const uint32_t style = ReadStyleReference();
   if (style == 0) return ApplyParagraphStyleProps();
 
-  m_stylePending = false;
+  m_defaultStyleToReplay = false;
   if (m_format.cell) {
     ReplayStyle(style);
   } else if (m_styles[style].FormatsParagraphs()) {

@@ -29,7 +29,6 @@ class FormatReader {
 
   // Of the paragraph being read.
   const std::optional<RunProps>& MarkRunProps() const { return m_markRunProps; }
-  bool HasSectionProps() const { return m_hasSectionProps; }
 
  private:
   void OnParagraphStyle();
@@ -49,8 +48,9 @@ class FormatReader {
   CurrentFormat& m_format;
   BorderReader m_borders{m_sax};
 
-  bool m_stylePending = false;
-  bool m_hasSectionProps = false;
+  // In a cell the default style is replayed on top of the table's formats, unless the paragraph
+  // names a style of its own first.
+  bool m_defaultStyleToReplay = false;
   std::optional<RunProps> m_markRunProps;
 };
 

@@ -10,12 +10,18 @@ void ParagraphReader::OnParagraphStart() {
 
 void ParagraphReader::OnParagraphChild() {
   if (m_sax.Current() == w::pPr) {
-    m_sax.SetElementHandlers(Handler<&FormatReader::OnParaPropsChild>(&m_formatReader),
+    m_sax.SetElementHandlers(Handler<&ParagraphReader::OnParaPropsChild>(this),
                              Handler<&Paragraphs::OnParaPropsEnd>(&m_paragraphs));
   } else {
     m_paragraphs.SettleFormat();
     OnParagraphContent();
   }
+}
+
+// The properties of the section that the paragraph ends come with its format.
+void ParagraphReader::OnParaPropsChild() {
+  m_formatReader.OnParaPropsChild();
+  if (m_sax.Current() == w::sectPr) m_paragraphs.OnSectionProps();
 }
 
 void ParagraphReader::OnParagraphContent() {

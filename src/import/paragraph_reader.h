@@ -30,6 +30,7 @@ class ParagraphReader {
 
  private:
   void OnParagraphChild();
+  void OnParaPropsChild();
   void OnParagraphContent();
   void OnRunContainerChild();
   void OnParagraphEnd();

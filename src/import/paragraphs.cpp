@@ -4,6 +4,7 @@ namespace zq {
 
 void Paragraphs::BeginParagraph() {
   m_settled = false;
+  m_hasSectionProps = false;
   m_format.listParagraph = false;
   m_format.hostParaFormat.list = {};
   m_formatReader.BeginParagraphFormat();
@@ -42,8 +43,7 @@ ParagraphPlace Paragraphs::Place() const {
 }
 
 bool Paragraphs::EndsSection() const {
-  return m_formatReader.HasSectionProps() && m_story.m_storyKind == StoryKind::Main &&
-         !m_sections.CurrentIsLast();
+  return m_hasSectionProps && m_story.m_storyKind == StoryKind::Main && !m_sections.CurrentIsLast();
 }
 
 void Paragraphs::OnParagraphEnd(bool lastOfStory, bool lastOfCell) {

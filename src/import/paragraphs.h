@@ -31,6 +31,9 @@ class Paragraphs {
   void BeginParagraph();
   void OnParaPropsEnd();
 
+  // w:sectPr among the paragraph's properties: the section that they describe ends with it.
+  void OnSectionProps() { m_hasSectionProps = true; }
+
   // For a paragraph without w:pPr; does nothing once the format is settled.
   void SettleFormat();
 
@@ -60,6 +63,7 @@ class Paragraphs {
   Lists& m_lists;
   TextWriter& m_text;
   bool m_settled = false;
+  bool m_hasSectionProps = false;
 };
 
 }  // namespace zq
