@@ -8,6 +8,7 @@
 #include "frame/error.h"
 #include "frame/limits.h"
 #include "frame/strings.h"
+#include "package/crc32.h"
 
 namespace zq {
 namespace {
@@ -141,7 +142,7 @@ bool Part::GetData(MutableByteSpan data) const {
   } else if (!Inflate(*m_packed, data)) {
     return false;
   }
-  return crc32_z(0, data.data(), data.size()) == m_crc;
+  return Crc32(0, data) == m_crc;
 }
 
 std::optional<ByteVector> Part::GetData() const {

@@ -11,6 +11,7 @@
 #include "frame/error.h"
 #include "frame/numbers.h"
 #include "frame/strings.h"
+#include "package/crc32.h"
 
 namespace zq {
 
@@ -32,7 +33,7 @@ class ZipWriter::Deflater {
     if (piece.empty()) return;
     ZipEntryInfo& info = m_entry.info;
     info.size = Narrow<uint32_t>(uint64_t{info.size} + piece.size());
-    info.crc = static_cast<uint32_t>(crc32_z(info.crc, piece.data(), piece.size()));
+    info.crc = Crc32(info.crc, piece);
     m_stream.next_in = const_cast<uint8_t*>(piece.data());
     m_stream.avail_in = static_cast<uInt>(piece.size());
     while (m_stream.avail_in > 0) Step(Z_NO_FLUSH);

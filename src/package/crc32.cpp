@@ -1,0 +1,80 @@
+#include "package/crc32.h"
+
+#include <zlib.h>
+
+#include <array>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace zq {
+namespace {
+
+// zlib takes a byte at a time or a little more. Every part that is read or written passes through
+// here, so on a processor with carry-less multiplication a long run is folded 64 bytes at a time
+// into 16, and only those 16 and the few bytes after the last whole block are left to zlib.
+#if defined(__x86_64__)
+
+constexpr size_t kLanes = 4;
+constexpr size_t kLaneSize = sizeof(__m128i);
+constexpr size_t kLeastFolded = 4 * kLanes * kLaneSize;  // below it, folding gains little
+
+// Each pair is the CRC polynomial's remainders of x to the two powers that move a lane forward by
+// the distance named, in the bit order of the reflected CRC, one place up.
+constexpr uint64_t kFourLanesLow = 0x154442BD4;   // x^544
+constexpr uint64_t kFourLanesHigh = 0x1C6E41596;  // x^480
+constexpr uint64_t kOneLaneLow = 0x1751997D0;     // x^160
+constexpr uint64_t kOneLaneHigh = 0x0CCAA009E;    // x^96
+
+[[gnu::target("pclmul")]] __m128i Fold(__m128i lane, __m128i distance, __m128i next) {
+  const __m128i low = _mm_clmulepi64_si128(lane, distance, 0x00);
+  const __m128i high = _mm_clmulepi64_si128(lane, distance, 0x11);
+  return _mm_xor_si128(_mm_xor_si128(low, high), next);
+}
+
+[[gnu::target("pclmul")]] uint32_t FoldedCrc32(uint32_t crc, ByteSpan data) {
+  const auto load = [&data](size_t at) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data.data() + at));
+  };
+  const __m128i fourLanes = _mm_set_epi64x(kFourLanesHigh, kFourLanesLow);
+  const __m128i oneLane = _mm_set_epi64x(kOneLaneHigh, kOneLaneLow);
+
+  // zlib's CRC starts from all ones, which is the same as flipping the first four bytes.
+  __m128i lanes[kLanes] = {_mm_xor_si128(load(0), _mm_cvtsi32_si128(static_cast<int>(~crc))),
+                           load(kLaneSize), load(2 * kLaneSize), load(3 * kLaneSize)};
+  size_t at = kLanes * kLaneSize;
+  for (; data.size() - at >= kLanes * kLaneSize; at += kLanes * kLaneSize) {
+    for (size_t lane = 0; lane < kLanes; ++lane) {
+      lanes[lane] = Fold(lanes[lane], fourLanes, load(at + lane * kLaneSize));
+    }
+  }
+  __m128i folded = lanes[0];
+  for (size_t lane = 1; lane < kLanes; ++lane) folded = Fold(folded, oneLane, lanes[lane]);
+  for (; data.size() - at >= kLaneSize; at += kLaneSize) folded = Fold(folded, oneLane, load(at));
+
+  // The 16 bytes left have the remainder of all that came before. Starting from all ones undoes
+  // the flip at the start, and zlib's final flip is the one that a whole pass would make.
+  std::array<uint8_t, kLaneSize> rest{};
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(rest.data()), folded);
+  crc = static_cast<uint32_t>(crc32_z(UINT32_MAX, rest.data(), rest.size()));
+  return static_cast<uint32_t>(crc32_z(crc, data.data() + at, data.size() - at));
+}
+
+bool CanFold() {
+  static const bool supported = __builtin_cpu_supports("pclmul");
+  return supported;
+}
+
+#endif
+
+}  // namespace
+
+uint32_t Crc32(uint32_t crc, ByteSpan data) {
+#if defined(__x86_64__)
+  if (data.size() >= kLeastFolded && CanFold()) return FoldedCrc32(crc, data);
+#endif
+  return static_cast<uint32_t>(crc32_z(crc, data.data(), data.size()));
+}
+
+}  // namespace zq
