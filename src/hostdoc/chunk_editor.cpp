@@ -100,9 +100,9 @@ void ChunkEditor::InsertChunkParagraph(Position position, const HostInlineHeader
   if (nameId != 0) m_draft.blocks.Set(ChunkBlock::ObjectTails);
 }
 
-bool ChunkEditor::InsertChunkAnchoredObject(const HostObjectHeader& header, ByteVector data) {
-  if (data.empty()) return false;
-  m_draft.anchoredObjects.push_back({header, std::move(data)});
+bool ChunkEditor::InsertChunkAnchoredObject(ChunkDraft::AnchoredObject object) {
+  if (object.data.empty() && object.picture.Size() == 0) return false;
+  m_draft.anchoredObjects.push_back(std::move(object));
   return true;
 }
 
@@ -168,7 +168,9 @@ void ChunkEditor::ShiftRecords() {
   ShiftTableCellParagraphs(m_draft.tables);
   ShiftTableCellParagraphs(m_draft.firstExtraTables);
   ShiftTableCellParagraphs(m_draft.secondExtraTables);
-  for (auto& [header, data] : m_draft.anchoredObjects) header.anchor = Shifted(header.anchor);
+  for (ChunkDraft::AnchoredObject& object : m_draft.anchoredObjects) {
+    object.header.anchor = Shifted(object.header.anchor);
+  }
 }
 
 void ChunkEditor::ShiftTableCellParagraphs(std::span<ChunkDraft::Table> tables) const {

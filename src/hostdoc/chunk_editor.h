@@ -27,7 +27,7 @@ class ChunkEditor {
                             uint16_t nameId);
 
   // False, and nothing happens, for an object without data.
-  bool InsertChunkAnchoredObject(const HostObjectHeader& header, ByteVector data);
+  bool InsertChunkAnchoredObject(ChunkDraft::AnchoredObject object);
 
   // The id of `text` among the chunk's strings, to which it is added if need be; 0 for no text.
   uint16_t MergeChunkStrings(std::u16string_view text);

@@ -61,10 +61,15 @@ void WriteStyleTails(auto& out, const auto& entries) {
   for (const auto& entry : entries) out.Write(HostStyleTail{.style = entry.style});
 }
 
-void WriteWithData(auto& out, auto header, ByteSpan data) {
-  header.dataSize = Narrow<uint32_t>(data.size(), FilterError::OutOfMemory);
+void WriteWithData(auto& out, auto header, ByteSpan data, ByteSpan picture = {}) {
+  header.dataSize = Narrow<uint32_t>(data.size() + picture.size(), FilterError::OutOfMemory);
   out.Write(header);
   out.WriteBytes(data);
+  out.WriteBytes(picture);
+}
+
+void WriteObject(auto& out, const auto& object) {
+  WriteWithData(out, object.header, object.data, object.picture.Bytes());
 }
 
 void WriteTables(auto& out, const std::vector<ChunkDraft::Table>& tables) {
@@ -94,7 +99,7 @@ void WriteLists(auto& out, const ChunkDraft& draft) {
   WriteHeads(out, draft.fonts);
   for (const auto& paragraph : draft.paragraphs) out.Write(paragraph.record);
   WriteHeads(out, draft.paraFormats);
-  for (const auto& object : draft.inlineObjects) WriteWithData(out, object.header, object.data);
+  for (const auto& object : draft.inlineObjects) WriteObject(out, object);
   WriteTables(out, draft.tables);
   WriteCellFormats(out, draft);
   for (const auto& mark : draft.marks) WriteWithData(out, mark.entry, mark.data);
@@ -109,7 +114,7 @@ void WriteOptionalBlocks(auto& out, const ChunkDraft& draft, Flags<ChunkBlock> b
   if (blocks.Has(ChunkBlock::FirstExtraTables)) WriteExtraTables(out, draft.firstExtraTables);
   if (blocks.Has(ChunkBlock::AnchoredObjects)) {
     out.Write(CountOf(draft.anchoredObjects));
-    for (const auto& object : draft.anchoredObjects) WriteWithData(out, object.header, object.data);
+    for (const auto& object : draft.anchoredObjects) WriteObject(out, object);
   }
   if (blocks.Has(ChunkBlock::SectionBreaks)) {
     out.Write(CountOf(draft.sectionBreaks));

@@ -23,14 +23,18 @@ struct ChunkDraft {
     HostParagraph record;
     uint16_t style = 0;
   };
+  // An object's data is `data` and then `picture`, whose bytes are shared with the package's
+  // part until the chunk is written, so that a picture drawn many times is held once till then.
   struct InlineObject {
     HostInlineHeader header;
     uint16_t nameId = 0;
     ByteVector data;
+    SharedBuffer picture{};
   };
   struct AnchoredObject {
     HostObjectHeader header;
     ByteVector data;
+    SharedBuffer picture{};
   };
   struct Table {
     HostTableHead head;

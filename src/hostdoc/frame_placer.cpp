@@ -94,9 +94,8 @@ void FramePlacer::PlaceFrameGroup(std::span<FrameRecord> frames, ChunkEditor& ch
 void FramePlacer::PlaceObjectFrame(FrameRecord& frame, DrawObject& object, ChunkEditor& chunk) {
   object.m_width = frame.m_rect.width;
   object.m_height = frame.m_rect.height;
-  auto [header, data] =
-      m_objects.WriteAnchoredRecord(object, AnchoredHeader(frame, NameIn(chunk, frame)));
-  chunk.InsertChunkAnchoredObject(header, std::move(data));
+  chunk.InsertChunkAnchoredObject(
+      m_objects.WriteAnchoredRecord(object, AnchoredHeader(frame, NameIn(chunk, frame))));
 }
 
 void FramePlacer::PlaceTextBoxFrame(FrameRecord& frame, ChunkEditor& chunk) {
@@ -113,7 +112,7 @@ void FramePlacer::PlaceTextBoxFrame(FrameRecord& frame, ChunkEditor& chunk) {
   } else {
     HostObjectHeader header = AnchoredHeader(frame, nameId);
     header.kind = HostObjectKind::TextFrame;
-    chunk.InsertChunkAnchoredObject(header, std::move(block));
+    chunk.InsertChunkAnchoredObject({header, std::move(block)});
   }
 }
 

@@ -22,12 +22,13 @@ ByteVector Concatenate(std::initializer_list<ByteSpan> pieces) {
   return data;
 }
 
+// An embedded picture's own bytes, `pictureSize` of them, follow what this gives.
 ByteVector PictureData(HostPictureDescriptor descriptor, std::string_view linkName, ByteSpan head,
-                       ByteSpan rest) {
+                       ByteSpan rest, size_t pictureSize = 0) {
   descriptor.linkNameSize = Narrow<uint16_t>(linkName.size());
   ByteVector data =
       Concatenate({BytesOf(descriptor), BytesOf(linkName), BytesOf(U16{0}), head, rest});
-  descriptor.dataSize = static_cast<uint32_t>(data.size());
+  descriptor.dataSize = Narrow<uint32_t>(data.size() + pictureSize, FilterError::OutOfMemory);
   ByteWriter(data).Write(descriptor);
   return data;
 }
@@ -65,6 +66,7 @@ std::vector<ChunkDraft::InlineObject> ObjectRecordWriter::WriteObjectRecords(
     record.header.width = Saturate<uint16_t>(object.m_width);
     record.header.height = Saturate<uint16_t>(object.m_height);
     record.data = std::move(body.data);
+    record.picture = std::move(body.picture);
   }
   return records;
 }
@@ -76,19 +78,23 @@ ChunkDraft::AnchoredObject ObjectRecordWriter::WriteAnchoredRecord(const DrawObj
   header.flags.Set(body.flags);
   header.scaleX = object.m_scaleX;
   header.scaleY = object.m_scaleY;
-  return {header, std::move(body.data)};
+  return {header, std::move(body.data), std::move(body.picture)};
 }
 
 ObjectRecordWriter::Body ObjectRecordWriter::MakeBody(const DrawObject& object) {
   if (object.m_oleIndex != 0) {
     if (const std::optional<ByteVector> storage = m_source.ImportOleObject(object)) {
-      return {HostObjectKind::OleObject, ObjectFlag::Hidden, OleData(object, *storage)};
+      return {HostObjectKind::OleObject, ObjectFlag::Hidden, OleData(object, *storage), {}};
     }
   }
   Body body;
   body.flags.Set(ObjectFlag::NoMove, object.m_flags.Has(DrawFlag::NoMove));
   body.flags.Set(ObjectFlag::NoResize, object.m_flags.Has(DrawFlag::NoResize));
-  body.data = object.m_linkName.empty() ? EmbeddedPictureData(object) : LinkedPictureData(object);
+  if (object.m_linkName.empty()) {
+    AddEmbeddedPicture(object, body);
+  } else {
+    body.data = LinkedPictureData(object);
+  }
   return body;
 }
 
@@ -118,11 +124,13 @@ ByteVector ObjectRecordWriter::LinkedPictureData(const DrawObject& object) const
   return PictureData(descriptor, ansiName, BytesOf(head), wideName);
 }
 
-ByteVector ObjectRecordWriter::EmbeddedPictureData(const DrawObject& object) {
-  const std::optional<ByteSpan> part =
-      object.m_dataSize == 0 ? ByteSpan() : m_source.ReadPicture(object);
-  const ByteVector blank(part ? 0 : object.m_dataSize, 0);
-  const ByteSpan image = part.value_or(blank);
+// The bytes are not copied here but where the chunk is written.
+void ObjectRecordWriter::AddEmbeddedPicture(const DrawObject& object, Body& body) {
+  std::optional<SharedBuffer> part =
+      object.m_dataSize == 0 ? SharedBuffer() : m_source.ReadPicture(object);
+  if (!part) part.emplace().SetSize(object.m_dataSize);  // zeros in place of a missing part
+  body.picture = std::move(*part);
+  const ByteSpan image = body.picture.Bytes();
   Require(image.size() == object.m_dataSize, FilterError::Internal);
 
   const ImageFormat format = TrueFormat(image, object.m_format);
@@ -133,8 +141,9 @@ ByteVector ObjectRecordWriter::EmbeddedPictureData(const DrawObject& object) {
   const bool hasHeader =
       object.m_flags.Has(DrawFlag::HasPlaceableHeader) || HasPlaceableHeader(image);
   const bool isBareMetafile = format == ImageFormat::Wmf && !image.empty() && !hasHeader;
-  if (!isBareMetafile) return PictureData(descriptor, {}, {}, image);
-  return PictureData(descriptor, {}, BytesOf(MakePlaceableHeader(object)), image);
+  const PlaceableHeader header = MakePlaceableHeader(object);
+  body.data =
+      PictureData(descriptor, {}, isBareMetafile ? BytesOf(header) : ByteSpan(), {}, image.size());
 }
 
 void MapObjectNames(std::span<const DrawObject> objects, const StringPool& names,

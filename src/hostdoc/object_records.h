@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/bytes.h"
+#include "frame/shared_buffer.h"
 #include "frame/string_pool.h"
 #include "hostdoc/chunk_writer.h"
 #include "hostdoc/draw_object.h"
@@ -17,9 +18,9 @@ namespace zq {
 // Where the bytes of pictures and embedded objects come from.
 class ObjectSource {
  public:
-  // The bytes of the part `m_partPath`, valid until the next call; nothing when there is no such
-  // part. A part that cannot be read fails the call.
-  virtual std::optional<ByteSpan> ReadPicture(const DrawObject& object) = 0;
+  // The bytes of the part `m_partPath`, shared with whoever holds them; nothing when there is no
+  // such part. A part that cannot be read fails the call.
+  virtual std::optional<SharedBuffer> ReadPicture(const DrawObject& object) = 0;
 
   // The storage of embedded object `m_oleIndex` with the picture as its presentation; nothing when
   // the object has to stay a picture.
@@ -47,12 +48,13 @@ class ObjectRecordWriter {
     HostObjectKind kind = HostObjectKind::Picture;
     Flags<ObjectFlag> flags;
     ByteVector data;
+    SharedBuffer picture;  // follows `data`
   };
 
   Body MakeBody(const DrawObject& object);
   ByteVector OleData(const DrawObject& object, ByteSpan storage);
   ByteVector LinkedPictureData(const DrawObject& object) const;
-  ByteVector EmbeddedPictureData(const DrawObject& object);
+  void AddEmbeddedPicture(const DrawObject& object, Body& body);
 
   ObjectSource& m_source;
   CodePage m_codePage = kWindows1252;

@@ -98,10 +98,10 @@ TEST(ChunkEditor, AppendsAnchoredObjectsThatHaveData) {
   ChunkEditor editor = Edit(chunk);
   HostObjectHeader header;
   header.anchor = 1;
-  EXPECT_FALSE(editor.InsertChunkAnchoredObject(header, {}));
-  for (int i = 0; i < 65535; ++i) editor.InsertChunkAnchoredObject(header, {1});
+  EXPECT_FALSE(editor.InsertChunkAnchoredObject({header, {}}));
+  for (int i = 0; i < 65535; ++i) editor.InsertChunkAnchoredObject({header, {1}});
   EXPECT_EQ(HostChunk::Parse(editor.Write().Bytes()).AnchoredObjects().size(), 65535u);
-  EXPECT_TRUE(editor.InsertChunkAnchoredObject(header, {1}));
+  EXPECT_TRUE(editor.InsertChunkAnchoredObject({header, {1}}));
   EXPECT_EQ(ErrorOf([&] { editor.Write(); }), FilterError::Internal);
 }
 

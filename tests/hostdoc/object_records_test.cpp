@@ -19,8 +19,10 @@ class ObjectRecords : public StoryFixture {
   ChunkDraft::InlineObject Record() { return objects.WriteObjectRecords({&object, 1}).at(0); }
 
   std::string Data() {
-    const ByteVector data = Record().data;
-    return {data.begin(), data.end()};
+    const ChunkDraft::InlineObject record = Record();
+    const ByteSpan picture = record.picture.Bytes();
+    return std::string(record.data.begin(), record.data.end()) +
+           std::string(picture.begin(), picture.end());
   }
 
   DrawObject object;

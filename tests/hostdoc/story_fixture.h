@@ -14,10 +14,10 @@
 namespace zq {
 
 struct FakeObjectSource final : ObjectSource {
-  std::optional<ByteSpan> ReadPicture(const DrawObject& object) override {
+  std::optional<SharedBuffer> ReadPicture(const DrawObject& object) override {
     const auto part = parts.find(object.m_partPath);
     if (part == parts.end()) return std::nullopt;
-    return part->second;
+    return SharedBuffer(part->second);
   }
   std::optional<ByteVector> ImportOleObject(const DrawObject&) override { return storage; }
 

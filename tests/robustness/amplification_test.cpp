@@ -188,17 +188,12 @@ TEST(Amplification, PreviewsAreConvertedOnlyInProportionToThePackage) {
 
 // Before, a picture of 10 MB in 12 packed bytes drawn 52 times gave a block of 545 MB.
 TEST(Amplification, APictureIsCopiedOnlyInProportionToThePackage) {
-  const std::string inlinePicture =
-      "<w:r><w:drawing><wp:inline><wp:extent cx='635000' cy='635000'/><a:graphic><a:graphicData "
-      "uri='http://schemas.openxmlformats.org/drawingml/2006/picture'><pic:pic><pic:blipFill>"
-      "<a:blip r:embed='png'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline>"
-      "</w:drawing></w:r>";
   // The package holds about one picture, which is large enough to be allowed all that a short
   // document may add, the room for four copies, and more for each byte that it holds.
   const ByteVector picture =
       JoinBytes({PngHeader::kSignature, ByteVector(limits::kMaxShortDocumentBytes / 4)});
   const auto drawn = [&](size_t uses) {
-    return DocxBuilder("<w:p>" + Repeated(uses, inlinePicture) + "</w:p>")
+    return DocxBuilder("<w:p>" + Repeated(uses, InlinePictureXml("png")) + "</w:p>")
         .Image("png", "a.png", picture)
         .Build();
   };

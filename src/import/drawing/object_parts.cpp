@@ -53,21 +53,27 @@ std::optional<ObjectParts::Preview> MakePreview(ByteSpan picture, ImageFormat de
   return ObjectParts::Preview{ByteVector(picture.begin(), picture.end()), file};
 }
 
+std::optional<SharedBuffer> Unpack(const Part& part) {
+  SharedBuffer bytes;
+  if (!part.GetData(bytes.SetSize(part.DataSize().value_or(0)))) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
-std::optional<ByteSpan> ObjectParts::Read(const Part& part) {
+const SharedBuffer* ObjectParts::Read(const Part& part) {
   PartState& state = m_parts[&part];
   ++state.reads;
-  std::optional<ByteVector>& data = state.reads == 1 ? m_lastRead : state.kept;
+  std::optional<SharedBuffer>& data = state.reads == 1 ? m_lastRead : state.kept;
   if (state.reads == 2 && m_lastReadPart == &part) {
     // Bytes still at hand are neither unpacked again nor held twice.
     data = std::exchange(m_lastRead, std::nullopt);
     m_lastReadPart = nullptr;
   } else if (state.reads <= 2) {
-    data = part.GetData();
+    data = Unpack(part);
     if (state.reads == 1) m_lastReadPart = &part;
   }
-  return data ? std::optional<ByteSpan>(*data) : std::nullopt;
+  return data ? &*data : nullptr;
 }
 
 uint32_t ObjectParts::AddOleObject(const Part& storage) {
@@ -75,20 +81,23 @@ uint32_t ObjectParts::AddOleObject(const Part& storage) {
   return Narrow<uint32_t>(m_oleObjects.size());
 }
 
-std::optional<ByteSpan> ObjectParts::ReadPicture(const DrawObject& object) {
+// Each use beyond the first is charged here, before the chunk that holds it makes its copy.
+std::optional<SharedBuffer> ObjectParts::ReadPicture(const DrawObject& object) {
   const Part* part = m_package.FindPart(object.m_partPath);
   if (!part) return std::nullopt;
   if (std::exchange(m_parts[part].written, true)) m_budget.Charge(object.m_dataSize);
-  const std::optional<ByteSpan> picture = Read(*part);
-  Require(picture.has_value(), FilterError::ReadFailed);
-  return picture;
+  const SharedBuffer* picture = Read(*part);
+  Require(picture != nullptr, FilterError::ReadFailed);
+  SharedBuffer shared;
+  shared.Share(*picture);
+  return shared;
 }
 
 std::optional<ByteVector> ObjectParts::ImportOleObject(const DrawObject& object) {
-  const std::optional<ByteSpan> bytes = Read(*m_oleObjects[object.m_oleIndex - 1]);
-  if (!bytes || !IsCompoundFile(*bytes)) return std::nullopt;
-  m_budget.Charge(bytes->size());
-  ByteVector storage(bytes->begin(), bytes->end());
+  const SharedBuffer* bytes = Read(*m_oleObjects[object.m_oleIndex - 1]);
+  if (!bytes || !IsCompoundFile(bytes->Bytes())) return std::nullopt;
+  m_budget.Charge(bytes->Size());
+  ByteVector storage(bytes->Bytes().begin(), bytes->Bytes().end());
 
   const Preview* preview = PreviewOf(object);
   if (!preview) return storage;
@@ -104,10 +113,10 @@ const ObjectParts::Preview* ObjectParts::PreviewOf(const DrawObject& object) {
   PartState& state = m_parts[part];
   if (!std::exchange(state.converted, true)) {
     // Kept for the whole import, the preview is worth making only if an object can hold a copy.
-    const std::optional<ByteSpan> picture = Read(*part);
-    const uint64_t held = picture ? MetafileSizeOf(*picture) : 0;
+    const SharedBuffer* picture = Read(*part);
+    const uint64_t held = picture ? MetafileSizeOf(picture->Bytes()) : 0;
     if (picture && m_budget.CanAfford(2 * held) && m_budget.TryCharge(held)) {
-      state.preview = MakePreview(*picture, object.m_format);
+      state.preview = MakePreview(picture->Bytes(), object.m_format);
     }
   }
   // Without it, the object shows what its storage holds, as when its preview cannot be converted.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frame/shared_buffer.h"
 #include "hostdoc/object_budget.h"
 #include "hostdoc/object_records.h"
 #include "package/package_reader.h"
@@ -19,13 +20,13 @@ class ObjectParts final : public ObjectSource {
   ObjectParts(const PackageReader& package, ObjectBudget& budget)
       : m_package(package), m_budget(budget) {}
 
-  // Valid until the next call; nothing when the part is damaged.
-  std::optional<ByteSpan> Read(const Part& part);
+  // Valid until the next call, unless shared; nothing when the part is damaged.
+  const SharedBuffer* Read(const Part& part);
 
   // Gives the m_oleIndex of an object that is embedded in this part.
   uint32_t AddOleObject(const Part& storage);
 
-  std::optional<ByteSpan> ReadPicture(const DrawObject& object) override;
+  std::optional<SharedBuffer> ReadPicture(const DrawObject& object) override;
   std::optional<ByteVector> ImportOleObject(const DrawObject& object) override;
 
   // An embedded object's picture as the host draws it, a metafile, or else as its file.
@@ -37,7 +38,7 @@ class ObjectParts final : public ObjectSource {
  private:
   struct PartState {
     uint32_t reads = 0;
-    std::optional<ByteVector> kept;  // from the second read on
+    std::optional<SharedBuffer> kept;  // from the second read on
     bool written = false;
     bool converted = false;
     std::optional<Preview> preview;  // for every object that shows it
@@ -48,7 +49,7 @@ class ObjectParts final : public ObjectSource {
   const PackageReader& m_package;
   ObjectBudget& m_budget;
   std::unordered_map<const Part*, PartState> m_parts;
-  std::optional<ByteVector> m_lastRead;
+  std::optional<SharedBuffer> m_lastRead;
   const Part* m_lastReadPart = nullptr;  // whose bytes m_lastRead holds
   std::vector<const Part*> m_oleObjects;
 };

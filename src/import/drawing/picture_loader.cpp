@@ -67,7 +67,8 @@ void PictureLoader::LoadImagePart(DrawObject& object) {
 // Gives its size; 0 when it is of no use.
 size_t PictureLoader::ExamineImagePart(const Part& part, DrawObject& object) {
   if (!MayBeMetafile(object)) return part.DataSize().value_or(0);
-  const ByteSpan image = m_parts.Read(part).value_or(ByteSpan());
+  const SharedBuffer* bytes = m_parts.Read(part);
+  const ByteSpan image = bytes ? bytes->Bytes() : ByteSpan();
   if (HasPlaceableHeader(image)) {
     object.m_format = ImageFormat::Wmf;
     object.m_flags.Set(DrawFlag::HasPlaceableHeader);

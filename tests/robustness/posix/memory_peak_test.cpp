@@ -9,8 +9,11 @@
 #include <functional>
 #include <string>
 
+#include "frame/limits.h"
 #include "support/docx.h"
 #include "support/import_helpers.h"
+#include "support/markup.h"
+#include "support/media.h"
 
 namespace zq {
 namespace {
@@ -86,6 +89,27 @@ TEST(MemoryPeak, WhitespaceBetweenElementsIsNotKept) {
     EXPECT_LT(peak.added, 2 * (unpacked + peak.block) + 16 * kMegabyte) << name;
     // Each part is held whole while it is read, and not again.
     EXPECT_LT(peak.added, kSpaces * 3 / 2) << name;
+  }
+}
+
+// A picture of 10 MB drawn 52 times was refused only after the copies that the package allowed
+// were made: a peak of 88 MB, where an import that gives no block may take 36 MB.
+TEST(MemoryPeak, APictureIsCopiedOnlyIntoTheBlock) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's own memory hides the import's";
+#endif
+  const ByteVector picture = JoinBytes({PngHeader::kSignature, ByteVector(10 * kMegabyte)});
+  // The package holds one picture, so its copies may take about five times as much.
+  constexpr size_t kAllowedCopies =
+      limits::kObjectBytesPerPackageByte + limits::kMaxShortDocumentBytes / (10 * kMegabyte);
+  for (const size_t uses : {kAllowedCopies, 10 * kAllowedCopies}) {
+    const ByteVector package =
+        DocxBuilder("<w:p>" + Repeat(InlinePictureXml("png"), uses) + "</w:p>")
+            .Image("png", "a.png", picture)
+            .Build();
+    const Peak peak = Measure([&] { return TryImport(package).block.size(); });
+    EXPECT_EQ(peak.block == 0, uses > kAllowedCopies) << uses;
+    EXPECT_LT(peak.added, 2 * (UnpackedDocx(package).Size() + peak.block) + 16 * kMegabyte) << uses;
   }
 }
 
