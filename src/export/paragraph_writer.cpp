@@ -15,16 +15,17 @@ void ParagraphWriter::SelectParagraph(uint16_t styleNumber, const ParagraphForma
   m_runs.SetParagraphStyle(m_style);
 }
 
-ParagraphNodes ParagraphWriter::BeginParagraph(XmlElementNode target, StoryPlace place) const {
+ParagraphNodes ParagraphWriter::BeginParagraph(XmlElementNode target, StoryPlace place) {
+  m_place = place;
   const ParagraphNodes nodes = AddParagraph(target);
   if (m_style) nodes.pPr.AddValChild(w::pStyle, m_style->id);
-  WriteProperties(nodes.pPr, place);
+  WriteProperties(nodes.pPr, m_paraFormat, place);
   return nodes;
 }
 
 ParagraphNodes ParagraphWriter::OpenParagraph(XmlElementNode target, StoryPlace place) const {
   const ParagraphNodes nodes = AddParagraph(target);
-  WriteProperties(nodes.pPr, place);
+  WriteProperties(nodes.pPr, m_paraFormat, place);
   WriteMarkFontSize(nodes.pPr, m_runs.Format().font->height);
   return nodes;
 }
@@ -35,9 +36,19 @@ void ParagraphWriter::WriteDefaultParagraph(XmlElementNode target) const {
   WriteMarkFontSize(AddParagraph(target).pPr, style ? style->font.height : kDefaultFontHeight);
 }
 
-void ParagraphWriter::WriteProperties(XmlElementNode pPr, StoryPlace place) const {
-  place.tabs.inList = m_paraFormat.list.numId != 0;
-  WriteParaPropsXml(pPr, m_paraFormat, m_style ? &m_style->Record().paraFormat : nullptr, place);
+void ParagraphWriter::WriteLikeCurrent(XmlElementNode target) const {
+  ParagraphFormat unnumbered = m_paraFormat;
+  unnumbered.list = {};
+  const ParagraphNodes nodes = AddParagraph(target);
+  if (m_style) nodes.pPr.AddValChild(w::pStyle, m_style->id);
+  WriteProperties(nodes.pPr, unnumbered, m_place);
+  WriteMarkFontSize(nodes.pPr, m_runs.Format().font->height);
+}
+
+void ParagraphWriter::WriteProperties(XmlElementNode pPr, const ParagraphFormat& format,
+                                      StoryPlace place) const {
+  place.tabs.inList = format.list.numId != 0;
+  WriteParaPropsXml(pPr, format, m_style ? &m_style->Record().paraFormat : nullptr, place);
 }
 
 }  // namespace zq

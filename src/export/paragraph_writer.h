@@ -22,7 +22,7 @@ class ParagraphWriter {
   void SelectParagraph(uint16_t styleNumber, const ParagraphFormat& format);
 
   // The current paragraph itself, as far as its style and properties.
-  ParagraphNodes BeginParagraph(XmlElementNode target, StoryPlace place) const;
+  ParagraphNodes BeginParagraph(XmlElementNode target, StoryPlace place);
 
   // An extra paragraph with the current one's properties and mark size, but not its style.
   ParagraphNodes OpenParagraph(XmlElementNode target, StoryPlace place) const;
@@ -30,13 +30,18 @@ class ParagraphWriter {
   // An empty paragraph in the default style. The current paragraph stays what it is.
   void WriteDefaultParagraph(XmlElementNode target) const;
 
+  // An empty paragraph that looks like the current one, without its number: style, properties and
+  // mark size.
+  void WriteLikeCurrent(XmlElementNode target) const;
+
  private:
-  void WriteProperties(XmlElementNode pPr, StoryPlace place) const;
+  void WriteProperties(XmlElementNode pPr, const ParagraphFormat& format, StoryPlace place) const;
 
   const ExportStyles& m_styles;
   RunWriter& m_runs;
   const fltexp::FE_STYLE* m_style = nullptr;  // null in a document without styles
   ParagraphFormat m_paraFormat;
+  StoryPlace m_place;  // of the current paragraph
 };
 
 // An empty w:p with an empty w:pPr.

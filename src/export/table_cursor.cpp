@@ -10,7 +10,9 @@ TableCursor::TableCursor(const fltexp::FE_TABLE& table, XmlElementNode parent,
 
 bool TableCursor::NextCell() {
   if (m_lastContent == Content::Nothing) m_paragraphs.WriteDefaultParagraph(m_tc);
-  if (m_lastContent == Content::Table) m_tc.AddChildElement(w::p);
+  // The host needs no paragraph after a table that ends its cell, and the one that the markup needs
+  // takes no more room than the paragraph before it, rather than the document's default spacing.
+  if (m_lastContent == Content::Table) m_paragraphs.WriteLikeCurrent(m_tc);
 
   m_col = NextWrittenColumn(m_table.Row(m_row), m_col);
   if (m_col < m_table.m_cols) {

@@ -179,6 +179,27 @@ TEST_F(ExportTables, NestsTablesAndEndsEachCellWithAParagraph) {
   EXPECT_EQ(docx.Elements("w:tblInd").at(1), "<w:tblInd w:w='0' w:type='dxa'/>");
 }
 
+// The host has no paragraph after a table that ends its cell. The one that the markup needs there
+// must not add the document's default spacing to the cell, nor a number of its own.
+TEST_F(ExportTables, EndsACellAfterATableWithAParagraphLikeTheOneBefore) {
+  HostParaFormat spaced = ListParagraph(ListType::Decimal);
+  spaced.spaceBefore = 120;
+  spaced.lineSpacing = HostParaFormat::kLineHeightBit | 240;
+  const uint16_t start = Body().Next();
+  Body().Paragraph(u"inner", spaced);
+  const HostCell inner = CellFrom(start, 0);
+  Body().TableOver(1, {inner}, TableList::FirstExtra).TableOver(1, {inner});
+  const UnpackedDocx docx = Result();
+  ASSERT_EQ(Outline(docx), "<[(<[(inner.)]>.)]>.");
+  const std::vector<std::string> pPr = docx.Elements("w:pPr");
+  ASSERT_EQ(pPr.size(), 3u);
+  const std::string spacing = "<w:spacing w:before='120' w:line='240' w:lineRule='atLeast'/>";
+  EXPECT_THAT(pPr[0], HasSubstr(spacing));
+  EXPECT_THAT(pPr[1], HasSubstr(spacing));
+  EXPECT_THAT(pPr[1], Not(HasSubstr("w:numPr")));
+  EXPECT_THAT(pPr[1], HasSubstr("<w:rPr><w:sz w:val='20'/></w:rPr>"));
+}
+
 TEST_F(ExportTables, CutsAParagraphInWhichATableBegins) {
   Body().Text(u"before\v");
   const uint16_t start = Body().Next();
