@@ -21,7 +21,8 @@ class ChunkStore {
       m_rest = ByteWriter(m_block.SetSize(kBlockSize));
     }
     const MutableByteSpan place = m_rest.Take(chunk.Size());
-    std::ranges::copy(chunk.Bytes(), place.begin());
+    const ByteSpan bytes = chunk.Bytes();
+    std::copy(bytes.begin(), bytes.end(), place.begin());  // one block move, not a byte at a time
     return m_block.Slice(place);
   }
 
