@@ -12,7 +12,7 @@ namespace {
 constexpr uint8_t kRoundBullet = 0xB7;  // in the Symbol font
 
 void SetListNumber(ListBlock& block, const ListItem& item) {
-  block.type = ListTypeOf(item.level->Format());
+  block.type = ListTypeOf(item.lookLevel->Format());
   block.number = std::in_range<uint16_t>(item.number) && item.number > 0
                      ? static_cast<uint16_t>(item.number)
                      : 1;
@@ -33,10 +33,10 @@ void Lists::ApplyNumbering() {
   const std::optional<ListItem> item = m_counter.Count(props.listId, props.listLevel);
   if (!item) return;
 
-  ReplayParaProps(props, item->level->paraTokens);
+  ReplayParaProps(props, item->lookLevel->paraTokens);
   ListBlock block = MakeBlock(*item, m_format.m_runProps, Toggle::No);
-  if (item->level->IsNumbered()) ContinueOrRestart(block, *item);
-  if (block.type == ListType::None) return InsertLevelText(*item->level);
+  if (item->lookLevel->IsNumbered()) ContinueOrRestart(block, *item);
+  if (block.type == ListType::None) return InsertLevelText(*item->lookLevel);
   m_format.hostParaFormat.list = block;
   m_story.chunkBlocks.Set(ChunkBlock::ParaFormatTails);
 }
@@ -47,9 +47,9 @@ ListBlock Lists::NumberStyle(ParaProps& paraProps, const RunProps& runProps) {
   if (!item) return {};
 
   item->parent = nullptr;
-  ReplayParaProps(paraProps, item->level->paraTokens);
+  ReplayParaProps(paraProps, item->lookLevel->paraTokens);
   ListBlock block = MakeBlock(*item, runProps, Toggle::Yes);
-  if (item->level->IsNumbered() && !item->restarts) block.flags.Set(ListFlag::Continue);
+  if (item->lookLevel->IsNumbered() && !item->restarts) block.flags.Set(ListFlag::Continue);
   return block.type == ListType::None ? ListBlock{} : block;
 }
 
@@ -59,7 +59,7 @@ void Lists::ResetStoryState() {
 }
 
 ListBlock Lists::MakeBlock(const ListItem& item, const RunProps& runProps, Toggle toggle) {
-  const ListLevelRec& level = *item.level;
+  const ListLevelRec& level = *item.lookLevel;
   ListBlock block;
   block.level = static_cast<uint16_t>(level.ilvl + 1);
   block.separator = level.separator;
@@ -74,15 +74,14 @@ ListBlock Lists::MakeBlock(const ListItem& item, const RunProps& runProps, Toggl
 }
 
 void Lists::SetAffixes(ListBlock& block, const ListItem& item) {
-  const ListLevelRec& level = *item.level;
+  const ListLevelRec& level = *item.lookLevel;
   const bool followsParent = level.multiLevel && item.parent && item.parent->ownPlaceholder;
   const NumberAffix prefix = followsParent ? PrefixAfterParent(level, *item.parent) : level.prefix;
   block.charBefore = prefix.character;
   block.charAfter = level.suffix.character;
   if (!m_capabilities.Has(Capability::ListTexts)) return;
 
-  const bool multiLevel = level.multiLevel || (level.ilvl == 0 && item.inMultiLevelList);
-  block.flags.Set(multiLevel ? ListFlag::MultiLevel : ListFlag::PlainNumber);
+  block.flags.Set(item.IsMultiLevelNumber() ? ListFlag::MultiLevel : ListFlag::PlainNumber);
   block.prefixId = Narrow<uint16_t>(prefix.textId);
   block.suffixId = Narrow<uint16_t>(level.suffix.textId);
   if (block.prefixId != 0) block.charBefore = u'\0';
@@ -129,20 +128,22 @@ const FontRecord& Lists::SelectListFont(const RunProps& props, char16_t characte
 }
 
 void Lists::ContinueOrRestart(ListBlock& block, const ListItem& item) {
-  NumberRun& run = m_runs[item.level->ilvl][ToIndex(block.type.Get())];
+  NumberRun& run = m_runs[item.lookLevel->ilvl][ToIndex(block.type.Get())];
   const uint16_t number = block.number;
-  const bool continues =
-      run.list == item.list && !item.restarts && (!run.last || number == *run.last + 1);
-  const bool restarts = !continues && (run.list || item.restarts);
+  const bool continues = run.abstractNumId == item.abstractNumId && !item.restarts &&
+                         (!run.last || number == *run.last + 1);
+  const bool restarts = !continues && (run.abstractNumId || item.restarts);
 
   if (!continues || !run.last) run.first = number;
-  run.list = item.list;
+  run.abstractNumId = item.abstractNumId;
   run.last = number;
   block.number = run.first;
   block.flags.Set(restarts ? ListFlag::Restart : ListFlag::Continue);
 
-  for (RunsByType& deeper : std::span(m_runs).subspan(item.level->ilvl + 1)) {
-    for (NumberRun& each : deeper) each = continues ? NumberRun{each.list, 0, {}} : NumberRun{};
+  for (RunsByType& deeper : std::span(m_runs).subspan(item.lookLevel->ilvl + 1)) {
+    for (NumberRun& each : deeper) {
+      each = continues ? NumberRun{each.abstractNumId, 0, {}} : NumberRun{};
+    }
   }
 }
 

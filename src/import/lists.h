@@ -37,7 +37,7 @@ class Lists {
  private:
   // The host counts on by itself through the paragraphs that continue a run of numbers.
   struct NumberRun {
-    std::optional<uint32_t> list;
+    std::optional<uint32_t> abstractNumId;
     uint16_t first = 0;
     std::optional<uint16_t> last;
   };
