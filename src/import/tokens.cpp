@@ -20,6 +20,7 @@ bool ReplayBorder(BorderSet& target, const Token& token) {
   return side != nullptr;
 }
 
+// A toggling flag with the value true, which a replay with Toggle::Yes inverts.
 bool Inverts(const Token& token) {
   const std::optional<RunFlag> flag = RunFlagOf(token.key);
   return flag && kTogglingFlags.Has(*flag) && token.Value().On();
@@ -30,17 +31,39 @@ bool SetsTheSame(const Token& a, const Token& b) {
          (a.key != Element::tab || a.Tab() == b.Tab());
 }
 
+// A false value of a toggling flag clears it whatever came before, and each true one inverts it.
+// So the flag ends inverted when an odd number of trues follows the last false, and `token`, one
+// more true, would undo that.
+bool UndoesEarlierInversion(const TokenList& tokens, const Token& token) {
+  bool inverted = false;
+  for (const Token& earlier : tokens) {
+    if (SetsTheSame(earlier, token)) inverted = Inverts(earlier) && !inverted;
+  }
+  return inverted;
+}
+
+void Append(TokenList& tokens, const Token& token) {
+  if (tokens.size() < limits::kMaxRecordedTokens) tokens.push_back(token);
+}
+
 }  // namespace
 
+// A token that sets a value makes the earlier ones of its key idle, and takes their place. One
+// that inverts a flag takes the place of the earlier inversions: it stays when they came to
+// nothing, and goes with them when they came to one. Those before a false value come to nothing.
 TokenList CombineTokens(const TokenList& base, const TokenList& own) {
   TokenList tokens = base;
   for (const Token& token : own) {
-    const bool inverts = Inverts(token);
-    const size_t undone = std::erase_if(tokens, [&](const Token& earlier) {
-      return SetsTheSame(earlier, token) && (!inverts || Inverts(earlier));
+    if (!Inverts(token)) {
+      std::erase_if(tokens, [&](const Token& earlier) { return SetsTheSame(earlier, token); });
+      Append(tokens, token);
+      continue;
+    }
+    const bool cancelsOut = UndoesEarlierInversion(tokens, token);
+    std::erase_if(tokens, [&](const Token& earlier) {
+      return SetsTheSame(earlier, token) && Inverts(earlier);
     });
-    const bool cancelsOut = inverts && undone % 2 != 0;
-    if (!cancelsOut && tokens.size() < limits::kMaxRecordedTokens) tokens.push_back(token);
+    if (!cancelsOut) Append(tokens, token);
   }
   return tokens;
 }

@@ -75,15 +75,18 @@ TEST(ImportStyles, LayerDefaultsBasesAndOwnProperties) {
 TEST(ImportStyles, BoldOnBoldIsNotBold) {
   const std::string on = RunPr("<w:b/><w:dstrike/>");
   const std::string off = RunPr("<w:b w:val='0'/>");
-  const BlockView block =
-      ImportStyles(Style("paragraph", "Normal") + Style("paragraph", "p1", "", on) +
-                       Style("paragraph", "p2", "p1", on) + Style("paragraph", "p3", "p2", on) +
-                       Style("paragraph", "p4", "p3", off) + Style("character", "c1", "", on) +
-                       Style("character", "c2", "c1", on) + Style("character", "off", "c1", off) +
-                       Style("character", "offOn", "off", on),
-                   Styled("1", "p1") + Styled("2", "p2") + Styled("3", "p3") + Styled("4", "p4") +
-                       Styled("5", "p1", "c1") + Styled("6", "p1", "c2") +
-                       Styled("7", "p1", "off") + Styled("8", "p1", "offOn"));
+  // The later of two w:b in one style wins, and what the base did before it does not count.
+  const std::string onThenOff = RunPr("<w:b/><w:dstrike/><w:b w:val='0'/>");
+  const BlockView block = ImportStyles(
+      Style("paragraph", "Normal") + Style("paragraph", "p1", "", on) +
+          Style("paragraph", "p2", "p1", on) + Style("paragraph", "p3", "p2", on) +
+          Style("paragraph", "p4", "p3", off) + Style("character", "c1", "", on) +
+          Style("character", "c2", "c1", on) + Style("character", "off", "c1", off) +
+          Style("character", "offOn", "off", on) + Style("paragraph", "onThenOff", "", onThenOff) +
+          Style("paragraph", "onThenOffOn", "onThenOff", on),
+      Styled("1", "p1") + Styled("2", "p2") + Styled("3", "p3") + Styled("4", "p4") +
+          Styled("5", "p1", "c1") + Styled("6", "p1", "c2") + Styled("7", "p1", "off") +
+          Styled("8", "p1", "offOn") + Styled("9", "onThenOff") + Styled("0", "onThenOffOn"));
   std::u16string bold;
   for (const ParagraphView& paragraph : block.Paragraphs()) {
     for (const RunView& run : paragraph.runs) {
@@ -91,7 +94,7 @@ TEST(ImportStyles, BoldOnBoldIsNotBold) {
       EXPECT_EQ(run.font.strikeOut, 1);
     }
   }
-  EXPECT_EQ(bold, u"1368");
+  EXPECT_EQ(bold, u"13680");
 }
 
 TEST(ImportStyles, ANamedFontReplacesAnInheritedThemeFont) {
