@@ -123,18 +123,32 @@ void StoryWriter::EndParagraph(const Paragraph& paragraph, ParagraphNodes nodes)
 
 // Gives the paragraph that takes the place of `nodes` for what is still to be written.
 ParagraphNodes StoryWriter::EndSections(StoryPosition end, ParagraphNodes nodes, bool tableEnded) {
-  if (m_sections->EndsBy(end) && m_tables.Target() == m_root) {
-    // Readers take an empty paragraph that holds a w:sectPr for the break alone. It is that when
-    // the next section has no text of its own either.
-    const bool isEmpty = nodes.p.LastChild() == nodes.pPr;
-    if (isEmpty && !m_sections->NextEndsBy(end)) {
+  if (!m_sections->EndsBy(end)) return nodes;
+  switch (HolderOfSectionEnd(end, nodes, tableEnded)) {
+    case SectionEndHolder::OwnParagraph: EndSection(nodes.pPr); break;
+    case SectionEndHolder::StandIn:
       nodes = m_paragraphs.OpenParagraph(m_root, {m_textWidth, TabsInPlace(false)});
-    }
-    if (isEmpty || !tableEnded) EndSection(nodes.pPr);
+      EndSection(nodes.pPr);
+      break;
+    case SectionEndHolder::EmptyParagraph: EndSection(AddParagraph(m_root).pPr); break;
   }
-  // A paragraph holds one w:sectPr at most, and none when it stands in a table.
+  // A paragraph holds one w:sectPr at most, so each further section that ends here, having no
+  // text, gets an empty paragraph of its own.
   while (m_sections->EndsBy(end)) EndSection(AddParagraph(m_root).pPr);
   return nodes;
+}
+
+StoryWriter::SectionEndHolder StoryWriter::HolderOfSectionEnd(StoryPosition end,
+                                                              ParagraphNodes nodes,
+                                                              bool tableEnded) const {
+  // Readers look for no w:sectPr in a table.
+  if (m_tables.Target() != m_root) return SectionEndHolder::EmptyParagraph;
+  // Readers take an empty paragraph that holds a w:sectPr for the break alone. It is that when
+  // the next section has no text of its own either.
+  if (nodes.p.LastChild() == nodes.pPr) {
+    return m_sections->NextEndsBy(end) ? SectionEndHolder::OwnParagraph : SectionEndHolder::StandIn;
+  }
+  return tableEnded ? SectionEndHolder::EmptyParagraph : SectionEndHolder::OwnParagraph;
 }
 
 void StoryWriter::EndSection(XmlElementNode pPr) {

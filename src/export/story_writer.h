@@ -37,12 +37,24 @@ class StoryWriter {
     Position Reach() const;
   };
 
+  // Where the w:sectPr of a section that ends with a paragraph goes.
+  enum class SectionEndHolder {
+    OwnParagraph,  // the paragraph's w:pPr
+    // A paragraph after it with its properties but not its style, which then takes its place: the
+    // paragraph itself stays as it is, an empty paragraph that readers keep.
+    StandIn,
+    // A paragraph of its own in the body, for the paragraph lies in a table or ends one.
+    EmptyParagraph,
+  };
+
   void WriteChunk(std::span<const HostChunk> chunks, size_t chunkIndex);
   void WriteParagraph(const Paragraph& paragraph);
   ParagraphFormat NumberedFormat(const Paragraph& paragraph);
   ParagraphNodes BeginParagraph(Position anchorsUpTo);
   void EndParagraph(const Paragraph& paragraph, ParagraphNodes nodes);
   ParagraphNodes EndSections(StoryPosition end, ParagraphNodes nodes, bool tableEnded);
+  SectionEndHolder HolderOfSectionEnd(StoryPosition end, ParagraphNodes nodes,
+                                      bool tableEnded) const;
   void EndSection(XmlElementNode pPr);
   StoryPlace Place() const;
   TabCompletion TabsInPlace(bool inTable) const;

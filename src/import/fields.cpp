@@ -100,14 +100,14 @@ void Fields::CarryOut(FieldStackEntry& field, std::u16string_view arguments) {
         m_text.InsertSymbol(symbol->character, symbol->font, symbol->size);
       }
       break;
-    case FieldType::Hyperlink: MakeFieldPathRelative(field, arguments); break;
+    case FieldType::Hyperlink: MarkLinkField(field, arguments); break;
     default: break;
   }
 }
 
-// Every host gets a link from a field, as from a w:hyperlink: the export writes all links as
-// fields.
-void Fields::MakeFieldPathRelative(FieldStackEntry& field, std::u16string_view arguments) {
+// Every host gets a link from a field, as from a w:hyperlink, since the export writes all links
+// as fields. Both are marked alike: a relative target is joined to the document's base.
+void Fields::MarkLinkField(FieldStackEntry& field, std::u16string_view arguments) {
   if (m_fieldStack.HasMark() || field.phase != FieldPhase::Result) return;
   const LinkField link = ParseLinkField(arguments);
   MarkLink(field, link.target, link.location);

@@ -32,7 +32,7 @@ class Fields {
 
   void MarkHostField(FieldStackEntry& field, std::u16string_view data);
   void CarryOut(FieldStackEntry& field, std::u16string_view arguments);
-  void MakeFieldPathRelative(FieldStackEntry& field, std::u16string_view arguments);
+  void MarkLinkField(FieldStackEntry& field, std::u16string_view arguments);
   void MarkLink(FieldStackEntry& field, std::u16string_view target, std::u16string_view location);
   void InsertPageNumberMark(ListType type);
   void AlignToFrame();
