@@ -25,14 +25,19 @@ std::u16string Escape(std::u16string_view text, std::u16string_view units) {
 
 std::u16string EscapeSpaces(std::u16string_view text) { return Escape(text, u" "); }
 
+// The parser tidies what it reads, which would change a file's name here: it gives only the kind.
+LinkKind KindOfLink(std::u16string_view link) {
+  std::u16string scratch(link);
+  return ParseLinkTarget(scratch).kind;
+}
+
 // A URL stays as it is. A path becomes the URI of the same file, in which an escape, a query or a
 // fragment would be misread: a relative path stays relative, a drive's gets "file:///" and a
 // share's "file:///" before its two slashes.
 std::u16string ExternalTarget(std::u16string_view link) {
-  std::u16string path(link);
-  const LinkKind kind = ParseLinkTarget(path).kind;
+  const LinkKind kind = KindOfLink(link);
   if (kind == LinkKind::Url || kind == LinkKind::None) return EscapeSpaces(link);
-  path = link;
+  std::u16string path(link);
   ReplaceChar(path, u'\\', u'/');
   const bool isLocal = kind == LinkKind::DrivePath || kind == LinkKind::UncPath;
   return (isLocal ? u"file:///" : u"") + Escape(path, u" #%?");
