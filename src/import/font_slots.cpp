@@ -85,10 +85,16 @@ FontSlot FontSlotChooser::FontSlotForChar(const FontSlot& current, const RunProp
 
 size_t FontSlotChooser::CountUnitsInSlot(const FontSlot& current, const RunProps& props,
                                          std::u16string_view text) {
-  // All of ASCII gets the same slot.
+  // All of ASCII gets the same slot. Text mostly repeats the few other characters that it has,
+  // so the last one that stays is not looked up again.
   const bool asciiStays = FontSlotForChar(current, props, u' ') == current;
+  char16_t lastStaying = 0;  // ASCII, so it stands for none yet
   const auto leaver = std::find_if_not(text.begin(), text.end(), [&](char16_t unit) {
-    return unit < kFirstBeyondAscii ? asciiStays : FontSlotForChar(current, props, unit) == current;
+    if (unit < kFirstBeyondAscii) return asciiStays;
+    if (unit == lastStaying) return true;
+    if (FontSlotForChar(current, props, unit) != current) return false;
+    lastStaying = unit;
+    return true;
   });
   return static_cast<size_t>(leaver - text.begin());
 }
