@@ -8,7 +8,7 @@
 #include "frame/error.h"
 #include "frame/limits.h"
 #include "frame/strings.h"
-#include "package/crc32.h"
+#include "platform/crc32.h"
 
 namespace zq {
 namespace {

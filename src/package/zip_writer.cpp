@@ -11,7 +11,7 @@
 #include "frame/error.h"
 #include "frame/numbers.h"
 #include "frame/strings.h"
-#include "package/crc32.h"
+#include "platform/crc32.h"
 
 namespace zq {
 

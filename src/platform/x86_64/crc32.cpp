@@ -1,12 +1,10 @@
-#include "package/crc32.h"
+#include "platform/crc32.h"
 
 #include <zlib.h>
 
 #include <array>
 
-#if defined(__x86_64__)
 #include <immintrin.h>
-#endif
 
 namespace zq {
 namespace {
@@ -14,7 +12,6 @@ namespace {
 // zlib takes a byte at a time or a little more. Every part that is read or written passes through
 // here, so on a processor with carry-less multiplication a long run is folded 64 bytes at a time
 // into 16, and only those 16 and the few bytes after the last whole block are left to zlib.
-#if defined(__x86_64__)
 
 constexpr size_t kLanes = 4;
 constexpr size_t kLaneSize = sizeof(__m128i);
@@ -66,14 +63,10 @@ bool CanFold() {
   return supported;
 }
 
-#endif
-
 }  // namespace
 
 uint32_t Crc32(uint32_t crc, ByteSpan data) {
-#if defined(__x86_64__)
   if (data.size() >= kLeastFolded && CanFold()) return FoldedCrc32(crc, data);
-#endif
   return static_cast<uint32_t>(crc32_z(crc, data.data(), data.size()));
 }
 

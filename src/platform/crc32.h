@@ -1,9 +1,9 @@
-// The CRC-32 of ZIP entries.
+// The CRC-32 of ZIP entries, with what help the processor has for it.
 #pragma once
 
 #include <cstdint>
 
-#include "frame/bytes.h"
+#include "platform/raw_bytes.h"
 
 namespace zq {
 
