@@ -41,12 +41,12 @@ std::string_view EscapeAscii(char16_t unit, bool inAttribute) {
 
 // Sixteen bytes of text as one vector, which GCC and Clang compare a unit at a time in a few
 // instructions. Nearly all text is plain ASCII, and goes through this way.
-using ByteVector [[gnu::vector_size(16)]] = uint8_t;
-using UnitVector [[gnu::vector_size(16)]] = uint16_t;
-using HalfByteVector [[gnu::vector_size(8)]] = uint8_t;
+using ByteLanes [[gnu::vector_size(16)]] = uint8_t;
+using UnitLanes [[gnu::vector_size(16)]] = uint16_t;
+using HalfByteLanes [[gnu::vector_size(8)]] = uint8_t;
 
 template <class Char>
-using VectorOf = std::conditional_t<sizeof(Char) == 1, ByteVector, UnitVector>;
+using VectorOf = std::conditional_t<sizeof(Char) == 1, ByteLanes, UnitLanes>;
 
 template <class Char>
 constexpr size_t kUnitsPerVector = sizeof(VectorOf<Char>) / sizeof(Char);
@@ -64,7 +64,7 @@ size_t CopyPlainUnits(const Char* units, char* out) {
   if constexpr (sizeof(Char) == 1) {
     std::memcpy(out, &block, sizeof block);
   } else {
-    const auto bytes = __builtin_convertvector(block, HalfByteVector);
+    const auto bytes = __builtin_convertvector(block, HalfByteLanes);
     std::memcpy(out, &bytes, sizeof bytes);
   }
   // The first unit lies in the low bits of the first half.
