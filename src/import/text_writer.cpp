@@ -1,6 +1,9 @@
 #include "import/text_writer.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "frame/numbers.h"
 #include "import/char_format.h"
@@ -10,6 +13,27 @@ namespace {
 
 // These would end the story or the paragraph, or stand for an object that is not there.
 bool IsReserved(char16_t unit) { return unit <= kObjectChar || unit == kParagraphMark; }
+
+// Eight units as one vector, which GCC and Clang compare in a few instructions.
+using UnitLanes [[gnu::vector_size(16)]] = uint16_t;
+constexpr size_t kUnitsPerLanes = sizeof(UnitLanes) / sizeof(char16_t);
+
+// Where the first reserved unit is, or the end. Text has very few, so it is looked through eight
+// units at a time.
+size_t FirstReserved(std::u16string_view text) {
+  size_t at = 0;
+  for (; text.size() - at >= kUnitsPerLanes; at += kUnitsPerLanes) {
+    UnitLanes units;
+    std::memcpy(&units, text.data() + at, sizeof units);
+    const UnitLanes reserved =
+        (units <= uint16_t{kObjectChar}) | (units == uint16_t{kParagraphMark});
+    std::array<uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &reserved, sizeof reserved);
+    if ((halves[0] | halves[1]) != 0) break;
+  }
+  return static_cast<size_t>(std::find_if(text.begin() + at, text.end(), IsReserved) -
+                             text.begin());
+}
 
 // Symbol fonts have their glyphs both at the code of a byte and in this private range.
 constexpr char16_t kFirstPrivateSymbol = 0xF020;
@@ -72,7 +96,7 @@ void TextWriter::InsertSymbol(char16_t character, std::u16string_view font, uint
 
 void TextWriter::AppendText(std::u16string_view text) {
   while (!text.empty()) {
-    const size_t plain = std::find_if(text.begin(), text.end(), IsReserved) - text.begin();
+    const size_t plain = FirstReserved(text);
     AppendInSlots(text.substr(0, plain));
     text.remove_prefix(std::min(plain + 1, text.size()));
   }

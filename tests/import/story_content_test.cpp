@@ -75,6 +75,15 @@ TEST(StoryContent, SpecialCharactersHaveTheHostsCodes) {
                    "</w:r></w:p>"),
             u"\x0B\x0B\x0B\x0C\x0E\t-\x1F\n");
   EXPECT_EQ(TextOf(ParagraphXml(" a&#10;b&#9;😀 ")), u" ab\t😀 \n");
+  // A long text is looked through many characters at a time, and a line feed anywhere is dropped.
+  for (size_t at = 0; at <= 20; ++at) {
+    const std::string before(at, 'a');
+    const std::string after(20 - at, 'b');
+    const std::string kept = before + after;
+    EXPECT_EQ(TextOf(ParagraphXml(before + "&#10;" + after)),
+              std::u16string(kept.begin(), kept.end()) + u"\n")
+        << at;
+  }
   EXPECT_EQ(TextOf("<w:p><w:r><w:sym w:font='Arial' w:char='0001'/><w:t>a</w:t>"
                    "<w:sym w:font='Arial' w:char='0000'/></w:r></w:p>"),
             u"a\n");
