@@ -5,8 +5,8 @@
 #include "hostdoc/object_records.h"
 #include "import/drawing/object_parts.h"
 #include "import/drawing/text_boxes.h"
-#include "import/headers_footers.h"
-#include "import/stories.h"
+#include "import/sections/headers_footers.h"
+#include "import/text/stories.h"
 #include "package/link_resolver.h"
 #include "package/package_reader.h"
 

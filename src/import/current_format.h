@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "hostdoc/formats.h"
-#include "import/para_props.h"
-#include "import/run_props.h"
+#include "import/properties/para_props.h"
+#include "import/properties/run_props.h"
 
 namespace zq {
 

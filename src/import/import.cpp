@@ -7,9 +7,9 @@
 #include "hostdoc/frame_placer.h"
 #include "hostdoc/result_block.h"
 #include "import/components.h"
-#include "import/numbering_reader.h"
-#include "import/style_converter.h"
-#include "import/styles_reader.h"
+#include "import/lists/numbering_reader.h"
+#include "import/styles/style_converter.h"
+#include "import/styles/styles_reader.h"
 #include "platform/file.h"
 #include "platform/pointers.h"
 

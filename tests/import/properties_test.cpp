@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/limits.h"
-#include "import/token_recorder.h"
+#include "import/styles/token_recorder.h"
 #include "support/docx.h"
 
 namespace zq {

@@ -1,8 +1,8 @@
 // The parts that are read before any text: fonts, theme, settings and document properties.
 #include <gtest/gtest.h>
 
-#include "import/font_slots.h"
-#include "import/settings.h"
+#include "import/parts/font_slots.h"
+#include "import/parts/settings.h"
 #include "package/package_reader.h"
 #include "support/docx.h"
 #include "xml/sax_parser.h"

@@ -1,10 +1,10 @@
-#include "import/values.h"
+#include "import/properties/values.h"
 
 #include <gtest/gtest.h>
 
-#include "import/borders.h"
-#include "import/colors.h"
-#include "import/languages.h"
+#include "import/properties/borders.h"
+#include "import/properties/colors.h"
+#include "import/properties/languages.h"
 #include "platform/screen.h"
 
 namespace zq {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "import/drawing/drawingml_position.h"
-#include "import/values.h"
+#include "import/properties/values.h"
 
 namespace zq {
 namespace {

@@ -6,11 +6,11 @@
 
 #include "hostdoc/frame_record.h"
 #include "import/drawing/shape.h"
-#include "import/field_stack.h"
-#include "import/sections.h"
-#include "import/settings.h"
+#include "import/fields/field_stack.h"
+#include "import/parts/settings.h"
+#include "import/sections/sections.h"
 #include "import/story_state.h"
-#include "import/text_writer.h"
+#include "import/text/text_writer.h"
 
 namespace zq {
 

@@ -3,8 +3,8 @@
 #include <span>
 
 #include "import/drawing/drawings.h"
-#include "import/sections.h"
-#include "import/stories.h"
+#include "import/sections/sections.h"
+#include "import/text/stories.h"
 
 namespace zq {
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "frame/strings.h"
-#include "import/colors.h"
 #include "import/drawing/drawingml_position.h"
-#include "import/values.h"
+#include "import/properties/colors.h"
+#include "import/properties/values.h"
 
 namespace zq {
 namespace {

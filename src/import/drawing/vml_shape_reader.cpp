@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "import/colors.h"
 #include "import/drawing/vml_attributes.h"
-#include "import/values.h"
+#include "import/properties/colors.h"
+#include "import/properties/values.h"
 
 namespace zq {
 namespace {

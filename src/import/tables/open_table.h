@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "import/current_format.h"
-#include "import/prescan.h"
 #include "import/tables/banding.h"
 #include "import/tables/row_finisher.h"
 #include "import/tables/table_grid.h"
+#include "import/text/prescan.h"
 
 namespace zq {
 

@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "import/parts/theme.h"
 #include "import/tables/cell_borders.h"
 #include "import/tables/cell_formats.h"
-#include "import/theme.h"
 
 namespace zq {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "import/current_format.h"
-#include "import/paragraphs.h"
-#include "import/settings.h"
+#include "import/parts/settings.h"
 #include "import/tables/open_table.h"
 #include "import/tables/table_text.h"
+#include "import/text/paragraphs.h"
 
 namespace zq {
 

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "frame/numbers.h"
+#include "import/styles/tokens.h"
 #include "import/tables/table_model.h"
-#include "import/tokens.h"
 
 namespace zq {
 

@@ -1,7 +1,7 @@
 #include "import/tables/table_props_reader.h"
 
 #include "frame/strings.h"
-#include "import/token_recorder.h"
+#include "import/styles/token_recorder.h"
 
 namespace zq {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "import/borders.h"
+#include "import/properties/borders.h"
 #include "import/tables/table_import_context.h"
 #include "import/tables/table_style.h"
 #include "xml/sax_parser.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "import/bookmarks.h"
-#include "import/content_level.h"
-#include "import/prescan.h"
+#include "import/fields/bookmarks.h"
 #include "import/tables/table_import_context.h"
 #include "import/tables/table_props_reader.h"
+#include "import/text/content_level.h"
+#include "import/text/prescan.h"
 #include "xml/sax_parser.h"
 
 namespace zq {

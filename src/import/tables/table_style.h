@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "import/style_sheet.h"
+#include "import/styles/style_sheet.h"
 #include "import/tables/table_props.h"
 
 namespace zq {

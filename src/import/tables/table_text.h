@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "import/sections.h"
+#include "import/sections/sections.h"
 #include "import/story_state.h"
 #include "import/tables/table_model.h"
 

@@ -1,0 +1,152 @@
+#include "import/text/text_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "frame/numbers.h"
+#include "import/styles/char_format.h"
+
+namespace zq {
+namespace {
+
+// These would end the story or the paragraph, or stand for an object that is not there.
+bool IsReserved(char16_t unit) { return unit <= kObjectChar || unit == kParagraphMark; }
+
+// Eight units as one vector, which GCC and Clang compare in a few instructions.
+using UnitLanes [[gnu::vector_size(16)]] = uint16_t;
+constexpr size_t kUnitsPerLanes = sizeof(UnitLanes) / sizeof(char16_t);
+
+// Where the first reserved unit is, or the end. Text has very few, so it is looked through eight
+// units at a time.
+size_t FirstReserved(std::u16string_view text) {
+  size_t at = 0;
+  for (; text.size() - at >= kUnitsPerLanes; at += kUnitsPerLanes) {
+    UnitLanes units;
+    std::memcpy(&units, text.data() + at, sizeof units);
+    const UnitLanes reserved =
+        (units <= uint16_t{kObjectChar}) | (units == uint16_t{kParagraphMark});
+    std::array<uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &reserved, sizeof reserved);
+    if ((halves[0] | halves[1]) != 0) break;
+  }
+  return static_cast<size_t>(std::find_if(text.begin() + at, text.end(), IsReserved) -
+                             text.begin());
+}
+
+// Symbol fonts have their glyphs both at the code of a byte and in this private range.
+constexpr char16_t kFirstPrivateSymbol = 0xF020;
+constexpr char16_t kLastPrivateSymbol = 0xF0FF;
+
+char16_t MapSymbol(char16_t character, const FontRecord& font) {
+  const auto byte = static_cast<uint8_t>(character);
+  const bool isPrivate = character >= kFirstPrivateSymbol && character <= kLastPrivateSymbol;
+  const bool isCode = character == byte && font.charset == kSymbolCharset;
+  return isPrivate || isCode ? Windows1252ToUnicode(byte) : character;
+}
+
+}  // namespace
+
+bool TextWriter::MayInsertText() {
+  if (m_format.m_runProps.flags.Has(RunFlag::Hidden)) return false;
+  FieldStackEntry* field = m_fieldStack.Current();
+  if (!field) return true;
+  if (field->phase == FieldPhase::Instruction) return false;
+  if (field->flags.Has(FieldFlag::AwaitsPageFormat)) ContinueFieldMark(*field);
+  return !field->flags.Has(FieldFlag::DropResult);
+}
+
+// A page number should look like the result that it replaces, not like its instruction.
+void TextWriter::ContinueFieldMark(FieldStackEntry& field) {
+  field.flags.Clear(FieldFlag::AwaitsPageFormat);
+  CStoryBuilder& builder = m_story.builder;
+  const CharRun* last = builder.LastRun();
+  if (m_fieldStack.HasMark() || builder.Length() != builder.RunEnd() || !last) return;
+  if (last->attributes.mark.type != MarkType::PageNumber) return;
+
+  m_fieldStack.ResumeMark(last->attributes.mark);
+  ForceCharFormat();
+  m_fieldStack.EndMark();
+  builder.MergeLastRuns();
+}
+
+void TextWriter::InsertRunText(std::u16string_view text) {
+  if (!MayInsertText()) return;
+  if (m_format.m_runProps.flags.Has(RunFlag::Caps)) {
+    m_capitals.resize(text.size());
+    std::transform(text.begin(), text.end(), m_capitals.begin(), ToUpperWide);
+    text = m_capitals;
+  }
+  AppendText(text);
+  ApplyCharFormat();
+}
+
+void TextWriter::InsertSymbol(char16_t character, std::u16string_view font, uint32_t size) {
+  ApplyCharFormat();
+  RunProps& props = m_format.m_runProps;
+  const RunProps saved = props;
+  if (!font.empty()) props.SetAllFonts(m_fonts.FindOrAddFontByName(font));
+  if (size != 0) props.size = props.sizeCs = Saturate<int32_t>(size);
+
+  character = MapSymbol(character, m_fonts[m_theme.FontOf(props.FontFor(Script::Ascii))].record);
+  InsertRunText({&character, 1});
+  props = saved;
+}
+
+void TextWriter::AppendText(std::u16string_view text) {
+  while (!text.empty()) {
+    const size_t plain = FirstReserved(text);
+    AppendInSlots(text.substr(0, plain));
+    text.remove_prefix(std::min(plain + 1, text.size()));
+  }
+}
+
+void TextWriter::AppendInSlots(std::u16string_view text) {
+  while (!text.empty()) {
+    FontSlotForChar(text.front());
+    const size_t count = 1 + m_slots.CountUnitsInSlot(m_slot, m_format.m_runProps, text.substr(1));
+    m_story.builder.Append(text.substr(0, count));
+    text.remove_prefix(count);
+  }
+}
+
+Position TextWriter::InsertObjectChar() {
+  m_story.builder.Append(kObjectChar);
+  ApplyCharFormat();
+  return m_story.builder.Length();
+}
+
+void TextWriter::FontSlotForChar(char16_t unit) {
+  const FontSlot slot = m_slots.FontSlotForChar(m_slot, m_format.m_runProps, unit);
+  if (slot != m_slot) ApplyCharFormat();
+  m_slot = slot;
+}
+
+void TextWriter::ApplyCharFormat() {
+  if (m_story.builder.Length() != m_story.builder.RunEnd()) CloseRun();
+}
+
+void TextWriter::ForceCharFormat() {
+  if (m_fieldStack.HasMark() || !m_story.builder.LastRun()) {
+    CloseRun();
+  } else {
+    ApplyCharFormat();
+  }
+}
+
+void TextWriter::CloseRun() {
+  if (m_story.endMarkWritten) return;
+  const RunProps& props = m_format.m_runProps;
+  const HostCharFormat format = MakeCharFormat(props, m_slot, m_fonts, m_theme, Contrast::Ensure);
+  m_story.builder.AddCharRun({
+      .font = m_story.builder.InternFont(format.font),
+      .verticalOffset = format.verticalOffset,
+      .style = m_styles.HostNumberOfRun(props.style, m_format.m_paraProps.style),
+      .color = format.color,
+      .background = format.background,
+      .mark = m_fieldStack.CurrentMark(),
+  });
+}
+
+}  // namespace zq

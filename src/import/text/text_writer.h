@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "import/current_format.h"
+#include "import/fields/field_stack.h"
+#include "import/parts/font_slots.h"
+#include "import/story_state.h"
+#include "import/styles/style_sheet.h"
+
+namespace zq {
+
+// Puts characters into the story and closes runs over them, in the current format and mark.
+class TextWriter {
+ public:
+  TextWriter(Fonts& fonts, const Theme& theme, FontSlotChooser& slots, const StyleSheet& styles,
+             StoryState& story, CurrentFormat& format, FieldStack& fields)
+      : m_fonts(fonts),
+        m_theme(theme),
+        m_slots(slots),
+        m_styles(styles),
+        m_story(story),
+        m_format(format),
+        m_fieldStack(fields) {}
+
+  // Not in hidden text, a field's instruction or a dropped result.
+  bool MayInsertText();
+
+  // Both do nothing unless MayInsertText. An empty `font` and a `size` of 0 are those of the text.
+  void InsertRunText(std::u16string_view text);
+  void InsertSymbol(char16_t character, std::u16string_view font, uint32_t size);
+
+  // Without asking, and leaving the last run open.
+  void AppendText(std::u16string_view text);
+
+  // The character that stands for an inline object; returns its position.
+  Position InsertObjectChar();
+
+  // Closes a run over the characters that have none yet.
+  void ApplyCharFormat();
+  // The same, but a current mark or a story without runs gets a run even without characters.
+  void ForceCharFormat();
+
+  // Chooses the font for `unit`; the open run is closed when that is another one.
+  void FontSlotForChar(char16_t unit);
+  void SelectParagraphFont() { FontSlotForChar(u'\r'); }
+
+ private:
+  void AppendInSlots(std::u16string_view text);
+  void CloseRun();
+  void ContinueFieldMark(FieldStackEntry& field);
+
+  Fonts& m_fonts;
+  const Theme& m_theme;
+  FontSlotChooser& m_slots;
+  const StyleSheet& m_styles;
+  StoryState& m_story;
+  CurrentFormat& m_format;
+  FieldStack& m_fieldStack;
+
+  FontSlot m_slot;
+  std::u16string m_capitals;  // kept for its capacity
+};
+
+}  // namespace zq
