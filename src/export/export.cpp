@@ -3,14 +3,14 @@
 #include <functional>
 #include <vector>
 
-#include "export/document_properties.h"
-#include "export/document_writer.h"
 #include "export/export_context.h"
-#include "export/numbering_writer.h"
-#include "export/section_writer.h"
-#include "export/settings_writer.h"
-#include "export/story_writer.h"
-#include "export/styles_writer.h"
+#include "export/lists/numbering_writer.h"
+#include "export/parts/document_properties.h"
+#include "export/parts/settings_writer.h"
+#include "export/sections/document_writer.h"
+#include "export/sections/section_writer.h"
+#include "export/styles/styles_writer.h"
+#include "export/text/story_writer.h"
 #include "frame/files.h"
 #include "frame/packed.h"
 #include "hostdoc/host_info.h"

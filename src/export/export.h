@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "export/document_path.h"
+#include "export/fields/document_path.h"
 #include "frame/global_block.h"
 #include "hostdoc/host_document.h"
 #include "package/export_package.h"

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "export/document_path.h"
-#include "export/export_styles.h"
-#include "export/font_table.h"
-#include "export/list_resolver.h"
-#include "export/object_writer.h"
+#include "export/drawing/object_writer.h"
+#include "export/fields/document_path.h"
+#include "export/lists/list_resolver.h"
+#include "export/parts/font_table.h"
+#include "export/styles/export_styles.h"
 #include "frame/repetition_budget.h"
 
 namespace zq {

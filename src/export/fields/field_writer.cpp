@@ -1,0 +1,225 @@
+#include "export/fields/field_writer.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "export/fields/form_field_parser.h"
+#include "export/fields/form_field_writer.h"
+#include "export/fields/relative_link.h"
+#include "frame/strings.h"
+#include "hostdoc/stored_text.h"
+#include "package/links.h"
+
+namespace zq {
+namespace {
+
+// One ends the last argument of a host field, and one the list of them.
+constexpr size_t kClosingNuls = 2;
+
+std::pair<uint16_t, MarkType> KeyOf(const HostMark* mark) { return {mark->id, mark->type}; }
+
+void AppendArgument(std::u16string& instruction, std::u16string_view argument) {
+  instruction += u" \"";
+  for (const char16_t unit : argument) {
+    if (unit == u'\\' || unit == u'"') instruction += u'\\';
+    instruction += unit;
+  }
+  instruction += u'"';
+}
+
+// Empty when the link names neither a file nor a location.
+std::u16string HyperlinkInstruction(std::u16string_view file, std::u16string_view location) {
+  if (file.empty() && location.empty()) return {};
+  std::u16string instruction(FieldTypeName(FieldType::Hyperlink));
+  if (!file.empty()) AppendArgument(instruction, file);
+  if (!location.empty()) AppendArgument(instruction.append(u" \\l"), location);
+  return instruction;
+}
+
+std::u16string TargetInstruction(std::u16string target, const DocumentPath& document) {
+  // The import decodes what the field names, and a '%' must come back as it went.
+  if (!target.starts_with(u'#')) target = EscapePercentSigns(MakeRelativeLink(target, document));
+  const std::u16string_view link = target;
+  const size_t hash = link.find(u'#');
+  return HyperlinkInstruction(link.substr(0, hash),
+                              hash == std::u16string_view::npos ? u"" : link.substr(hash + 1));
+}
+
+std::u16string_view PageFormatName(ListType type) {
+  switch (type) {
+    case ListType::LowerLetter: return u"alphabetic";
+    case ListType::UpperLetter: return u"ALPHABETIC";
+    case ListType::UpperRoman: return u"ROMAN";
+    case ListType::LowerRoman: return u"roman";
+    default: return u"Arabic";
+  }
+}
+
+// The length of the switch that begins `piece`, which is a switch alone or one with its arguments
+// after a space; 0 when it is an argument.
+size_t SwitchLength(std::u16string_view piece) {
+  if (piece.size() < 2 || piece[0] != u'\\') return 0;
+  size_t length = 1;
+  while (length < piece.size() && IsAsciiLetter(piece[length])) ++length;
+  const bool isGeneral = std::u16string_view(u"!#*@").find(piece[1]) != std::u16string_view::npos;
+  if (length == 1 && isGeneral) length = 2;
+  const bool ends = length == piece.size() || piece[length] == u' ';
+  return length > 1 && length <= 3 && ends ? length : 0;
+}
+
+// Quoted arguments keep their escapes in a host field's data; words lost theirs on the way in.
+void AppendArguments(std::u16string& instruction, std::u16string_view arguments) {
+  while (!arguments.empty()) {
+    size_t length = 1;
+    if (arguments.front() == u'"') {
+      while (length < arguments.size() && arguments[length] != u'"') {
+        length += arguments[length] == u'\\' ? 2 : 1;
+      }
+      length = std::min(length + 1, arguments.size());
+      instruction += arguments.substr(0, length);
+    } else if (arguments.front() == u' ') {
+      instruction += u' ';
+    } else {
+      length = std::min(arguments.find(u' '), arguments.size());
+      for (const char16_t unit : arguments.substr(0, length)) {
+        if (unit == u'\\' || unit == u'"') instruction += u'\\';
+        instruction += unit;
+      }
+    }
+    arguments.remove_prefix(length);
+  }
+}
+
+// `data` is the field's name and its pieces, each piece after a NUL.
+std::u16string HostFieldInstruction(std::u16string_view data) {
+  size_t end = std::min(data.find(u'\0'), data.size());
+  std::u16string instruction(data.substr(0, end));
+  while (end < data.size()) {
+    const size_t start = end + 1;
+    end = std::min(data.find(u'\0', start), data.size());
+    const std::u16string_view piece = data.substr(start, end - start);
+    const size_t name = SwitchLength(piece);
+    (instruction += u' ') += piece.substr(0, name);
+    AppendArguments(instruction, piece.substr(name));
+  }
+  return instruction;
+}
+
+constexpr bool HasResult(FieldType type) {
+  return type != FieldType::Xe && type != FieldType::Tc && type != FieldType::Private;
+}
+
+}  // namespace
+
+void FieldWriter::CollectFieldRecords(const HostChunk& chunk) {
+  m_paraMarks.clear();
+  for (const HostMark& mark : chunk.Marks()) m_paraMarks.push_back(&mark);
+  // Of two marks with the same key the first one counts.
+  std::ranges::sort(m_paraMarks, {},
+                    [](const HostMark* mark) { return std::pair(KeyOf(mark), mark); });
+}
+
+const HostMark* FieldWriter::FindMark(uint16_t id, MarkType type) const {
+  const std::pair key(id, type);
+  const auto found = std::ranges::lower_bound(m_paraMarks, key, {}, KeyOf);
+  return found != m_paraMarks.end() && KeyOf(*found) == key ? *found : nullptr;
+}
+
+void FieldWriter::WriteFieldOrBookmark(XmlElementNode p, uint16_t markId, MarkType type) {
+  const HostMark* mark = FindMark(markId, type);
+  if (!mark) return;
+  const bool usesPath = type == MarkType::LinkTarget;
+  m_budget.ChargeUse(mark->data.size() + (usesPath ? StringBytes(m_documentPath.text) : 0));
+  switch (type) {
+    case MarkType::LinkTarget:
+    case MarkType::BookmarkLink: WriteHyperlinkField(p, *mark); break;
+    case MarkType::PageNumber: WritePageField(p, *mark); break;
+    case MarkType::Bookmark: WriteBookmarkStart(p, *mark); break;
+    case MarkType::Field: WriteGenericField(p, *mark); break;
+    case MarkType::LiteralField: WriteLiteralField(p, *mark); break;
+    default: break;
+  }
+}
+
+void FieldWriter::WriteFieldEnd(XmlElementNode p) {
+  if (m_openBookmark) p.AddChildElement(w::bookmarkEnd).Set(Attribute::id, *m_openBookmark);
+  if (m_isFieldOpen) WriteFieldChar(p, FieldCharType::End);
+  m_openBookmark.reset();
+  m_suppressesResult = false;
+}
+
+void FieldWriter::WriteBookmarkStart(XmlElementNode p, const HostMark& mark) {
+  const std::u16string name = mark.Text();
+  // Data that holds more than a name is the host's own business.
+  if (name.size() + 1 != mark.data.size() / sizeof(char16_t)) return;
+  m_openBookmark = m_bookmarkCount++;
+  p.AddChildElement(w::bookmarkStart)
+      .Set(Attribute::id, *m_openBookmark)
+      .Set(Attribute::name, name);
+}
+
+void FieldWriter::WriteHyperlinkField(XmlElementNode p, const HostMark& mark) {
+  const std::u16string instruction = mark.type == MarkType::BookmarkLink
+                                         ? HyperlinkInstruction({}, mark.Text())
+                                         : TargetInstruction(mark.Text(), m_documentPath);
+  if (!instruction.empty()) WriteUpToResult(p, instruction);
+}
+
+void FieldWriter::WritePageField(XmlElementNode p, const HostMark& mark) {
+  if (mark.value == 0) return;
+  const std::u16string format(PageFormatName(mark.PageNumberType()));
+  WriteUpToResult(p, u"PAGE \\* " + format + u" \\* MERGEFORMAT");
+}
+
+void FieldWriter::WriteGenericField(XmlElementNode p, const HostMark& mark) {
+  std::u16string data = AlignedText(mark.data);
+  if (data.size() <= kClosingNuls) return;
+  const FieldType type = FieldTypeFromName(data.c_str());
+  // The object that is the result of EMBED or SHAPE is written for itself.
+  if (type == FieldType::Unknown || type == FieldType::Embed || type == FieldType::Shape) return;
+  if (IsFormField(type)) return WriteFormField(p, type, data);
+
+  data.resize(data.size() - kClosingNuls);
+  WriteFieldChar(p, FieldCharType::Begin);
+  WriteFieldInstruction(p, HostFieldInstruction(data));
+  if (HasResult(type)) WriteFieldChar(p, FieldCharType::Separate);
+}
+
+void FieldWriter::WriteFormField(XmlElementNode p, FieldType type, std::u16string_view data) {
+  WriteFormFieldData(WriteFieldChar(p, FieldCharType::Begin), type, ParseHostData(type, data));
+  WriteFieldInstruction(p, FieldTypeName(type));
+  // A reader draws a check box or a drop-down from its properties.
+  m_suppressesResult = type != FieldType::FormText;
+  if (!m_suppressesResult) WriteFieldChar(p, FieldCharType::Separate);
+}
+
+void FieldWriter::WriteLiteralField(XmlElementNode p, const HostMark& mark) {
+  // Data of an odd size is no text, which leaves a field without an instruction.
+  if (mark.data.size() % sizeof(char16_t) != 0) {
+    WriteFieldChar(p, FieldCharType::Begin);
+  } else if (!mark.data.empty()) {
+    WriteUpToResult(p, mark.Text());
+  }
+}
+
+void FieldWriter::WriteUpToResult(XmlElementNode p, std::u16string_view instruction) {
+  WriteFieldChar(p, FieldCharType::Begin);
+  WriteFieldInstruction(p, instruction);
+  WriteFieldChar(p, FieldCharType::Separate);
+}
+
+XmlElementNode FieldWriter::WriteFieldChar(XmlElementNode p, FieldCharType type) {
+  m_isFieldOpen = type != FieldCharType::End;
+  return m_runs.OpenRun(p).AddChildElement(w::fldChar).Set(Attribute::fldCharType, type);
+}
+
+void FieldWriter::WriteFieldInstruction(XmlElementNode p, std::u16string_view instruction) const {
+  Require(!instruction.empty(), FilterError::Internal);
+  m_runs.OpenRun(p)
+      .AddChildElement(w::instrText)
+      .Set(Namespace::Xml, Attribute::space, "preserve")
+      .SetText(u' ' + std::u16string(instruction) + u' ');
+}
+
+}  // namespace zq

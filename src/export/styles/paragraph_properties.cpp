@@ -1,0 +1,278 @@
+#include "export/styles/paragraph_properties.h"
+
+#include <algorithm>
+#include <span>
+
+#include "export/property_values.h"
+#include "frame/numbers.h"
+
+namespace zq {
+namespace {
+
+Justification JustificationOf(const HostParaFormat& format) {
+  const bool center = format.flags.Has(ParagraphFlag::AlignCenter);
+  if (format.flags.Has(ParagraphFlag::AlignRight)) {
+    return center ? Justification::Both : Justification::Right;
+  }
+  return center ? Justification::Center : Justification::Left;
+}
+
+LineRule LineRuleOf(const HostParaFormat& format) {
+  if (format.lineSpacing < HostParaFormat::kLineHeightBit) return LineRule::Auto;
+  return format.flags.Has(ParagraphFlag::ExactLineHeight) ? LineRule::Exact : LineRule::AtLeast;
+}
+
+void SetLineSpacing(XmlElementNode spacing, const HostParaFormat& format) {
+  const LineRule rule = LineRuleOf(format);
+  const int32_t value = format.lineSpacing & ~HostParaFormat::kLineHeightBit;
+  spacing.Set(Attribute::line,
+              rule == LineRule::Auto ? MulDiv(value, kSingleLineSpacing, kPercent) : value);
+  spacing.Set(Attribute::lineRule, rule);
+}
+
+bool HasBorders(const HostParaFormat& format) {
+  return format.borders.Has(ParagraphBorder::AnySide);
+}
+
+bool HasBordersBetween(const HostParaFormat& format) {
+  return HasBorders(format) && !format.borders.Has(ParagraphBorder::NotBetween);
+}
+
+TabAlignment AlignmentOf(HostTabKind kind) {
+  switch (kind) {
+    case HostTabKind::Right: return TabAlignment::Right;
+    case HostTabKind::Center: return TabAlignment::Center;
+    case HostTabKind::Decimal: return TabAlignment::Decimal;
+    default: return TabAlignment::Left;
+  }
+}
+
+// The stops that have a position of their own. One at the right edge of the text may follow them.
+std::span<const HostTab> FixedStops(const HostTabs& tabs) {
+  return {tabs.begin(), std::ranges::find_if(tabs, [](const HostTab& tab) {
+            return tab.kind == HostTabKind::RightMargin || tab.position == HostTab::kUnused;
+          })};
+}
+
+// The position of the stop at the right edge of the text, when there is one and the edge is known.
+std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, std::optional<int32_t> textWidth) {
+  const size_t next = FixedStops(tabs).size();
+  const bool hasStop = next < tabs.size() && tabs[next].kind == HostTabKind::RightMargin;
+  if (!hasStop || !textWidth) return std::nullopt;
+  return std::max(*textWidth, 0);
+}
+
+// Stops of a paragraph, in order.
+struct StopList {
+  HostTabs tabs{};
+  size_t count = 0;
+
+  std::span<const HostTab> Stops() const { return std::span(tabs).first(count); }
+};
+
+// Those of `own` that the style gives, and the first `count` of the others.
+StopList Keep(std::span<const HostTab> own, std::span<const HostTab> inherited, size_t count) {
+  StopList kept;
+  for (size_t index = 0; index < own.size(); ++index) {
+    if (index < count || std::ranges::find(inherited, own[index]) != inherited.end()) {
+      kept.tabs[kept.count++] = own[index];
+    }
+  }
+  return kept;
+}
+
+// The stops of `format` that a reader needs to be told, beyond those that `inherited` gives: it
+// adds the others itself, both in the host's way and in that of readers whose default stops follow
+// the last stop at the next multiple of the interval.
+StopList NeededStops(const HostParaFormat& format, std::span<const HostTab> inherited,
+                     const TabCompletion& completion) {
+  const std::span<const HostTab> own = FixedStops(format.tabs);
+  for (size_t count = 0; count < own.size(); ++count) {
+    const StopList kept = Keep(own, inherited, count);
+    HostParaFormat completed = format;
+    completed.tabs = kept.tabs;
+    const size_t named = CompleteTabStops(completed, kept.count, completion);
+    if (completed.tabs != format.tabs) continue;
+    const bool defaultsFollow = named < completed.tabs.size() && completed.tabs[named] != HostTab{};
+    const int32_t last = named == 0 ? 0 : completed.tabs[named - 1].position.Get();
+    if (!defaultsFollow || completed.tabs[named].position - last <= completion.interval) {
+      return kept;
+    }
+  }
+  return Keep(own, inherited, own.size());
+}
+
+bool HasStopAt(std::span<const HostTab> stops, uint16_t position) {
+  return std::ranges::any_of(stops,
+                             [position](const HostTab& stop) { return stop.position == position; });
+}
+
+void AddTab(XmlElementNode tabs, TabAlignment alignment, int32_t position) {
+  tabs.AddValChild(w::tab, alignment).Set(Attribute::pos, position);
+}
+
+// What readers take for a paragraph that says nothing, but for widow control, where they disagree.
+HostParaFormat UnsaidFormat() {
+  HostParaFormat format;
+  format.lineSpacing = HostParaFormat::kSingleSpacing;
+  return format;
+}
+
+// One w:pPr, child by child.
+class PropertyWriter {
+ public:
+  PropertyWriter(XmlElementNode pPr, const HostParaFormat& own, const HostParaFormat* inherited)
+      : m_pPr(pPr), m_own(own), m_inherited(inherited ? inherited : &m_unsaid) {}
+
+  void WriteFlag(ElementId element, ParagraphFlag flag) const {
+    if (!FlagDiffers(flag)) return;
+    const XmlElementNode written = m_pPr.AddChildElement(element);
+    if (!m_own.flags.Has(flag)) written.Set(Attribute::val, OnOffWord::Off);
+  }
+
+  void WriteWidowControl() const {
+    if (m_inherited != &m_unsaid && !FlagDiffers(ParagraphFlag::AnyWidowControl)) return;
+    m_pPr.AddValChild(w::widowControl, OnOff(m_own.flags.Has(ParagraphFlag::AnyWidowControl)));
+  }
+
+  // A reference to no list takes the paragraph out of the list of its style.
+  void WriteNumbering(ListReference list) const {
+    if (list.numId == 0 && !IsNumbered(m_inherited->list)) return;
+    const XmlElementNode numPr = m_pPr.AddChildElement(w::numPr);
+    numPr.AddValChild(w::ilvl, list.level);
+    numPr.AddValChild(w::numId, list.numId);
+  }
+
+  void WriteBorders() const {
+    if (!HasBorders(m_own) && !HasBorders(*m_inherited)) return;
+    if (!Differs(&HostParaFormat::borders, &HostParaFormat::borderWidth,
+                 &HostParaFormat::borderSpacing)) {
+      return;
+    }
+    const XmlElementNode pBdr = m_pPr.AddChildElement(w::pBdr);
+    WriteBorder(pBdr, w::top, ParagraphBorder::Top, BorderStyle::None);
+    WriteBorder(pBdr, w::left, ParagraphBorder::Left, BorderStyle::None);
+    WriteBorder(pBdr, w::bottom, ParagraphBorder::Bottom, BorderStyle::None);
+    WriteBorder(pBdr, w::right, ParagraphBorder::Right, BorderStyle::None);
+    WriteBorderBetween(pBdr);
+  }
+
+  void WriteTabs(const std::optional<StoryPlace>& place) const {
+    const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
+    const StopList needed = place ? NeededStops(m_own, inherited, place->tabs)
+                                  : Keep(FixedStops(m_own.tabs), inherited, kHostTabCount);
+    const std::span<const HostTab> own = needed.Stops();
+    const std::optional<int32_t> rightEdge =
+        RightEdgeStop(m_own.tabs, place ? std::optional(place->textWidth) : std::nullopt);
+    if (!rightEdge && std::ranges::equal(own, inherited)) return;
+
+    const XmlElementNode tabs = m_pPr.AddChildElement(w::tabs);
+    for (const HostTab& tab : own) {
+      const bool isInherited = std::ranges::find(inherited, tab) != inherited.end();
+      if (!isInherited) AddTab(tabs, AlignmentOf(tab.kind), tab.position);
+    }
+    if (rightEdge) AddTab(tabs, TabAlignment::Right, *rightEdge);
+    for (const HostTab& tab : inherited) {
+      // Clearing a position would also remove the stop that has just replaced the inherited one.
+      const uint16_t position = tab.position;
+      if (HasStopAt(own, position) || rightEdge == position) continue;
+      AddTab(tabs, TabAlignment::Clear, position);
+    }
+    tabs.DropIfEmpty();
+  }
+
+  void WriteSpacing() const {
+    const bool differs = Differs(&HostParaFormat::spaceBefore, &HostParaFormat::spaceAfter,
+                                 &HostParaFormat::lineSpacing);
+    if (!differs && LineRuleOf(m_own) == LineRuleOf(*m_inherited)) return;
+    const XmlElementNode spacing = m_pPr.AddChildElement(w::spacing);
+    SetLength(spacing, Attribute::before, &HostParaFormat::spaceBefore);
+    SetLength(spacing, Attribute::after, &HostParaFormat::spaceAfter);
+    if (Differs(&HostParaFormat::lineSpacing) || FlagDiffers(ParagraphFlag::ExactLineHeight)) {
+      SetLineSpacing(spacing, m_own);
+    }
+  }
+
+  void WriteIndents() const {
+    const bool firstLine = Differs(&HostParaFormat::firstLineIndent);
+    if (!firstLine && !Differs(&HostParaFormat::leftIndent, &HostParaFormat::rightIndent)) return;
+    const XmlElementNode ind = m_pPr.AddChildElement(w::ind);
+    SetLength(ind, Attribute::left, &HostParaFormat::leftIndent);
+    SetLength(ind, Attribute::right, &HostParaFormat::rightIndent);
+    if (firstLine) SetFirstLineIndent(ind, m_own.firstLineIndent);
+  }
+
+  void WriteJustification() const {
+    if (JustificationOf(m_own) == JustificationOf(*m_inherited)) return;
+    m_pPr.AddValChild(w::jc, JustificationOf(m_own));
+  }
+
+ private:
+  bool FlagDiffers(ParagraphFlag flag) const {
+    return m_own.flags.Has(flag) != m_inherited->flags.Has(flag);
+  }
+
+  // In any of the fields.
+  bool Differs(auto... fields) const { return ((m_own.*fields != m_inherited->*fields) || ...); }
+
+  void SetLength(XmlElementNode element, Attribute name, auto field) const {
+    if (Differs(field)) element.Set(name, (m_own.*field).Get());
+  }
+
+  // The line between like paragraphs repeats the top or the bottom one. A paragraph that wants none
+  // has to say so when its style has one.
+  void WriteBorderBetween(XmlElementNode pBdr) const {
+    if (HasBordersBetween(m_own)) {
+      WriteBorder(pBdr, w::between, {ParagraphBorder::Top, ParagraphBorder::Bottom},
+                  BorderStyle::Nil);
+    } else if (HasBordersBetween(*m_inherited)) {
+      pBdr.AddValChild(w::between, BorderStyle::Nil);
+    }
+  }
+
+  // A line when the paragraph has one on any of `sides`.
+  void WriteBorder(XmlElementNode pBdr, ElementId element, Flags<ParagraphBorder> sides,
+                   BorderStyle otherwise) const {
+    if (!m_own.borders.Has(sides)) {
+      pBdr.AddValChild(element, otherwise);
+      return;
+    }
+    const bool isDouble = m_own.borders.Has(ParagraphBorder::DoubleLine);
+    const XmlElementNode border =
+        pBdr.AddValChild(element, isDouble ? BorderStyle::Double : BorderStyle::Single);
+    if (m_own.borderWidth != 0) border.Set(Attribute::sz, TwipsToEighthPoints(m_own.borderWidth));
+    border.Set(Attribute::space, BorderSpacePoints(m_own.borderSpacing));
+  }
+
+  XmlElementNode m_pPr;
+  const HostParaFormat& m_own;
+  const HostParaFormat m_unsaid = UnsaidFormat();
+  const HostParaFormat* m_inherited = nullptr;  // never null
+};
+
+}  // namespace
+
+void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
+                       const HostParaFormat* inherited, const std::optional<StoryPlace>& place) {
+  const PropertyWriter writer(pPr, format.host, inherited);
+  writer.WriteFlag(w::keepNext, ParagraphFlag::KeepNext);
+  writer.WriteFlag(w::keepLines, ParagraphFlag::KeepLines);
+  writer.WriteFlag(w::pageBreakBefore, ParagraphFlag::PageBreakBefore);
+  writer.WriteWidowControl();
+  writer.WriteNumbering(format.list);
+  writer.WriteBorders();
+  writer.WriteTabs(place);
+  writer.WriteSpacing();
+  writer.WriteIndents();
+  writer.WriteJustification();
+}
+
+void SetFirstLineIndent(XmlElementNode ind, int32_t indent) {
+  if (indent < 0) {
+    ind.Set(Attribute::hanging, -indent);
+  } else {
+    ind.Set(Attribute::firstLine, indent);
+  }
+}
+
+}  // namespace zq

@@ -1,0 +1,89 @@
+#include "export/styles/run_properties.h"
+
+#include "export/property_values.h"
+
+namespace zq {
+namespace {
+
+UnderlineStyle UnderlineOf(Flags<HostUnderline> underline) {
+  if (underline.Has(HostUnderline::WordsOnly)) return UnderlineStyle::Words;
+  if (underline == HostUnderline::Single) return UnderlineStyle::Single;
+  if (underline == HostUnderline::Double) return UnderlineStyle::Double;
+  return underline == HostUnderline::Wave ? UnderlineStyle::Wave : UnderlineStyle::None;
+}
+
+Flags<StyleProperty> Differences(const CharFormat& a, const CharFormat& b) {
+  // The vertical offset is never inherited, so it does not count as equal.
+  Flags<StyleProperty> differences = StyleProperty::VerticalOffset;
+  differences.Set(StyleProperty::Fonts, a.font->face != b.font->face);
+  differences.Set(StyleProperty::Bold, a.font->weight != b.font->weight);
+  differences.Set(StyleProperty::Italic, a.font->italic != b.font->italic);
+  differences.Set(StyleProperty::Strike, a.font->strike != b.font->strike);
+  differences.Set(StyleProperty::TextColor, a.color != b.color);
+  differences.Set(StyleProperty::Size, HalfPoints(a.font->height) != HalfPoints(b.font->height));
+  differences.Set(StyleProperty::Underline, a.font->underline != b.font->underline);
+  differences.Set(StyleProperty::Background, a.background != b.background);
+  return differences;
+}
+
+// Properties that style after style turns on or off, rather than sets.
+constexpr Flags<StyleProperty> kToggles = {StyleProperty::Bold, StyleProperty::Italic,
+                                           StyleProperty::Strike};
+
+Flags<StyleProperty> TogglesOn(const CharFormat& format) {
+  Flags<StyleProperty> on;
+  on.Set(StyleProperty::Bold, format.font->weight == kBoldWeight);
+  on.Set(StyleProperty::Italic, format.font->italic);
+  on.Set(StyleProperty::Strike, format.font->strike);
+  return on;
+}
+
+// Those in which `format` is not what a reader works out from the styles.
+Flags<StyleProperty> NotInherited(const CharFormat& format, InheritedCharacters inherited) {
+  const fltexp::FE_STYLE* paragraph = inherited.paragraphStyle;
+  if (paragraph && !paragraph->IsParagraphStyle()) paragraph = nullptr;
+  Flags<StyleProperty> differences = kAllStyleProperties;
+  if (paragraph) {
+    differences = Differences(format, paragraph->Characters());
+  } else if (inherited.defaults) {
+    differences = Differences(format, *inherited.defaults);
+  }
+
+  if (const fltexp::FE_STYLE* characters = inherited.characterStyle) {
+    const Flags<StyleProperty> set = characters->Record().properties;
+    differences.Clear(set);
+    differences.Set(set & Differences(format, characters->Characters()));
+    // Turned on by the paragraph's style, a reader may see such a property turned off again or not,
+    // by the way the character style is built.
+    if (paragraph) differences.Set(set & kToggles & TogglesOn(paragraph->Characters()));
+  }
+  return differences;
+}
+
+}  // namespace
+
+void WriteRunPropsXml(XmlElementNode rPr, const CharFormat& format, InheritedCharacters inherited,
+                      Flags<StyleProperty> wanted) {
+  wanted = wanted & NotInherited(format, inherited);
+  const bool inheritsAny = inherited.paragraphStyle || inherited.characterStyle;
+  const TextFont& font = *format.font;
+  if (wanted.Has(StyleProperty::Fonts)) SetFontFaces(rPr.AddChildElement(w::rFonts), font.face);
+  if (wanted.Has(StyleProperty::Bold)) rPr.AddValChild(w::b, OnOff(font.weight == kBoldWeight));
+  if (wanted.Has(StyleProperty::Italic)) rPr.AddValChild(w::i, OnOff(font.italic));
+  if (wanted.Has(StyleProperty::Strike)) rPr.AddValChild(w::strike, OnOff(font.strike));
+  if (wanted.Has(StyleProperty::TextColor)) rPr.AddValChild(w::color, ColorText(format.color));
+  if (wanted.Has(StyleProperty::VerticalOffset) && format.verticalOffset != 0) {
+    rPr.AddValChild(w::position, format.verticalOffset / kTwipsPerHalfPoint);
+  }
+  if (wanted.Has(StyleProperty::Size)) rPr.AddValChild(w::sz, HalfPoints(font.height));
+  if (wanted.Has(StyleProperty::Underline) && (inheritsAny || !font.underline.Empty())) {
+    rPr.AddValChild(w::u, UnderlineOf(font.underline));
+  }
+  if (wanted.Has(StyleProperty::Background)) WriteShading(rPr, format.background);
+}
+
+void SetFontFaces(XmlElementNode rFonts, std::u16string_view face) {
+  rFonts.Set(Attribute::ascii, face).Set(Attribute::hAnsi, face).Set(Attribute::eastAsia, face);
+}
+
+}  // namespace zq

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "export/styles/char_format.h"
+#include "export/styles/export_styles.h"
+#include "xml/xml_writer.h"
+
+namespace zq {
+
+// Writes the w:r elements of one story in the current character format, and collects the text of
+// the next one.
+class RunWriter {
+ public:
+  // Runs hold only what differs from the style of their paragraph and their own character style;
+  // in a document without styles, what differs from plain text.
+  void SetParagraphStyle(const fltexp::FE_STYLE* style) { m_paragraphStyle = style; }
+
+  // Also applies to text that is still pending.
+  void SetFormat(const CharFormat& format) { m_charFormat = format; }
+  const CharFormat& Format() const { return m_charFormat; }
+
+  // A new w:r with its properties.
+  XmlElementNode OpenRun(XmlElementNode p) const;
+
+  // A w:rPr under a run or under the properties of a paragraph, unless it would be empty.
+  void WriteRunProperties(XmlElementNode parent) const;
+
+  void AppendText(std::u16string_view text) { m_pendingText += text; }
+
+  // The w:r that the pending text went into; null when there was none.
+  XmlElementNode FlushTextRun(XmlElementNode p);
+
+ private:
+  const fltexp::FE_STYLE* m_paragraphStyle = nullptr;
+  TextFont m_plainFont = PlainTextFont();
+  CharFormat m_plainText{&m_plainFont};
+  CharFormat m_charFormat;
+  std::u16string m_pendingText;
+};
+
+}  // namespace zq
