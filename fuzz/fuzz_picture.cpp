@@ -1,7 +1,7 @@
 // Any bytes as the preview of an embedded object, in each format that is converted.
 #include <zlib.h>
 
-#include "hostdoc/pictures.h"
+#include "hostdoc/objects/pictures.h"
 #include "platform/png.h"
 #include "support/oracles.h"
 

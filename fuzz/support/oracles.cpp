@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "hostdoc/host_document.h"
+#include "hostdoc/views/host_document.h"
 #include "package/zip_package.h"
 
 namespace zq {

@@ -13,8 +13,8 @@
 #include "export/text/story_writer.h"
 #include "frame/files.h"
 #include "frame/packed.h"
-#include "hostdoc/host_info.h"
-#include "hostdoc/section_headers.h"
+#include "hostdoc/host/host_info.h"
+#include "hostdoc/views/section_headers.h"
 #include "platform/file.h"
 #include "platform/pointers.h"
 

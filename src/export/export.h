@@ -5,7 +5,7 @@
 
 #include "export/fields/document_path.h"
 #include "frame/global_block.h"
-#include "hostdoc/host_document.h"
+#include "hostdoc/views/host_document.h"
 #include "package/export_package.h"
 #include "zqdox/filter.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "frame/strings.h"
-#include "hostdoc/host_document.h"
+#include "hostdoc/views/host_document.h"
 
 namespace zq {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "hostdoc/doc_info_record.h"
-#include "hostdoc/host_options.h"
-#include "hostdoc/object_records.h"
+#include "hostdoc/host/host_options.h"
+#include "hostdoc/objects/object_records.h"
+#include "hostdoc/records/doc_info_record.h"
 #include "import/drawing/object_parts.h"
 #include "import/drawing/text_boxes.h"
 #include "import/sections/headers_footers.h"

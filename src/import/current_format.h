@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "hostdoc/formats.h"
+#include "hostdoc/records/formats.h"
 #include "import/properties/para_props.h"
 #include "import/properties/run_props.h"
 

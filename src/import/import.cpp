@@ -4,8 +4,8 @@
 
 #include "frame/files.h"
 #include "frame/packed.h"
-#include "hostdoc/frame_placer.h"
-#include "hostdoc/result_block.h"
+#include "hostdoc/emission/result_block.h"
+#include "hostdoc/frames/frame_placer.h"
 #include "import/components.h"
 #include "import/lists/numbering_reader.h"
 #include "import/styles/style_converter.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "frame/global_block.h"
-#include "hostdoc/host_info.h"
+#include "hostdoc/host/host_info.h"
 #include "zqdox/filter.h"
 
 namespace zq {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "frame/string_pool.h"
-#include "hostdoc/emission_context.h"
-#include "hostdoc/story_builder.h"
+#include "hostdoc/emission/emission_context.h"
+#include "hostdoc/story/story_builder.h"
 #include "package/part_relationships.h"
 
 namespace zq {

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "frame/numbers.h"
-#include "hostdoc/field_types.h"
-#include "hostdoc/object_data.h"
+#include "hostdoc/host/field_types.h"
+#include "hostdoc/objects/object_data.h"
 #include "support/export_helpers.h"
 #include "support/media.h"
 

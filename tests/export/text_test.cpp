@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "hostdoc/host_document.h"
+#include "hostdoc/views/host_document.h"
 #include "support/export_helpers.h"
 #include "support/import_helpers.h"
 #include "support/markup.h"

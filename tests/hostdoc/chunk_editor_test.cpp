@@ -1,4 +1,4 @@
-#include "hostdoc/chunk_editor.h"
+#include "hostdoc/emission/chunk_editor.h"
 
 #include <gmock/gmock.h>
 

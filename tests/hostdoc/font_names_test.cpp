@@ -1,4 +1,4 @@
-#include "hostdoc/font_names.h"
+#include "hostdoc/host/font_names.h"
 
 #include <gtest/gtest.h>
 

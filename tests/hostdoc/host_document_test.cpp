@@ -1,8 +1,8 @@
-#include "hostdoc/host_document.h"
+#include "hostdoc/views/host_document.h"
 
 #include <gmock/gmock.h>
 
-#include "hostdoc/section_headers.h"
+#include "hostdoc/views/section_headers.h"
 #include "support/block_builder.h"
 #include "support/block_view.h"
 #include "support/printers.h"

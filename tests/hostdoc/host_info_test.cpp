@@ -1,4 +1,4 @@
-#include "hostdoc/host_info.h"
+#include "hostdoc/host/host_info.h"
 
 #include <gmock/gmock.h>
 

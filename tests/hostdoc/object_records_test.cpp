@@ -1,4 +1,4 @@
-#include "hostdoc/object_records.h"
+#include "hostdoc/objects/object_records.h"
 
 #include "story_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "hostdoc/pictures.h"
+#include "hostdoc/objects/pictures.h"
 
 #include <gtest/gtest.h>
 

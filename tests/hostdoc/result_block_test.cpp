@@ -1,4 +1,4 @@
-#include "hostdoc/result_block.h"
+#include "hostdoc/emission/result_block.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "hostdoc/section_headers.h"
+#include "hostdoc/views/section_headers.h"
 
 #include <gmock/gmock.h>
 

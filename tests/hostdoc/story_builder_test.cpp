@@ -1,4 +1,4 @@
-#include "hostdoc/story_builder.h"
+#include "hostdoc/story/story_builder.h"
 
 #include <algorithm>
 #include <random>

@@ -1,4 +1,4 @@
-#include "hostdoc/story_emitter.h"
+#include "hostdoc/emission/story_emitter.h"
 
 #include <set>
 #include <tuple>

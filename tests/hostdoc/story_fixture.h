@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "hostdoc/host_chunk.h"
-#include "hostdoc/story_emitter.h"
+#include "hostdoc/emission/story_emitter.h"
+#include "hostdoc/views/host_chunk.h"
 #include "support/printers.h"
 
 namespace zq {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "frame/global_block.h"
-#include "hostdoc/stored_text.h"
+#include "hostdoc/records/stored_text.h"
 #include "platform/memory_handle.h"
 #include "support/import_helpers.h"
 #include "support/markup.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "frame/limits.h"
-#include "hostdoc/object_data.h"
+#include "hostdoc/objects/object_data.h"
 #include "robustness/crafting.h"
 #include "support/export_helpers.h"
 #include "support/import_helpers.h"

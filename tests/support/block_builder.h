@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdoc/document_records.h"
+#include "hostdoc/records/document_records.h"
 #include "support/chunk_builder.h"
 
 namespace zq {

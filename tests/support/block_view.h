@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hostdoc/host_document.h"
+#include "hostdoc/views/host_document.h"
 
 namespace zq {
 

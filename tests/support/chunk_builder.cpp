@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/numbers.h"
-#include "hostdoc/document_records.h"
+#include "hostdoc/records/document_records.h"
 
 namespace zq {
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "hostdoc/chunk_writer.h"
-#include "hostdoc/host_chunk.h"
+#include "hostdoc/records/chunk_writer.h"
+#include "hostdoc/views/host_chunk.h"
 
 namespace zq {
 

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "frame/numbers.h"
-#include "hostdoc/host_document.h"
+#include "hostdoc/views/host_document.h"
 #include "package/export_relationships.h"
 #include "package/relationship_ids.h"
 

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "export/property_values.h"
-#include "hostdoc/image_formats.h"
-#include "hostdoc/object_reader.h"
-#include "hostdoc/pictures.h"
+#include "hostdoc/objects/image_formats.h"
+#include "hostdoc/objects/object_reader.h"
+#include "hostdoc/objects/pictures.h"
 #include "platform/ole_storage.h"
 
 namespace zq {

@@ -8,8 +8,8 @@
 #include "export/drawing/collected_objects.h"
 #include "export/drawing/media_parts.h"
 #include "export/drawing/object_name_pool.h"
-#include "hostdoc/host_document.h"
-#include "hostdoc/section_headers.h"
+#include "hostdoc/views/host_document.h"
+#include "hostdoc/views/section_headers.h"
 
 namespace zq {
 

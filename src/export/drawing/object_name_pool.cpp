@@ -1,6 +1,6 @@
 #include "export/drawing/object_name_pool.h"
 
-#include "hostdoc/object_names.h"
+#include "hostdoc/host/object_names.h"
 
 namespace zq {
 

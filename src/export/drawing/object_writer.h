@@ -7,8 +7,8 @@
 #include "export/drawing/object_collector.h"
 #include "export/drawing/ole_writer.h"
 #include "frame/repetition_budget.h"
-#include "hostdoc/host_document.h"
-#include "hostdoc/section_headers.h"
+#include "hostdoc/views/host_document.h"
+#include "hostdoc/views/section_headers.h"
 #include "package/export_package.h"
 #include "xml/xml_writer.h"
 

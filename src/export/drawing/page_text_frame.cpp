@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hostdoc/object_names.h"
+#include "hostdoc/host/object_names.h"
 
 namespace zq {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "export/drawing/collected_objects.h"
-#include "hostdoc/host_document.h"
+#include "hostdoc/views/host_document.h"
 
 namespace zq {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "export/drawing/collected_objects.h"
-#include "hostdoc/doc_info_record.h"
+#include "hostdoc/records/doc_info_record.h"
 #include "xml/xml_writer.h"
 
 namespace zq {

@@ -8,7 +8,7 @@
 #include "export/fields/form_field_writer.h"
 #include "export/fields/relative_link.h"
 #include "frame/strings.h"
-#include "hostdoc/stored_text.h"
+#include "hostdoc/records/stored_text.h"
 #include "package/links.h"
 
 namespace zq {

@@ -8,8 +8,8 @@
 #include "export/fields/document_path.h"
 #include "export/text/run_writer.h"
 #include "frame/repetition_budget.h"
-#include "hostdoc/field_types.h"
-#include "hostdoc/host_chunk.h"
+#include "hostdoc/host/field_types.h"
+#include "hostdoc/views/host_chunk.h"
 #include "xml/xml_writer.h"
 
 namespace zq {

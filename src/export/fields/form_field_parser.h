@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "hostdoc/form_field_data.h"
+#include "hostdoc/host/form_field_data.h"
 
 namespace zq {
 

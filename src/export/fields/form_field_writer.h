@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostdoc/form_field_data.h"
+#include "hostdoc/host/form_field_data.h"
 #include "xml/xml_writer.h"
 
 namespace zq {

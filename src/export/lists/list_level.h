@@ -13,7 +13,7 @@
 #include "export/styles/char_format.h"
 #include "export/styles/export_styles.h"
 #include "frame/string_pool.h"
-#include "hostdoc/formats.h"
+#include "hostdoc/records/formats.h"
 
 namespace zq {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "export/property_values.h"
-#include "hostdoc/stored_text.h"
+#include "hostdoc/records/stored_text.h"
 
 namespace zq {
 namespace {

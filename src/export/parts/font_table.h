@@ -7,7 +7,7 @@
 
 #include "export/styles/char_format.h"
 #include "frame/strings.h"
-#include "hostdoc/host_chunk.h"
+#include "hostdoc/views/host_chunk.h"
 #include "package/export_package.h"
 
 namespace zq {

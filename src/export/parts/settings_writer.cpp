@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "hostdoc/document_records.h"
+#include "hostdoc/records/document_records.h"
 
 namespace zq {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "hostdoc/host_chunk.h"
+#include "hostdoc/views/host_chunk.h"
 #include "package/export_package.h"
 
 namespace zq {

@@ -5,8 +5,8 @@
 
 #include "export/export_context.h"
 #include "export/parts/settings_writer.h"
-#include "hostdoc/host_document.h"
-#include "hostdoc/section_headers.h"
+#include "hostdoc/views/host_document.h"
+#include "hostdoc/views/section_headers.h"
 #include "package/export_package.h"
 
 namespace zq {

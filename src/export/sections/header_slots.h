@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "hostdoc/document_records.h"
+#include "hostdoc/records/document_records.h"
 #include "package/package_types.h"
 #include "xml/names.h"
 

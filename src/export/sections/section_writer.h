@@ -4,8 +4,8 @@
 #include <span>
 
 #include "export/parts/settings_writer.h"
-#include "hostdoc/section_formats.h"
-#include "hostdoc/section_headers.h"
+#include "hostdoc/views/section_formats.h"
+#include "hostdoc/views/section_headers.h"
 #include "xml/xml_writer.h"
 
 namespace zq {

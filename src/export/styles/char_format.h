@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "hostdoc/formats.h"
+#include "hostdoc/records/formats.h"
 #include "hostdoc/vocabulary.h"
 
 namespace zq {

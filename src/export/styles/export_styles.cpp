@@ -4,7 +4,7 @@
 
 #include "frame/limits.h"
 #include "frame/strings.h"
-#include "hostdoc/builtin_styles.h"
+#include "hostdoc/host/builtin_styles.h"
 
 namespace zq {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "export/parts/font_table.h"
 #include "export/styles/char_format.h"
-#include "hostdoc/host_document.h"
+#include "hostdoc/views/host_document.h"
 
 namespace zq {
 

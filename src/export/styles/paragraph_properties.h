@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "hostdoc/formats.h"
-#include "hostdoc/tab_stops.h"
+#include "hostdoc/host/tab_stops.h"
+#include "hostdoc/records/formats.h"
 #include "xml/xml_writer.h"
 
 namespace zq {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "export/tables/table_model.h"
-#include "hostdoc/host_chunk.h"
+#include "hostdoc/views/host_chunk.h"
 
 namespace zq {
 

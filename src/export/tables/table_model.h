@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "hostdoc/chunk_records.h"
-#include "hostdoc/formats.h"
+#include "hostdoc/records/chunk_records.h"
+#include "hostdoc/records/formats.h"
 
 namespace zq {
 namespace fltexp {

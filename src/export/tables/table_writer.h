@@ -8,7 +8,7 @@
 #include "export/tables/chunk_tables.h"
 #include "export/tables/table_cursor.h"
 #include "export/text/paragraph_writer.h"
-#include "hostdoc/host_chunk.h"
+#include "hostdoc/views/host_chunk.h"
 #include "xml/xml_writer.h"
 
 namespace zq {

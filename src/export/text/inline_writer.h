@@ -7,7 +7,7 @@
 #include "export/export_context.h"
 #include "export/fields/field_writer.h"
 #include "export/text/run_writer.h"
-#include "hostdoc/host_chunk.h"
+#include "hostdoc/views/host_chunk.h"
 
 namespace zq {
 

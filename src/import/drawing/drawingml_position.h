@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hostdoc/frame_record.h"
+#include "hostdoc/frames/frame_record.h"
 
 namespace zq {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hostdoc/frame_record.h"
+#include "hostdoc/frames/frame_record.h"
 #include "import/drawing/shape.h"
 #include "import/fields/field_stack.h"
 #include "import/parts/settings.h"

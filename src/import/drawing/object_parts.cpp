@@ -4,9 +4,9 @@
 
 #include "frame/files.h"
 #include "frame/numbers.h"
-#include "hostdoc/image_formats.h"
-#include "hostdoc/object_data.h"
-#include "hostdoc/pictures.h"
+#include "hostdoc/objects/image_formats.h"
+#include "hostdoc/objects/object_data.h"
+#include "hostdoc/objects/pictures.h"
 #include "platform/ole_storage.h"
 #include "platform/png.h"
 

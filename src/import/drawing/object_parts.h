@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "frame/shared_buffer.h"
-#include "hostdoc/object_budget.h"
-#include "hostdoc/object_records.h"
+#include "hostdoc/frames/object_budget.h"
+#include "hostdoc/objects/object_records.h"
 #include "package/package_reader.h"
 #include "platform/ole_class_stream.h"
 

@@ -1,7 +1,7 @@
 #include "import/drawing/picture_loader.h"
 
 #include "frame/numbers.h"
-#include "hostdoc/image_formats.h"
+#include "hostdoc/objects/image_formats.h"
 
 namespace zq {
 namespace {

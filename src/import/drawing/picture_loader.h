@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "hostdoc/draw_object.h"
+#include "hostdoc/objects/draw_object.h"
 #include "import/drawing/object_parts.h"
 #include "import/story_state.h"
 #include "package/link_resolver.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "hostdoc/frame_record.h"
-#include "hostdoc/object_names.h"
+#include "hostdoc/frames/frame_record.h"
+#include "hostdoc/host/object_names.h"
 #include "xml/xml_events.h"
 
 namespace zq {

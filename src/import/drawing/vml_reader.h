@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hostdoc/host_options.h"
+#include "hostdoc/host/host_options.h"
 #include "import/drawing/drawings.h"
 #include "import/drawing/picture_loader.h"
 #include "import/drawing/vml_shape_reader.h"

@@ -1,6 +1,6 @@
 #include "import/fields/bookmarks.h"
 
-#include "hostdoc/object_names.h"
+#include "hostdoc/host/object_names.h"
 
 namespace zq {
 

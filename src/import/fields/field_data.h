@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "hostdoc/field_types.h"
-#include "hostdoc/form_field_data.h"
+#include "hostdoc/host/field_types.h"
+#include "hostdoc/host/form_field_data.h"
 
 namespace zq {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "hostdoc/field_types.h"
-#include "hostdoc/story_marks.h"
+#include "hostdoc/host/field_types.h"
+#include "hostdoc/story/story_marks.h"
 
 namespace zq {
 

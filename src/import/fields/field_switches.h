@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "hostdoc/formats.h"
+#include "hostdoc/records/formats.h"
 
 namespace zq {
 

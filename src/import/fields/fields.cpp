@@ -1,7 +1,7 @@
 #include "import/fields/fields.h"
 
 #include "frame/numbers.h"
-#include "hostdoc/object_names.h"
+#include "hostdoc/host/object_names.h"
 #include "import/fields/field_instruction.h"
 #include "import/fields/field_switches.h"
 

@@ -3,7 +3,7 @@
 #include <bitset>
 #include <string_view>
 
-#include "hostdoc/host_options.h"
+#include "hostdoc/host/host_options.h"
 #include "import/current_format.h"
 #include "import/fields/field_data.h"
 #include "import/fields/field_stack.h"

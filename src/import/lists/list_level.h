@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "frame/string_pool.h"
-#include "hostdoc/formats.h"
+#include "hostdoc/records/formats.h"
 #include "import/styles/tokens.h"
 #include "xml/value_lists.h"
 

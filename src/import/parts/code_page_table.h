@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "hostdoc/formats.h"
+#include "hostdoc/records/formats.h"
 #include "platform/code_pages.h"
 
 namespace zq {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/numbers.h"
-#include "hostdoc/font_names.h"
+#include "hostdoc/host/font_names.h"
 #include "import/properties/values.h"
 #include "package/package_reader.h"
 #include "xml/sax_parser.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "frame/strings.h"
-#include "hostdoc/formats.h"
+#include "hostdoc/records/formats.h"
 #include "platform/screen.h"
 
 namespace zq {

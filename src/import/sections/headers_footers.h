@@ -3,7 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "hostdoc/result_block.h"
+#include "hostdoc/emission/result_block.h"
 #include "import/drawing/text_boxes.h"
 #include "import/lists/lists.h"
 #include "import/sections/sections.h"

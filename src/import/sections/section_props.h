@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "hostdoc/document_records.h"
-#include "hostdoc/result_block.h"
+#include "hostdoc/emission/result_block.h"
+#include "hostdoc/records/document_records.h"
 #include "import/parts/settings.h"
 #include "import/properties/borders.h"
 #include "xml/value_lists.h"

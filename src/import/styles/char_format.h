@@ -1,7 +1,7 @@
 // From run properties to the host's character format.
 #pragma once
 
-#include "hostdoc/formats.h"
+#include "hostdoc/records/formats.h"
 #include "import/parts/font_slots.h"
 #include "import/parts/fonts.h"
 #include "import/parts/theme.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "frame/numbers.h"
-#include "hostdoc/tab_stops.h"
+#include "hostdoc/host/tab_stops.h"
 
 namespace zq {
 namespace {

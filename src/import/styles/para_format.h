@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "hostdoc/formats.h"
+#include "hostdoc/records/formats.h"
 #include "import/parts/settings.h"
 #include "import/properties/para_props.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "frame/string_pool.h"
-#include "hostdoc/doc_info_record.h"
-#include "hostdoc/host_options.h"
+#include "hostdoc/host/host_options.h"
+#include "hostdoc/records/doc_info_record.h"
 #include "import/lists/lists.h"
 #include "import/parts/font_slots.h"
 #include "import/parts/settings.h"

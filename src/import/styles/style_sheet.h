@@ -8,7 +8,7 @@
 
 #include "frame/repetition_budget.h"
 #include "frame/strings.h"
-#include "hostdoc/document_records.h"
+#include "hostdoc/records/document_records.h"
 #include "import/properties/para_props.h"
 #include "import/properties/run_props.h"
 #include "import/styles/token_recorder.h"

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "hostdoc/story_builder.h"
+#include "hostdoc/story/story_builder.h"
 #include "import/tables/table_model.h"
 
 namespace zq {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "hostdoc/chunk_records.h"
-#include "hostdoc/formats.h"
+#include "hostdoc/records/chunk_records.h"
+#include "hostdoc/records/formats.h"
 #include "xml/value_lists.h"
 
 namespace zq {

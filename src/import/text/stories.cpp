@@ -1,6 +1,6 @@
 #include "import/text/stories.h"
 
-#include "hostdoc/story_emitter.h"
+#include "hostdoc/emission/story_emitter.h"
 
 namespace zq {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "frame/repetition_budget.h"
-#include "hostdoc/object_records.h"
+#include "hostdoc/objects/object_records.h"
 #include "import/fields/field_stack.h"
 #include "import/sections/sections.h"
 #include "import/story_state.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hostdoc/doc_info_record.h"
+#include "hostdoc/records/doc_info_record.h"
 #include "import/fields/bookmarks.h"
 #include "import/parts/theme.h"
 #include "import/properties/shading.h"

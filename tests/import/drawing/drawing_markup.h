@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "hostdoc/object_data.h"
+#include "hostdoc/objects/object_data.h"
 #include "support/import_helpers.h"
 #include "support/markup.h"
 #include "support/media.h"

@@ -1,0 +1,241 @@
+#include "hostdoc/emission/piece_writer.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include "frame/numbers.h"
+
+namespace zq {
+namespace {
+
+using Ending = StoryPiece::Ending;
+
+// Splits off the leading records for which `belongs` holds.
+template <class Record, class Predicate>
+std::span<const Record> TakeWhile(std::span<const Record>& rest, Predicate belongs) {
+  const std::span<const Record> taken(rest.begin(),
+                                      std::find_if_not(rest.begin(), rest.end(), belongs));
+  rest = rest.subspan(taken.size());
+  return taken;
+}
+
+void AddMarkEntry(const StoredMark* stored, uint16_t id, std::vector<ChunkDraft::Mark>& marks) {
+  if (!stored) return;
+  ChunkDraft::Mark& mark = marks.emplace_back();
+  mark.entry.id = id;
+  mark.entry.type = stored->mark.type;
+  mark.entry.value = stored->value;
+  if (stored->text.empty()) return;
+  mark.data.resize(StringBytes(stored->text));
+  ByteWriter(mark.data).WriteString(stored->text);
+}
+
+}  // namespace
+
+PieceWriter::PieceWriter(StoryContent story, const EmissionContext& context)
+    : m_story(std::move(story)), m_context(context) {
+  m_story.m_runs.ExtendTo(m_story.Length() - 1);
+}
+
+StoryRecord PieceWriter::Write(const StoryPiece& piece) {
+  m_range = {piece.range.first, piece.ending == Ending::Story ? kBeyondStory : piece.range.last};
+  m_markIsInChunk = false;
+  m_chunk = ChunkDraft();
+  m_chunk.blocks = m_context.blocks | ChunkBlock::FontTails;
+
+  if (m_range == TextRange{1, kBeyondStory}) KeepOrderOfFormats();
+  AddText(piece);
+  AddRuns(piece.ending);
+  AddParagraphs(piece.ending);
+  AddListTexts();
+  AddObjects();
+  AddTables();
+  AddSectionBreaks();
+  return {WriteChunk(m_chunk), TakeFrameAnchors()};
+}
+
+// What lies before the piece, like a filler cell without a place, gets 0.
+uint16_t PieceWriter::Local(Position position) const {
+  return position < m_range.first ? 0 : Narrow<uint16_t>(position - m_range.first + 1);
+}
+
+// For a story that is not divided.
+void PieceWriter::KeepOrderOfFormats() {
+  m_fonts.NumberInOrder(m_story.m_runs.All(),
+                        [](const CharRun& run) { return run.attributes.font; });
+  m_paraFormats.NumberInOrder(m_story.m_paragraphs,
+                              [](const ParagraphRec& each) { return each.format; });
+  m_cellFormats.NumberInOrder(m_story.m_cellEntries,
+                              [](const CellEntry& cell) { return cell.format; });
+}
+
+void PieceWriter::AddText(const StoryPiece& piece) {
+  std::u16string& text = m_chunk.text;
+  text.reserve(piece.range.Length() + 2);
+  text.assign(m_story.m_text, piece.range.first - 1, piece.range.Length());
+  if (piece.ending == Ending::LineBreak) text.back() = kParagraphMark;
+  if (piece.ending == Ending::Forced) text.push_back(kParagraphMark);
+  text.push_back(kEndOfStory);
+}
+
+void PieceWriter::AddRuns(Ending ending) {
+  const std::span<const CharRun> runs = m_story.m_runs.Meeting(m_range);
+  Require(!runs.empty(), FilterError::Internal);
+  m_chunk.runs.reserve(runs.size());
+  for (const CharRun& run : runs) AddRun(run.Within(m_range));
+  if (ending == Ending::Forced) {
+    HostRun& last = m_chunk.runs.back().record;
+    last.length = Narrow<uint16_t>(last.length + 1);
+  }
+  m_chunk.fonts = m_fonts.TakeList();
+  for (const ChunkDraft::Mark& mark : m_chunk.marks) {
+    m_context.markBudget.ChargeUse(mark.data.size());
+  }
+}
+
+void PieceWriter::AddRun(const CharRun& run) {
+  const RunAttributes& attributes = run.attributes;
+  HostRun record;
+  record.font = m_fonts.NumberOf(attributes.font);
+  record.first = Local(run.start);
+  record.length = Narrow<uint16_t>(run.length);
+  record.verticalOffset = attributes.verticalOffset;
+  record.color = attributes.color;
+  record.markId = RenumberMark(attributes.mark.id);
+  record.markType = attributes.mark.type;
+  record.background = attributes.background;
+  m_chunk.runs.push_back({record, attributes.style});
+}
+
+// Ids count on through the story and wrap past 0; a chunk has too few runs to meet one twice. A
+// mark that is resumed after another is a new one, with entries of its own.
+uint16_t PieceWriter::RenumberMark(uint32_t id) {
+  if (id == 0) return 0;
+  if (id != m_mark) {
+    m_mark = id;
+    m_markNumber = static_cast<uint16_t>(m_markNumber % std::numeric_limits<uint16_t>::max() + 1);
+    m_markIsInChunk = false;
+  }
+  if (!m_markIsInChunk) {
+    AddMarkEntry(m_story.marks.Find(id), m_markNumber, m_chunk.marks);
+    m_markIsInChunk = true;
+  }
+  return m_markNumber;
+}
+
+void PieceWriter::AddParagraphs(Ending ending) {
+  std::span<const ParagraphRec> rest = m_story.ParagraphsFrom(m_range.first);
+  const auto paragraphs =
+      TakeWhile(rest, [&](const ParagraphRec& each) { return each.range.first <= m_range.last; });
+  Require(!paragraphs.empty(), FilterError::Internal);
+  m_chunk.paragraphs.reserve(paragraphs.size() + 1);
+  for (const ParagraphRec& paragraph : paragraphs) {
+    const uint16_t first = Local(std::max(paragraph.range.first, m_range.first));
+    const uint16_t last = Local(std::min(paragraph.range.last, m_range.last));
+    m_chunk.paragraphs.push_back(
+        {{m_paraFormats.NumberOf(paragraph.format), first, last}, paragraph.style});
+  }
+  if (ending != Ending::Story) {
+    m_chunk.paragraphs.back().record.last = Narrow<uint16_t>(Terminator() - 1);
+    const ParagraphRec& last = paragraphs.back();
+    const uint32_t format =
+        m_story.m_paraFormats.Intern(FinalParagraphFormat(m_story.m_paraFormats[last.format]));
+    m_chunk.paragraphs.push_back(
+        {{m_paraFormats.NumberOf(format), Terminator(), Terminator()}, last.style});
+  }
+  m_chunk.paraFormats = m_paraFormats.TakeList();
+}
+
+void PieceWriter::AddListTexts() {
+  if (!m_chunk.blocks.Has(ChunkBlock::ParaFormatTails) ||
+      !m_context.capabilities.Has(Capability::ListTexts)) {
+    return;
+  }
+  for (HostParaFormat& format : m_chunk.paraFormats) {
+    for (U16* id : {&format.list.prefixId, &format.list.suffixId}) {
+      *id = Narrow<uint16_t>(m_chunk.strings.Intern(m_context.strings.Text(*id)));
+    }
+  }
+}
+
+void PieceWriter::AddObjects() {
+  const auto objects = TakeWhile(
+      m_objects, [&](const DrawObject& object) { return object.m_position <= m_range.last; });
+  m_chunk.inlineObjects = m_context.objects.WriteObjectRecords(objects);
+  if (m_context.capabilities.Has(Capability::ObjectNames)) {
+    MapObjectNames(objects, m_context.strings, m_chunk);
+  }
+}
+
+void PieceWriter::AddTables() {
+  const auto tables = TakeWhile(
+      m_tables, [&](const TableEntry& table) { return table.range.last <= m_range.last; });
+  const bool hostMerges =
+      m_context.capabilities.Has({Capability::HorizontalMerges, Capability::VerticalMerges});
+  std::vector<ChunkDraft::Table>& list = hostMerges ? m_chunk.secondExtraTables : m_chunk.tables;
+  list.reserve(tables.size());
+  for (const TableEntry& table : tables) {
+    ChunkDraft::Table& group = list.emplace_back();
+    group.head.rows = Narrow<uint16_t>(table.rows);
+    group.head.columns = Narrow<uint16_t>(table.columns);
+    group.cells.reserve(m_story.CellsOf(table).size());
+    for (const CellEntry& cell : m_story.CellsOf(table)) {
+      group.cells.push_back({Local(cell.range.first),
+                             Local(cell.range.last),
+                             cell.x,
+                             cell.width,
+                             m_cellFormats.NumberOf(cell.format),
+                             cell.merge,
+                             {}});
+    }
+  }
+  m_chunk.cellFormats = m_cellFormats.TakeList();
+  m_chunk.blocks.Set(ChunkBlock::CellFormatTails,
+                     !tables.empty() && m_context.capabilities.Has(Capability::CellBorderColors));
+}
+
+// Each section that meets the piece gets an entry, and the entries cover the terminating character
+// too. A section that ends within the piece ends where it ends. One that goes on after the piece
+// runs up to the terminating character, and is met again by the next piece. When the last section
+// ends right before that character, the character goes to the section that begins after the piece,
+// or else to the one that ends there.
+void PieceWriter::AddSectionBreaks() {
+  // For the last piece, the story's terminating character.
+  const Position end = std::min(m_range.last, m_story.Length());
+  const auto endingSections = TakeWhile(m_sections, [end](const SectionSpan& span) {
+    return span.first <= end && span.last != 0 && span.last <= end;
+  });
+  for (const SectionSpan& span : endingSections) AddSectionBreak(span, Local(span.last));
+
+  const bool goesOn = !m_sections.empty() && m_sections.front().first <= end;
+  if (goesOn) {
+    AddSectionBreak(m_sections.front(), Terminator());
+  } else if (!endingSections.empty() && Local(endingSections.back().last) + 1 == Terminator()) {
+    const bool nextBeginsAfter = !m_sections.empty() && m_sections.front().first == end + 1;
+    if (nextBeginsAfter) {
+      AddSectionBreak(m_sections.front(), Terminator());
+    } else {
+      m_chunk.sectionBreaks.back().last = Terminator();
+    }
+  } else if (m_range.last == kBeyondStory) {
+    // The sections that begin after the text, behind an empty last paragraph, have its character.
+    for (const SectionSpan& span : m_sections) AddSectionBreak(span, Terminator());
+  }
+}
+
+// A section that began in an earlier piece begins with this one.
+void PieceWriter::AddSectionBreak(const SectionSpan& span, uint16_t last) {
+  const uint16_t first = std::clamp(Local(span.first), uint16_t{1}, Terminator());
+  m_chunk.sectionBreaks.push_back({Narrow<uint16_t>(span.section), first, last, {}});
+}
+
+std::vector<FrameAnchor> PieceWriter::TakeFrameAnchors() {
+  const auto taken = TakeWhile(
+      m_frameAnchors, [&](const FrameAnchor& anchor) { return anchor.position <= m_range.last; });
+  std::vector<FrameAnchor> anchors(taken.begin(), taken.end());
+  for (FrameAnchor& anchor : anchors) anchor.position = Local(anchor.position);
+  return anchors;
+}
+
+}  // namespace zq

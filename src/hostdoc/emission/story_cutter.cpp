@@ -1,0 +1,111 @@
+#include "hostdoc/emission/story_cutter.h"
+
+#include <algorithm>
+
+#include "frame/error.h"
+#include "frame/unicode.h"
+
+namespace zq {
+namespace {
+
+// Lengths of a piece, in characters.
+constexpr Position kShortPiece = 10000;  // it takes in more table rows if they fit
+constexpr Position kUsualPiece = 20000;
+constexpr Position kLongestRest = 30000;  // so much is never divided
+constexpr Position kLineBreakSearchEnd = 40000;
+constexpr Position kLongestText = 60000;  // only a table row may be longer
+
+}  // namespace
+
+StoryCutter::StoryCutter(const StoryContent& story) : m_story(story) {
+  if (story.Length() > kLongestRest) CollectCandidates();
+}
+
+StoryPiece StoryCutter::NextPiece() {
+  const StoryPiece rest = PieceUpTo(m_story.Length() - 1, StoryPiece::Ending::Story);
+  if (m_story.Length() <= Ahead(kLongestRest)) return rest;
+  const StoryPiece piece = ChoosePiece();
+  // The terminating character alone would make a chunk without a run.
+  if (piece.range.last >= rest.range.last) return rest;
+  m_emitted = piece.range.last;
+  return piece;
+}
+
+void StoryCutter::CollectCandidates() {
+  Position tableEnd = 0;
+  for (const TableEntry& table : m_story.m_tableEntries) {
+    const bool isNested = table.range.last <= tableEnd;
+    if (isNested) continue;
+    if (table.range.first > tableEnd + 1) m_candidates.push_back({table.range.first - 1, false});
+    tableEnd = table.range.last;
+    m_candidates.push_back({tableEnd, true});
+  }
+  if (!m_candidates.empty() && tableEnd + 1 == m_story.Length()) {
+    m_candidates.back().position = m_story.Length();
+  } else {
+    m_candidates.push_back({m_story.Length(), false});
+  }
+}
+
+StoryPiece StoryCutter::ChoosePiece() {
+  while (m_candidates[m_candidate].position <= m_emitted) ++m_candidate;
+  const Candidate& next = m_candidates[m_candidate];
+  if (next.position < Ahead(kShortPiece)) return PieceOfSmallParts();
+  if (next.endsRow) Require(next.position <= Ahead(kMaxChunkLength), FilterError::Internal);
+  if (next.endsRow || next.position <= Ahead(kUsualPiece)) return PieceUpTo(next.position);
+  return PieceOfText(next.position);
+}
+
+// The last candidate, the end of the story, lies too far ahead for the walk to pass it.
+StoryPiece StoryCutter::PieceOfSmallParts() const {
+  size_t index = m_candidate;
+  while (m_candidates[index].position < Ahead(kShortPiece) &&
+         m_candidates[index + 1].position <= Ahead(kUsualPiece)) {
+    ++index;
+  }
+  return PieceUpTo(m_candidates[index].position);
+}
+
+StoryPiece StoryCutter::PieceOfText(Position textEnd) const {
+  const Position limit = std::min(Ahead(kLongestText), m_story.ChunkReach(Ahead(1)));
+  const Position firstEnd = std::min(m_story.ParagraphsFrom(Ahead(1)).front().range.last, textEnd);
+  if (firstEnd <= Ahead(kUsualPiece)) return PieceOfParagraphs(textEnd, limit);
+  return firstEnd <= limit ? PieceUpTo(firstEnd) : PieceOfLongParagraph(limit);
+}
+
+// Prefers a paragraph end that does not divide a field or a link.
+StoryPiece StoryCutter::PieceOfParagraphs(Position textEnd, Position limit) const {
+  Position previousEnd = 0;
+  Position unmarkedEnd = 0;
+  for (const ParagraphRec& paragraph : m_story.ParagraphsFrom(Ahead(1))) {
+    const Position end = paragraph.range.last;
+    if (end >= limit && previousEnd != 0) return PieceUpTo(unmarkedEnd ? unmarkedEnd : previousEnd);
+    if (end >= textEnd) break;
+    if (!IsInMark(end)) {
+      if (end >= Ahead(kUsualPiece)) return PieceUpTo(end);
+      unmarkedEnd = end;
+    }
+    previousEnd = end;
+  }
+  return PieceUpTo(textEnd);
+}
+
+StoryPiece StoryCutter::PieceOfLongParagraph(Position limit) const {
+  for (Position position = limit; position > Ahead(kLineBreakSearchEnd); --position) {
+    if (m_story.m_text[position - 1] == kLineBreak) {
+      return PieceUpTo(position, StoryPiece::Ending::LineBreak);
+    }
+  }
+  Require(limit > Ahead(1), FilterError::Internal);
+  const bool splitsPair = IsHighSurrogate(m_story.m_text[limit - 1]);
+  return PieceUpTo(splitsPair ? limit - 1 : limit, StoryPiece::Ending::Forced);
+}
+
+bool StoryCutter::IsInMark(Position position) const {
+  // Empty runs come before the one that holds the character.
+  const std::span<const CharRun> runs = m_story.m_runs.Meeting({position, position});
+  return !runs.empty() && runs.back().length != 0 &&
+         runs.back().attributes.mark.type != MarkType::None;
+}
+
+}  // namespace zq

@@ -1,0 +1,76 @@
+#include "hostdoc/host/tab_stops.h"
+
+#include <algorithm>
+
+namespace zq {
+namespace {
+
+// No default stop stands closer than this behind the text before it.
+constexpr int32_t kMinTabWidth = 28;
+
+class Completer {
+ public:
+  Completer(HostParaFormat& format, size_t count, const TabCompletion& completion)
+      : m_format(format), m_tabs(format.tabs), m_completion(completion), m_count(count) {}
+
+  size_t Complete() {
+    AddHangingStop();
+    const size_t own = m_count;
+    if (m_completion.inTable && m_tabs.front().kind == HostTabKind::Decimal) return own;
+    if (!CutAtRightMargin()) AddDefaultStops();
+    return own;
+  }
+
+ private:
+  void AddHangingStop() {
+    const uint16_t indent = m_format.leftIndent;
+    if (indent == 0 || !m_completion.atLeftIndent) return;
+    if (m_completion.inTable && m_count == 1 && m_tabs.front().kind == HostTabKind::Decimal) return;
+
+    const auto at = std::find_if(m_tabs.begin(), m_tabs.end(),
+                                 [indent](const HostTab& tab) { return tab.position >= indent; });
+    if (at == m_tabs.end() || at->position == indent) return;
+    std::shift_right(at, m_tabs.end(), 1);
+    *at = {HostTabKind::Left, indent};
+    m_count = std::min(m_count + 1, m_tabs.size());
+  }
+
+  // Nothing follows a stop at the right margin, and it has no position of its own.
+  bool CutAtRightMargin() {
+    const auto at = std::find_if(m_tabs.begin(), m_tabs.end(), [](const HostTab& tab) {
+      return tab.kind == HostTabKind::RightMargin;
+    });
+    if (at == m_tabs.end()) return false;
+    at->position = 0;
+    std::fill(at + 1, m_tabs.end(), HostTab{});
+    return true;
+  }
+
+  void AddDefaultStops() {
+    const int64_t interval = m_completion.interval;
+    if (interval <= 0) return;
+    int64_t position = interval;
+    if (m_count > 0) {
+      position = ((m_tabs[m_count - 1].position + kMinTabWidth) / interval + 1) * interval;
+    } else if (m_format.firstLineIndent < -kMinTabWidth && !m_completion.inList) {
+      const int32_t lineStart = m_format.leftIndent + m_format.firstLineIndent;
+      position = ((lineStart + kMinTabWidth) / interval + 1) * interval;
+    }
+    for (; m_count < m_tabs.size() && position < HostTab::kUnused; position += interval) {
+      m_tabs[m_count++].position = static_cast<uint16_t>(position);
+    }
+  }
+
+  const HostParaFormat& m_format;
+  HostTabs& m_tabs;
+  const TabCompletion& m_completion;
+  size_t m_count = 0;
+};
+
+}  // namespace
+
+size_t CompleteTabStops(HostParaFormat& format, size_t count, const TabCompletion& completion) {
+  return Completer(format, count, completion).Complete();
+}
+
+}  // namespace zq

@@ -1,0 +1,157 @@
+#include "hostdoc/records/chunk_writer.h"
+
+#include "frame/numbers.h"
+
+namespace zq {
+namespace {
+
+// Takes the place of a ByteWriter, so that the code that writes a chunk also measures it.
+class ByteCounter {
+ public:
+  size_t Size() const { return m_size; }
+
+  void WriteBytes(ByteSpan bytes) { m_size += bytes.size(); }
+  void WriteString(std::u16string_view text) { m_size += StringBytes(text); }
+
+  template <WireRecord T>
+  void Write(const T& record) {
+    m_size += sizeof record;
+  }
+
+ private:
+  size_t m_size = 0;
+};
+
+U16 CountOf(const auto& list) { return Narrow<uint16_t>(list.size()); }
+
+Flags<ChunkBlock> BlocksOf(const ChunkDraft& draft) {
+  Flags<ChunkBlock> blocks = draft.blocks;
+  blocks.Set(ChunkBlock::FirstExtraTables, !draft.firstExtraTables.empty());
+  blocks.Set(ChunkBlock::AnchoredObjects, !draft.anchoredObjects.empty());
+  blocks.Set(ChunkBlock::SectionBreaks, !draft.sectionBreaks.empty());
+  blocks.Set(ChunkBlock::Strings, draft.strings.Count() != 0);
+  blocks.Set(ChunkBlock::SecondExtraTables, !draft.secondExtraTables.empty());
+  return blocks;
+}
+
+HostChunkHeader HeaderOf(const ChunkDraft& draft) {
+  return {.size = 0,
+          .runs = CountOf(draft.runs),
+          .fonts = CountOf(draft.fonts),
+          .paragraphs = CountOf(draft.paragraphs),
+          .paraFormats = CountOf(draft.paraFormats),
+          .objects = CountOf(draft.inlineObjects),
+          .tables = CountOf(draft.tables),
+          .cellFormats = CountOf(draft.cellFormats),
+          .marks = CountOf(draft.marks),
+          .blocks = BlocksOf(draft)};
+}
+
+template <class Record>
+void WriteHeads(auto& out, const std::vector<Record>& records) {
+  for (const Record& record : records) out.WriteBytes(BytesOf(record).first(Record::kHeadSize));
+}
+
+template <class Record>
+void WriteTails(auto& out, const std::vector<Record>& records) {
+  for (const Record& record : records) out.WriteBytes(BytesOf(record).subspan(Record::kHeadSize));
+}
+
+void WriteStyleTails(auto& out, const auto& entries) {
+  for (const auto& entry : entries) out.Write(HostStyleTail{.style = entry.style});
+}
+
+void WriteWithData(auto& out, auto header, ByteSpan data, ByteSpan picture = {}) {
+  header.dataSize = Narrow<uint32_t>(data.size() + picture.size(), FilterError::OutOfMemory);
+  out.Write(header);
+  out.WriteBytes(data);
+  out.WriteBytes(picture);
+}
+
+void WriteObject(auto& out, const auto& object) {
+  WriteWithData(out, object.header, object.data, object.picture.Bytes());
+}
+
+void WriteTables(auto& out, const std::vector<ChunkDraft::Table>& tables) {
+  for (const ChunkDraft::Table& table : tables) {
+    out.Write(table.head);
+    for (const HostCell& cell : table.cells) out.Write(cell);
+  }
+}
+
+void WriteExtraTables(auto& out, const std::vector<ChunkDraft::Table>& tables) {
+  out.Write(CountOf(tables));
+  WriteTables(out, tables);
+}
+
+void WriteCellFormats(auto& out, const ChunkDraft& draft) { WriteHeads(out, draft.cellFormats); }
+
+void WriteCellFormatTails(auto& out, const ChunkDraft& draft) {
+  WriteTails(out, draft.cellFormats);
+}
+
+void WriteObjectTails(auto& out, const ChunkDraft& draft) {
+  for (const auto& object : draft.inlineObjects) out.Write(HostObjectTail{.nameId = object.nameId});
+}
+
+void WriteLists(auto& out, const ChunkDraft& draft) {
+  for (const auto& run : draft.runs) out.Write(run.record);
+  WriteHeads(out, draft.fonts);
+  for (const auto& paragraph : draft.paragraphs) out.Write(paragraph.record);
+  WriteHeads(out, draft.paraFormats);
+  for (const auto& object : draft.inlineObjects) WriteObject(out, object);
+  WriteTables(out, draft.tables);
+  WriteCellFormats(out, draft);
+  for (const auto& mark : draft.marks) WriteWithData(out, mark.entry, mark.data);
+}
+
+void WriteOptionalBlocks(auto& out, const ChunkDraft& draft, Flags<ChunkBlock> blocks) {
+  if (blocks.Has(ChunkBlock::FontTails)) WriteTails(out, draft.fonts);
+  if (blocks.Has(ChunkBlock::Encoding)) out.Write(draft.encoding);
+  if (blocks.Has(ChunkBlock::ParaFormatTails)) WriteTails(out, draft.paraFormats);
+  if (blocks.Has(ChunkBlock::RunTails)) WriteStyleTails(out, draft.runs);
+  if (blocks.Has(ChunkBlock::ParagraphTails)) WriteStyleTails(out, draft.paragraphs);
+  if (blocks.Has(ChunkBlock::FirstExtraTables)) WriteExtraTables(out, draft.firstExtraTables);
+  if (blocks.Has(ChunkBlock::AnchoredObjects)) {
+    out.Write(CountOf(draft.anchoredObjects));
+    for (const auto& object : draft.anchoredObjects) WriteObject(out, object);
+  }
+  if (blocks.Has(ChunkBlock::SectionBreaks)) {
+    out.Write(CountOf(draft.sectionBreaks));
+    for (const HostSectionBreak& entry : draft.sectionBreaks) out.Write(entry);
+  }
+  if (blocks.Has(ChunkBlock::Strings)) {
+    out.Write(CountOf(draft.strings.Strings()));
+    for (const std::u16string_view text : draft.strings.Strings()) out.WriteString(text);
+  }
+  if (blocks.Has(ChunkBlock::ObjectTails)) WriteObjectTails(out, draft);
+  if (blocks.Has(ChunkBlock::CellFormatTails)) WriteCellFormatTails(out, draft);
+  if (blocks.Has(ChunkBlock::SecondExtraTables)) WriteExtraTables(out, draft.secondExtraTables);
+}
+
+}  // namespace
+
+SharedBuffer WriteChunk(const ChunkDraft& draft) {
+  // The terminating character has a position too.
+  const uint16_t end = CountOf(draft.text);
+  const HostTextWord word{.length = Narrow<uint16_t>(end - 1)};
+  const ByteSpan text = BytesOf(std::u16string_view(draft.text));
+  HostChunkHeader header = HeaderOf(draft);
+
+  ByteCounter body;
+  body.Write(header);
+  WriteLists(body, draft);
+  WriteOptionalBlocks(body, draft, header.blocks);
+  header.size = Narrow<uint32_t>(body.Size() - sizeof header.size, FilterError::OutOfMemory);
+
+  SharedBuffer chunk;
+  ByteWriter out(chunk.SetSize(sizeof word + text.size() + body.Size()));
+  out.Write(word);
+  out.WriteBytes(text);
+  out.Write(header);
+  WriteLists(out, draft);
+  WriteOptionalBlocks(out, draft, header.blocks);
+  return chunk;
+}
+
+}  // namespace zq

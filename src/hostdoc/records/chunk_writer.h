@@ -1,0 +1,72 @@
+// Writes a chunk from its lists of whole records.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/bytes.h"
+#include "frame/shared_buffer.h"
+#include "frame/string_pool.h"
+#include "hostdoc/records/chunk_records.h"
+#include "hostdoc/records/formats.h"
+
+namespace zq {
+
+// A chunk taken apart. Counts and data sizes are not kept here: the writer works them out.
+struct ChunkDraft {
+  struct Run {
+    HostRun record;
+    uint16_t style = 0;
+  };
+  struct Paragraph {
+    HostParagraph record;
+    uint16_t style = 0;
+  };
+  // An object's data is `data` and then `picture`, whose bytes are shared with the package's
+  // part until the chunk is written, so that a picture drawn many times is held once till then.
+  struct InlineObject {
+    HostInlineHeader header;
+    uint16_t nameId = 0;
+    ByteVector data;
+    SharedBuffer picture{};
+  };
+  struct AnchoredObject {
+    HostObjectHeader header;
+    ByteVector data;
+    SharedBuffer picture{};
+  };
+  struct Table {
+    HostTableHead head;
+    std::vector<HostCell> cells;
+  };
+  struct Mark {
+    MarkEntry entry;
+    ByteVector data;
+  };
+
+  // The tails to write, and whether to write `encoding`. Every other optional block is written
+  // when its list is not empty.
+  Flags<ChunkBlock> blocks;
+  HostEncodingBlock encoding;
+
+  std::u16string text;  // with the terminating character
+  std::vector<Run> runs;
+  std::vector<FontRecord> fonts;
+  std::vector<Paragraph> paragraphs;
+  std::vector<HostParaFormat> paraFormats;
+  std::vector<InlineObject> inlineObjects;
+  std::vector<AnchoredObject> anchoredObjects;
+  std::vector<Table> tables;
+  std::vector<Table> firstExtraTables;
+  std::vector<Table> secondExtraTables;
+  std::vector<CellFormat> cellFormats;
+  std::vector<Mark> marks;
+  std::vector<HostSectionBreak> sectionBreaks;
+  StringPool strings;
+};
+
+// A text or a list too long for its 16-bit field fails with Internal.
+SharedBuffer WriteChunk(const ChunkDraft& draft);
+
+}  // namespace zq

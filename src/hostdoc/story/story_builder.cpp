@@ -1,0 +1,101 @@
+#include "hostdoc/story/story_builder.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "frame/numbers.h"
+#include "hostdoc/story/story_edits.h"
+
+namespace zq {
+namespace {
+
+std::vector<TextRange> WithoutEmpty(std::span<const TextRange> ranges) {
+  std::vector<TextRange> kept;
+  std::copy_if(ranges.begin(), ranges.end(), std::back_inserter(kept),
+               [](TextRange range) { return !range.Empty() && range.last != 0; });
+  return kept;
+}
+
+// A filler may have no position at all, so the first and the last cell do not tell.
+TextRange RangeOf(std::span<const CellEntry> cells) {
+  TextRange range{kBeyondStory, 0};
+  for (const CellEntry& cell : cells) {
+    if (cell.range.first != 0) range.first = std::min(range.first, cell.range.first);
+    range.last = std::max(range.last, cell.range.last);
+  }
+  return range;
+}
+
+}  // namespace
+
+void CStoryBuilder::Clear() { m_story = StoryContent(); }
+
+StoryContent CStoryBuilder::TakeContent() { return std::exchange(m_story, StoryContent()); }
+
+void CStoryBuilder::AddParagraph(uint16_t style, const HostParaFormat& format) {
+  const TextRange range{ParagraphEnd() + 1, Length()};
+  if (range.Empty()) return;
+  m_story.m_paragraphs.push_back({range, m_story.m_paraFormats.Intern(format), style});
+}
+
+bool CStoryBuilder::AddFinalParagraph() {
+  Append(kEndOfStory);
+  if (m_story.m_paragraphs.empty()) return false;
+  const ParagraphRec& last = m_story.m_paragraphs.back();
+  AddParagraph(last.style, FinalParagraphFormat(m_story.m_paraFormats[last.format]));
+  return true;
+}
+
+const CharRun* CStoryBuilder::LastRun() const {
+  return RunCount() == 0 ? nullptr : &m_story.m_runs.All().back();
+}
+
+bool CStoryBuilder::IsComplete() const {
+  return RunCount() != 0 && m_story.m_fonts.Count() != 0 && !m_story.m_paragraphs.empty();
+}
+
+void CStoryBuilder::RemoveNamedMark(std::u16string_view name) {
+  if (const auto id = m_story.marks.TakeBookmark(name)) m_story.m_runs.RemoveMark(*id);
+}
+
+void CStoryBuilder::AddObject(DrawObject object) { m_story.m_objects.push_back(std::move(object)); }
+
+void CStoryBuilder::AddFrameAnchor(const FrameAnchor& anchor) {
+  m_story.m_frameAnchors.push_back(anchor);
+}
+
+void CStoryBuilder::AddTableEntry(uint32_t columns, std::span<const CellEntry> cells) {
+  if (columns == 0 || cells.empty()) return;
+  Require(cells.size() % columns == 0, FilterError::Internal);
+  const auto rows = Narrow<uint32_t>(cells.size() / columns);
+  m_story.m_tableEntries.push_back({rows, columns, m_story.m_cellEntries.size(), RangeOf(cells)});
+  m_story.m_cellEntries.insert(m_story.m_cellEntries.end(), cells.begin(), cells.end());
+}
+
+void CStoryBuilder::DeleteRanges(std::span<const TextRange> ranges) {
+  const std::vector<TextRange> deleted = WithoutEmpty(ranges);
+  if (deleted.empty()) return;
+  DeleteText(m_story, deleted);
+  if (m_observer) m_observer->OnRangesDeleted(deleted);
+}
+
+void CStoryBuilder::MoveRanges(std::span<const TextRange> ranges, Position destination) {
+  const std::vector<TextRange> moved = WithoutEmpty(ranges);
+  if (!moved.empty()) MoveText(m_story, moved, destination);
+}
+
+void CStoryBuilder::Truncate(Position length) {
+  Require(IsComplete(), FilterError::Internal);
+  const Position reach = m_story.ChunkReach(1);
+  if (Length() <= std::min(length, reach + 1)) return;
+
+  const ParagraphRec first = m_story.m_paragraphs.front();
+  CutStoryAfter(m_story, std::min(length, reach));
+  if (AddFinalParagraph()) return;
+  HostParaFormat format = m_story.m_paraFormats[first.format];
+  format.list = {};
+  AddParagraph(first.style, format);
+}
+
+}  // namespace zq

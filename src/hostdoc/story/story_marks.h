@@ -1,0 +1,56 @@
+// Marks tie fields, links and bookmarks to text: runs carry an id, and entries say what it means.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "hostdoc/records/chunk_records.h"
+
+namespace zq {
+
+// What a run says about the mark it carries.
+struct MarkRef {
+  uint32_t id = 0;  // 0: none
+  MarkType type = MarkType::None;
+
+  bool operator==(const MarkRef&) const = default;
+};
+
+struct MarkSpec {
+  MarkRef mark;
+  uint32_t value = 0;
+  std::u16string_view text;  // stored with a NUL after it; empty: no data at all
+};
+
+// A MarkSpec that owns its text.
+struct StoredMark {
+  MarkRef mark;
+  uint32_t value = 0;
+  std::u16string text;
+};
+
+// Mark entries by id. It may hold entries that no run carries; those are never emitted.
+class MarkBuffer {
+ public:
+  void AddMarkIfAbsent(const MarkSpec& spec);
+
+  // Null when there is none.
+  const StoredMark* Find(uint32_t id) const;
+
+  // The id of the oldest bookmark of this name, in whatever case its letters A to Z are. No later
+  // search finds that bookmark again.
+  std::optional<uint32_t> TakeBookmark(std::u16string_view name);
+
+ private:
+  std::unordered_map<uint32_t, StoredMark> m_entries;
+  // Few documents ever search by name, so bookmarks are indexed only when one does.
+  std::vector<uint32_t> m_unindexedBookmarks;
+  std::multimap<std::u16string, uint32_t> m_bookmarks;
+};
+
+}  // namespace zq
