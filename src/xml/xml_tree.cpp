@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
 
+#include "frame/lanes.h"
 #include "frame/numbers.h"
 #include "frame/unicode.h"
 
@@ -39,42 +39,24 @@ std::string_view EscapeAscii(char16_t unit, bool inAttribute) {
   }
 }
 
-// Sixteen bytes of text as one vector, which GCC and Clang compare a unit at a time in a few
-// instructions. Nearly all text is plain ASCII, and goes through this way.
-using ByteLanes [[gnu::vector_size(16)]] = uint8_t;
-using UnitLanes [[gnu::vector_size(16)]] = uint16_t;
 using HalfByteLanes [[gnu::vector_size(8)]] = uint8_t;
-
-template <class Char>
-using VectorOf = std::conditional_t<sizeof(Char) == 1, ByteLanes, UnitLanes>;
-
-template <class Char>
-constexpr size_t kUnitsPerVector = sizeof(VectorOf<Char>) / sizeof(Char);
 
 // Writes the block of units at `units` as bytes, and returns how many of them, from the first,
 // stand for themselves. The bytes after those are left for the caller to write over.
 template <class Char>
 size_t CopyPlainUnits(const Char* units, char* out) {
   using Unit = std::make_unsigned_t<Char>;
-  VectorOf<Char> block;
-  std::memcpy(&block, units, sizeof block);
-  const VectorOf<Char> markup = (block < Unit{' '}) | (block >= Unit{kFirstNonAscii}) |
-                                (block == Unit{'&'}) | (block == Unit{'<'}) | (block == Unit{'>'}) |
-                                (block == Unit{'"'});
+  const LanesOf<Char> block = LoadLanes(units);
+  const LanesOf<Char> markup = (block < Unit{' '}) | (block >= Unit{kFirstNonAscii}) |
+                               (block == Unit{'&'}) | (block == Unit{'<'}) | (block == Unit{'>'}) |
+                               (block == Unit{'"'});
   if constexpr (sizeof(Char) == 1) {
     std::memcpy(out, &block, sizeof block);
   } else {
     const auto bytes = __builtin_convertvector(block, HalfByteLanes);
     std::memcpy(out, &bytes, sizeof bytes);
   }
-  // The first unit lies in the low bits of the first half.
-  static_assert(std::endian::native == std::endian::little);
-  std::array<uint64_t, 2> halves{};
-  std::memcpy(halves.data(), &markup, sizeof markup);
-  constexpr int kBitsPerUnit = 8 * sizeof(Char);
-  if (halves[0] != 0) return std::countr_zero(halves[0]) / kBitsPerUnit;
-  if (halves[1] != 0) return kUnitsPerVector<Char> / 2 + std::countr_zero(halves[1]) / kBitsPerUnit;
-  return kUnitsPerVector<Char>;
+  return LanesBeforeFirstSet(markup);
 }
 
 // Returns the end of what it wrote, which is no more than kMaxBytesPerUnit for each unit.
@@ -86,11 +68,11 @@ char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
   for (size_t i = 0; i < text.size(); ++i) {
     // A whole block is copied where one fits, which is always within the room that the caller
     // reserved; it stops before the first unit that does not stand for itself.
-    while (text.size() - i >= kUnitsPerVector<Char>) {
+    while (text.size() - i >= kUnitsPerLanes<Char>) {
       const size_t plain = CopyPlainUnits(text.data() + i, out);
       i += plain;
       out += plain;
-      if (plain < kUnitsPerVector<Char>) break;
+      if (plain < kUnitsPerLanes<Char>) break;
     }
     if (i == text.size()) break;
     const char16_t unit = unitAt(i);

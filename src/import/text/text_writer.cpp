@@ -1,10 +1,9 @@
 #include "import/text/text_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 
+#include "frame/lanes.h"
 #include "frame/numbers.h"
 #include "import/styles/char_format.h"
 
@@ -14,22 +13,15 @@ namespace {
 // These would end the story or the paragraph, or stand for an object that is not there.
 bool IsReserved(char16_t unit) { return unit <= kObjectChar || unit == kParagraphMark; }
 
-// Eight units as one vector, which GCC and Clang compare in a few instructions.
-using UnitLanes [[gnu::vector_size(16)]] = uint16_t;
-constexpr size_t kUnitsPerLanes = sizeof(UnitLanes) / sizeof(char16_t);
-
-// Where the first reserved unit is, or the end. Text has very few, so it is looked through eight
-// units at a time.
+// Where the first reserved unit is, or the end. Text has very few, so it is looked through a vector
+// of units at a time.
 size_t FirstReserved(std::u16string_view text) {
   size_t at = 0;
-  for (; text.size() - at >= kUnitsPerLanes; at += kUnitsPerLanes) {
-    UnitLanes units;
-    std::memcpy(&units, text.data() + at, sizeof units);
-    const UnitLanes reserved =
-        (units <= uint16_t{kObjectChar}) | (units == uint16_t{kParagraphMark});
-    std::array<uint64_t, 2> halves{};
-    std::memcpy(halves.data(), &reserved, sizeof reserved);
-    if ((halves[0] | halves[1]) != 0) break;
+  for (; text.size() - at >= kUnitsPerLanes<char16_t>; at += kUnitsPerLanes<char16_t>) {
+    const UnitLanes units = LoadLanes(text.data() + at);
+    const size_t plain =
+        LanesBeforeFirstSet((units <= uint16_t{kObjectChar}) | (units == uint16_t{kParagraphMark}));
+    if (plain < kUnitsPerLanes<char16_t>) return at + plain;
   }
   return static_cast<size_t>(std::find_if(text.begin() + at, text.end(), IsReserved) -
                              text.begin());
