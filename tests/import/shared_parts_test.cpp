@@ -125,6 +125,33 @@ TEST_F(SharedParts, ChoosesACharacterSetThatTheSignatureAllows) {
   EXPECT_EQ(m_chooser.CountUnitsInSlot({}, props, u"a"), 0u);
 }
 
+// Without a signature, or with a character set of its own, a font takes any character in one slot.
+// Otherwise the signature decides, and another font for another script ends the slot too.
+TEST_F(SharedParts, CountsTheUnitsThatStayInTheSlot) {
+  Read(DocxBuilder().FontTable(
+      "<w:font w:name='Alpha'><w:charset w:val='CC'/>"
+      "<w:sig w:usb0='00000001' w:csb0='00000005'/></w:font>"
+      "<w:font w:name='Beta'/>"
+      "<w:font w:name='Gamma'><w:sig w:usb0='00000001' w:csb0='00000005'/></w:font>"));
+  constexpr std::u16string_view kMixed = u"a\u00E9\u0416\u4E2D\u0159";
+  const struct {
+    FontIndex font;
+    size_t staying;
+  } cases[] = {{0, kMixed.size()}, {1, kMixed.size()}, {2, 2}};
+  for (const auto& [font, staying] : cases) {
+    RunProps props;
+    props.SetAllFonts(font);
+    props.FontFor(Script::EastAsia).index = m_fonts.DefaultFont();
+    const FontSlot slot = m_chooser.FontSlotForChar({}, props, u'a');
+    EXPECT_EQ(m_chooser.CountUnitsInSlot(slot, props, kMixed), staying) << font;
+    EXPECT_EQ(m_chooser.CountUnitsInSlot({}, props, kMixed), 0u) << font;
+
+    props.FontFor(Script::EastAsia).index = font == 0 ? 1 : 0;
+    EXPECT_EQ(m_chooser.CountUnitsInSlot(slot, props, kMixed), std::min<size_t>(staying, 3))
+        << font;
+  }
+}
+
 TEST(CodePageMasks, TellWhoEncodesACharacter) {
   const std::pair<char16_t, CodePageBits> cases[] = {
       {0x9F, 0},         {0xA0, 0x101FF}, {0x5D0, 0x20},   {0xE01, 0x10000},

@@ -85,6 +85,10 @@ FontSlot FontSlotChooser::FontSlotForChar(const FontSlot& current, const RunProp
 
 size_t FontSlotChooser::CountUnitsInSlot(const FontSlot& current, const RunProps& props,
                                          std::u16string_view text) {
+  if (const std::optional<FontSlot> every = SlotOfEveryUnit(current, props)) {
+    return *every == current ? text.size() : 0;
+  }
+
   // All of ASCII gets the same slot. Text mostly repeats the few other characters that it has,
   // so the last one that stays is not looked up again.
   const bool asciiStays = FontSlotForChar(current, props, u' ') == current;
@@ -97,6 +101,17 @@ size_t FontSlotChooser::CountUnitsInSlot(const FontSlot& current, const RunProps
     return true;
   });
   return static_cast<size_t>(leaver - text.begin());
+}
+
+// One font that has a character set of its own, or no signature to choose another by, leaves the
+// characters no choice.
+std::optional<FontSlot> FontSlotChooser::SlotOfEveryUnit(const FontSlot& current,
+                                                         const RunProps& props) {
+  const std::optional<FontIndex> only = OnlyFont(props);
+  if (!only) return std::nullopt;
+  const FontEntry& entry = m_fonts[*only];
+  if (entry.record.charset == kAnsiCharset && entry.signature) return std::nullopt;
+  return SlotInFont(current, *only, u' ');
 }
 
 std::optional<FontIndex> FontSlotChooser::OnlyFont(const RunProps& props) const {

@@ -42,6 +42,8 @@ class FontSlotChooser {
 
   // The font of every character, when the run's properties leave no choice.
   std::optional<FontIndex> OnlyFont(const RunProps& props) const;
+  // The slot of every character, when neither the script nor the character set can change it.
+  std::optional<FontSlot> SlotOfEveryUnit(const FontSlot& current, const RunProps& props);
   FontIndex FontByScript(const RunProps& props, char16_t unit) const;
   FontSlot SlotInFont(const FontSlot& current, FontIndex font, char16_t unit);
 
