@@ -39,6 +39,10 @@ class XmlSink {
 // Writes the whole document into the reader's own buffer, which saves a copy of it.
 using XmlSource = std::function<void(MutableByteSpan)>;
 
+// Whether every attribute name of a read comes at one address for the whole of the read, so that
+// the address alone tells one name from another.
+extern const bool kXmlReaderKeepsAttributeNames;
+
 // False for a document that is ill-formed, is in an unknown encoding or has a DOCTYPE, of which
 // nothing is ever resolved. Running out of memory throws std::bad_alloc. What `source` and `sink`
 // throw reaches the caller without unwinding through the system's code.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,13 +28,19 @@ class NamespaceScope {
     Binding& binding = IsShort(prefix) ? m_short[ShortIndex(prefix)] : m_long[LongKey(prefix)];
     m_hidden.push_back({&binding, binding, depth});
     binding = space;
+    ++m_generation;
   }
 
   void Leave(size_t depth) {
     for (; !m_hidden.empty() && m_hidden.back().depth == depth; m_hidden.pop_back()) {
       *m_hidden.back().binding = m_hidden.back().value;
+      ++m_generation;
     }
   }
+
+  // Changes whenever a prefix may come to stand for another namespace, so that a prefix resolved
+  // in one generation stands for the same namespace for as long as the generation lasts.
+  uint64_t Generation() const { return m_generation; }
 
   // A prefix that was not declared makes the part ill-formed.
   template <class Char>
@@ -78,6 +85,7 @@ class NamespaceScope {
   std::map<std::u16string, Binding> m_long = {{u"xml", Namespace::Xml},
                                               {u"xmlns", Namespace::Xmlns}};
   std::vector<HiddenBinding> m_hidden;
+  uint64_t m_generation = 0;
 };
 
 }  // namespace zq

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "frame/limits.h"
 #include "frame/numbers.h"
 #include "frame/strings.h"
+#include "xml/attribute_names.h"
 #include "xml/names.h"
 #include "xml/namespace_scope.h"
 
@@ -16,22 +18,6 @@ namespace {
 
 template <class Char>
 using Text = std::basic_string_view<Char>;
-
-template <class Char>
-struct QualifiedName {
-  explicit QualifiedName(Text<Char> name) : local(name) {
-    // The colon is near the front, where a loop finds it sooner than memchr.
-    for (size_t at = 0; at < name.size(); ++at) {
-      if (name[at] != ':') continue;
-      prefix = name.substr(0, at);
-      local = name.substr(at + 1);
-      break;
-    }
-  }
-
-  Text<Char> prefix;
-  Text<Char> local;
-};
 
 // The prefix that an attribute of this name declares, if it is a declaration.
 template <class Char>
@@ -181,8 +167,9 @@ class Tokenizer final : public XmlSink {
   void Start(Text<Char> qualifiedName, RawAttributes<Char> attributes) {
     const bool parentKept = m_depth == m_open.size();
     Require(++m_depth <= limits::kMaxElementDepth, FilterError::BadContent);
-    DeclareNamespaces(attributes);
+    // Nothing inside an element that was left out is kept, so its declarations would go unused.
     if (!parentKept) return;
+    DeclareNamespaces(attributes);
 
     const QualifiedName<Char> name(qualifiedName);
     const Namespace space = m_scope.Resolve(name.prefix);
@@ -201,6 +188,8 @@ class Tokenizer final : public XmlSink {
   template <class Char>
   void DeclareNamespaces(RawAttributes<Char> attributes) {
     for (const auto& [name, uri] : attributes) {
+      // Hardly any other name begins as a declaration does.
+      if (!name.starts_with('x')) continue;
       if (const std::optional<Text<Char>> prefix = DeclaredPrefix(name)) {
         m_scope.Declare(*prefix, uri.empty() ? Namespace::None : FindNamespace(uri), m_depth);
       }
@@ -209,13 +198,11 @@ class Tokenizer final : public XmlSink {
 
   template <class Char>
   void AddAttribute(const RawAttribute<Char>& attribute, Namespace elementSpace) {
-    const QualifiedName<Char> name(attribute.name);
-    const Namespace space = name.prefix.empty() ? elementSpace : m_scope.Resolve(name.prefix);
+    const auto [space, id] = NamesOf<Char>().Resolve(attribute.name, elementSpace, m_scope);
     if (space == Namespace::Foreign || space == Namespace::Compatibility ||
         space == Namespace::Xmlns) {
       return;
     }
-    const Attribute id = FindAttributeName(name.local);
     if (id == Attribute::Unknown || id == Attribute::xmlns) return;
 
     const size_t place = m_tape.Open(MakeHead(RecordKind::Attribute, space, id));
@@ -255,8 +242,19 @@ class Tokenizer final : public XmlSink {
     m_text.reset();
   }
 
+  template <class Char>
+  AttributeNames<Char>& NamesOf() {
+    if constexpr (std::is_same_v<Char, char>) {
+      return m_utf8Names;
+    } else {
+      return m_utf16Names;
+    }
+  }
+
   TapeWriter m_tape;
   NamespaceScope m_scope;
+  AttributeNames<char> m_utf8Names{kXmlReaderKeepsAttributeNames};
+  AttributeNames<char16_t> m_utf16Names{kXmlReaderKeepsAttributeNames};
   size_t m_depth = 0;
   std::vector<size_t> m_open;    // the places of the open elements, down to the first one left out
   std::optional<size_t> m_text;  // the place of the last record, if that is a text still growing

@@ -134,6 +134,9 @@ class ExpatReader {
 
 }  // namespace
 
+// Without its namespace mode, Expat keeps each attribute name once, in the pool of its parser.
+const bool kXmlReaderKeepsAttributeNames = true;
+
 bool ReadXml(size_t size, const XmlSource& source, XmlSink& sink) {
   return ExpatReader(sink).Read(size, source);
 }

@@ -160,6 +160,9 @@ ComPtr<IStream> LoadDocument(size_t size, const XmlSource& source) {
 
 }  // namespace
 
+// MSXML promises nothing about where its names stand.
+const bool kXmlReaderKeepsAttributeNames = false;
+
 bool ReadXml(size_t size, const XmlSource& source, XmlSink& sink) {
   const ComScope com;
   const ComPtr<IStream> stream = LoadDocument(size, source);

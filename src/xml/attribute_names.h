@@ -1,0 +1,97 @@
+// The attribute names of one read, each split and looked up once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "xml/names.h"
+#include "xml/namespace_scope.h"
+
+namespace zq {
+
+template <class Char>
+struct QualifiedName {
+  explicit QualifiedName(std::basic_string_view<Char> name) : local(name) {
+    // The colon is near the front, where a loop finds it sooner than memchr.
+    for (size_t at = 0; at < name.size(); ++at) {
+      if (name[at] != ':') continue;
+      prefix = name.substr(0, at);
+      local = name.substr(at + 1);
+      break;
+    }
+  }
+
+  std::basic_string_view<Char> prefix;
+  std::basic_string_view<Char> local;
+};
+
+struct ResolvedAttribute {
+  Namespace space = Namespace::None;
+  Attribute id = Attribute::Unknown;
+};
+
+// A part has few attribute names and uses each of them very often. When the reader keeps every
+// name at one address for the whole of a read, the address finds what was made of the name
+// before, and the namespace of its prefix too while the scope that resolved it is unchanged. Any
+// other reader has each name split and looked up again.
+template <class Char>
+class AttributeNames {
+ public:
+  explicit AttributeNames(bool namesKeepTheirPlace) : m_namesKeepTheirPlace(namesKeepTheirPlace) {}
+
+  // An attribute without a prefix is in the namespace of its element. A prefix that was not
+  // declared makes the part ill-formed.
+  ResolvedAttribute Resolve(std::basic_string_view<Char> name, Namespace elementSpace,
+                            const NamespaceScope& scope) {
+    Entry& entry = EntryFor(name);
+    if (entry.prefix.empty()) return {elementSpace, entry.id};
+    if (entry.generation != scope.Generation()) {
+      entry.space = scope.Resolve(entry.prefix);
+      entry.generation = scope.Generation();
+    }
+    return {entry.space, entry.id};
+  }
+
+ private:
+  // Enough for the names of any real part; two names that meet in a slot take turns in it.
+  static constexpr size_t kSlotBits = 8;
+  static constexpr uint64_t kNoGeneration = std::numeric_limits<uint64_t>::max();
+
+  struct Entry {
+    Entry() = default;
+    explicit Entry(std::basic_string_view<Char> name) : key(name.data()) {
+      const QualifiedName<Char> parts(name);
+      prefix = parts.prefix;
+      id = FindAttributeName(parts.local);
+    }
+
+    const Char* key = nullptr;
+    std::basic_string_view<Char> prefix;
+    Attribute id = Attribute::Unknown;
+    Namespace space = Namespace::Foreign;  // of the prefix, in the scope of `generation`
+    uint64_t generation = kNoGeneration;
+  };
+
+  Entry& EntryFor(std::basic_string_view<Char> name) {
+    if (!m_namesKeepTheirPlace) return m_scratch = Entry(name);
+    if (m_slots.empty()) m_slots.resize(size_t{1} << kSlotBits);
+    Entry& entry = m_slots[SlotOf(name.data())];
+    if (entry.key != name.data()) entry = Entry(name);
+    return entry;
+  }
+
+  static size_t SlotOf(const Char* key) {
+    constexpr uint64_t kGoldenRatio = 0x9E37'79B9'7F4A'7C15;
+    return static_cast<size_t>(reinterpret_cast<uintptr_t>(key) * kGoldenRatio >>
+                               (std::numeric_limits<uint64_t>::digits - kSlotBits));
+  }
+
+  bool m_namesKeepTheirPlace = false;
+  std::vector<Entry> m_slots;  // by the address of the name, once the first is looked up
+  Entry m_scratch;             // the name in hand, when addresses tell nothing
+};
+
+}  // namespace zq
