@@ -15,7 +15,7 @@ using testing::ElementsAreArray;
 ChunkEditor Edit(ChunkBuilder& chunk) { return ChunkEditor(HostChunk::Parse(chunk.Build())); }
 
 StoryView ViewOf(ChunkEditor& editor) {
-  const SharedBuffer bytes = editor.Write();
+  const SharedBuffer bytes = editor.Write().Whole();
   const HostChunk chunk = HostChunk::Parse(bytes.Bytes());
   return StoryView({&chunk, 1});
 }
@@ -37,8 +37,26 @@ ChunkBuilder Sample() {
 
 TEST(ChunkEditor, WritesAnUneditedChunkBackAsItWas) {
   ChunkBuilder chunk = Sample();
-  const SharedBuffer written = Edit(chunk).Write();
+  const SharedBuffer written = Edit(chunk).Write().Whole();
   EXPECT_THAT(written.Bytes(), ElementsAreArray(chunk.Build()));
+}
+
+TEST(ChunkEditor, LeavesTheSharedPicturesOfAWrittenChunkShared) {
+  ChunkBuilder chunk = Sample();
+  chunk.Build();
+  const SharedBuffer picture(ByteVector{1, 2, 3});
+  chunk.Draft().inlineObjects.at(0).picture.Share(picture);
+  chunk.Draft().anchoredObjects.at(0).picture.Share(picture);
+  const WrittenChunk written = WriteChunk(chunk.Draft());
+  const SharedBuffer whole = written.Whole();
+
+  const WrittenChunk rewritten =
+      ChunkEditor(HostChunk::Parse(whole.Bytes()), written.pictures).Write();
+  ASSERT_EQ(rewritten.pictures.size(), 2u);
+  for (const WrittenChunk::Picture& each : rewritten.pictures) {
+    EXPECT_EQ(each.bytes.Bytes().data(), picture.Bytes().data());
+  }
+  EXPECT_THAT(rewritten.Whole().Bytes(), ElementsAreArray(whole.Bytes()));
 }
 
 TEST(ChunkEditor, EverythingAfterAnInsertedObjectMovesAlong) {
@@ -71,7 +89,7 @@ TEST(ChunkEditor, FillersWithoutAPlaceDoNotHoldTheirTableBack) {
   ChunkEditor editor = Edit(chunk);
   editor.InsertChunkParagraph(1, {}, {1}, 0);
 
-  const SharedBuffer bytes = editor.Write();
+  const SharedBuffer bytes = editor.Write().Whole();
   const HostChunk edited = HostChunk::Parse(bytes.Bytes());
   std::vector<TextRange> ranges;
   for (const HostCell& cell : edited.Tables(TableList::Main)[0].cells) {
@@ -100,7 +118,7 @@ TEST(ChunkEditor, AppendsAnchoredObjectsThatHaveData) {
   header.anchor = 1;
   EXPECT_FALSE(editor.InsertChunkAnchoredObject({header, {}}));
   for (int i = 0; i < 65535; ++i) editor.InsertChunkAnchoredObject({header, {1}});
-  EXPECT_EQ(HostChunk::Parse(editor.Write().Bytes()).AnchoredObjects().size(), 65535u);
+  EXPECT_EQ(HostChunk::Parse(editor.Write().Whole().Bytes()).AnchoredObjects().size(), 65535u);
   EXPECT_TRUE(editor.InsertChunkAnchoredObject({header, {1}}));
   EXPECT_EQ(ErrorOf([&] { editor.Write(); }), FilterError::Internal);
 }

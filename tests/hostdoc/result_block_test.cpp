@@ -12,7 +12,7 @@ namespace {
 using testing::ElementsAre;
 
 StoryRecord RecordOf(std::u16string_view text) {
-  return {SharedBuffer(ChunkBuilder().Paragraph(text).Build()), {}};
+  return {{SharedBuffer(ChunkBuilder().Paragraph(text).Build()), {}}, {}};
 }
 
 BlockView Assemble(uint16_t version, const DocInfoRecord& docInfo,
@@ -108,7 +108,7 @@ TEST(ResultBlock, RefusesAResultBeyondFourGibibytes) {
   SharedBuffer chunk;
   chunk.SetSize(1 << 20);
   std::vector<StoryRecord> text(4096);
-  for (StoryRecord& record : text) record.m_chunk.Share(chunk);
+  for (StoryRecord& record : text) record.m_chunk.bytes.Share(chunk);
   EXPECT_EQ(ErrorOf([&] { BuildOutputBlock(kHostVersion17, std::move(text), {}, {}); }),
             FilterError::OutOfMemory);
 }

@@ -98,7 +98,7 @@ TEST_F(StoryBuilder, TruncatesBeforeATableThatDoesNotFit) {
   Finish();
   story.Truncate(kMaxChunkLength);
   const StoryRecord record = SerialiseStoryPiece(story, Context());
-  const HostChunk chunk = HostChunk::Parse(record.m_chunk.Bytes());
+  const HostChunk chunk = HostChunk::Parse(record.m_chunk.bytes.Bytes());
   EXPECT_EQ(chunk.Text().size(), 11u);
   EXPECT_EQ(chunk.CellFormatCount(), 0u);
   EXPECT_TRUE(record.m_frameAnchors.empty());
@@ -115,7 +115,7 @@ TEST_F(StoryBuilder, TruncationLeavesRoomForTheTerminator) {
     Finish();
     story.Truncate(kMaxChunkLength);
     const StoryRecord record = SerialiseStoryPiece(story, Context());
-    const HostChunk chunk = HostChunk::Parse(record.m_chunk.Bytes());
+    const HostChunk chunk = HostChunk::Parse(record.m_chunk.bytes.Bytes());
     EXPECT_EQ(chunk.Text().size(), length);
     ExpectRunsTile(chunk);
   }

@@ -88,9 +88,10 @@ class StoryFixture : public testing::Test {
   std::vector<HostChunk> Emit() {
     Finish();
     records = EmitStory(story, Context());
+    wholeChunks.clear();
     std::vector<HostChunk> chunks;
     for (const StoryRecord& record : records) {
-      chunks.push_back(HostChunk::Parse(record.m_chunk.Bytes()));
+      chunks.push_back(HostChunk::Parse(wholeChunks.emplace_back(record.m_chunk.Whole()).Bytes()));
       ExpectRunsTile(chunks.back());
     }
     return chunks;
@@ -114,6 +115,7 @@ class StoryFixture : public testing::Test {
   ObjectRecordWriter objects{source, kWindows1252, {}};
   RepetitionBudget markBudget;
   std::vector<StoryRecord> records;
+  std::vector<SharedBuffer> wholeChunks;  // of the records, which the chunks view
 };
 
 }  // namespace zq

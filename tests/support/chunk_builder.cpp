@@ -186,7 +186,7 @@ void ChunkBuilder::Terminate(bool moreFollow) {
 
 ByteVector ChunkBuilder::Build(bool moreFollow) {
   Terminate(moreFollow);
-  const SharedBuffer written = WriteChunk(m_draft);
+  const SharedBuffer written = WriteChunk(m_draft).Whole();
   const ByteSpan wide = written.Bytes();
   if (!m_codePage) return {wide.begin(), wide.end()};
 

@@ -60,13 +60,53 @@ HostInlineHeader InlineForm(const HostObjectHeader& anchored) {
   return header;
 }
 
-void CopyObjects(const HostChunk& chunk, ChunkDraft& draft) {
+// Gives each object its data back as it was before the chunk was written: a copy, and the shared
+// picture with which the data may end.
+class ObjectData {
+ public:
+  ObjectData(const HostChunk& chunk, std::span<const WrittenChunk::Picture> pictures)
+      : m_chunk(chunk.Bytes()), m_pictures(pictures) {}
+
+  // The objects must come in the order of their data.
+  template <class Object>
+  void CopyInto(Object& object, ByteSpan data) {
+    const size_t start = data.data() - m_chunk.data();
+    const bool hasPicture = !m_pictures.empty() && m_pictures.front().offset >= start &&
+                            m_pictures.front().offset < start + data.size();
+    if (!hasPicture) {
+      object.data = CopyOf(data);
+      return;
+    }
+    const WrittenChunk::Picture& picture = m_pictures.front();
+    const size_t own = picture.offset - start;
+    Require(own + picture.bytes.Size() == data.size(), FilterError::Internal);
+    object.data = CopyOf(data.first(own));
+    object.picture.Share(picture.bytes);
+    m_pictures = m_pictures.subspan(1);
+  }
+
+  bool AllCopied() const { return m_pictures.empty(); }
+
+ private:
+  ByteSpan m_chunk;
+  std::span<const WrittenChunk::Picture> m_pictures;
+};
+
+void CopyObjects(const HostChunk& chunk, std::span<const WrittenChunk::Picture> pictures,
+                 ChunkDraft& draft) {
+  ObjectData objects(chunk, pictures);
   for (const auto& [header, data] : chunk.InlineObjects()) {
-    draft.inlineObjects.push_back({InlineForm(header), header.nameId, CopyOf(data)});
+    ChunkDraft::InlineObject& object = draft.inlineObjects.emplace_back();
+    object.header = InlineForm(header);
+    object.nameId = header.nameId;
+    objects.CopyInto(object, data);
   }
   for (const auto& [header, data] : chunk.AnchoredObjects()) {
-    draft.anchoredObjects.push_back({header, CopyOf(data)});
+    ChunkDraft::AnchoredObject& object = draft.anchoredObjects.emplace_back();
+    object.header = header;
+    objects.CopyInto(object, data);
   }
+  Require(objects.AllCopied(), FilterError::Internal);
 }
 
 // The import's chunks hold each string once, so the strings keep their ids.
@@ -77,11 +117,11 @@ void CollectChunkStrings(const HostChunk& chunk, StringPool& pool) {
 
 }  // namespace
 
-ChunkEditor::ChunkEditor(const HostChunk& chunk) {
+ChunkEditor::ChunkEditor(const HostChunk& chunk, std::span<const WrittenChunk::Picture> pictures) {
   m_draft.blocks = chunk.Blocks();
   CopyText(chunk, m_draft);
   CopyFormats(chunk, m_draft);
-  CopyObjects(chunk, m_draft);
+  CopyObjects(chunk, pictures, m_draft);
   m_draft.tables = CopyTables(chunk.Tables(TableList::Main));
   m_draft.firstExtraTables = CopyTables(chunk.Tables(TableList::FirstExtra));
   m_draft.secondExtraTables = CopyTables(chunk.Tables(TableList::SecondExtra));
@@ -110,7 +150,7 @@ uint16_t ChunkEditor::MergeChunkStrings(std::u16string_view text) {
   return Narrow<uint16_t>(m_draft.strings.Intern(text));
 }
 
-SharedBuffer ChunkEditor::Write() {
+WrittenChunk ChunkEditor::Write() {
   if (!m_insertions.empty()) {
     std::stable_sort(
         m_insertions.begin(), m_insertions.end(),

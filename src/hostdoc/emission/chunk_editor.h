@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,10 @@ namespace zq {
 // count fails with Internal.
 class ChunkEditor {
  public:
-  // Copies all that it needs.
-  explicit ChunkEditor(const HostChunk& chunk);
+  // Copies all that it needs. When `chunk` is the whole of a written chunk, it shares that one's
+  // `pictures` instead.
+  explicit ChunkEditor(const HostChunk& chunk,
+                       std::span<const WrittenChunk::Picture> pictures = {});
 
   bool HasRoomForCharacter() const;
 
@@ -32,7 +35,7 @@ class ChunkEditor {
   // The id of `text` among the chunk's strings, to which it is added if need be; 0 for no text.
   uint16_t MergeChunkStrings(std::u16string_view text);
 
-  SharedBuffer Write();
+  WrittenChunk Write();
 
  private:
   struct Insertion {

@@ -24,7 +24,7 @@ void WriteHeader(ByteWriter& out, uint16_t version, size_t chunks) {
 }
 
 void MoveChunk(ByteWriter& out, StoryRecord& record) {
-  out.WriteBytes(record.m_chunk.Bytes());
+  record.m_chunk.CopyTo(out);
   record.m_chunk.Release();
 }
 
@@ -39,7 +39,7 @@ void AddEmptyFirstPageTexts(SectionImage& section) {
   for (const HeaderSlot slot : {HeaderSlot::Header, HeaderSlot::Footer}) {
     const HeaderSlot firstPage = FirstPageSlotOf(slot);
     if (HasText(section, slot) && !HasText(section, firstPage)) {
-      section.stories[firstPage].m_chunk = SharedBuffer(EmptyChunkBytes());
+      section.stories[firstPage].m_chunk.bytes = SharedBuffer(EmptyChunkBytes());
     }
   }
 }
@@ -130,7 +130,7 @@ ByteVector BuildTextFrameBlock(uint16_t version, std::span<const StoryRecord> te
   ByteVector block(BlockSize(kFixedSize + ChunkBytes(text) + docInfo.MinimalSize()));
   ByteWriter out(block);
   WriteHeader(out, version, text.size());
-  for (const StoryRecord& record : text) out.WriteBytes(record.m_chunk.Bytes());
+  for (const StoryRecord& record : text) record.m_chunk.CopyTo(out);
   out.Write(U32{0});
   docInfo.WriteMinimal(out, look);
   WriteSectionBlocks(out, {}, version);

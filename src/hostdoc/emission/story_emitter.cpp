@@ -51,7 +51,7 @@ std::vector<StoryRecord> EmitStory(CStoryBuilder& builder, const EmissionContext
   do {
     piece = cutter.NextPiece();
     StoryRecord& record = records.emplace_back(writer.Write(piece));
-    record.m_chunk = store.Keep(std::move(record.m_chunk));
+    record.m_chunk.bytes = store.Keep(std::move(record.m_chunk.bytes));
   } while (piece.ending != StoryPiece::Ending::Story);
   return records;
 }

@@ -71,13 +71,20 @@ void FramePlacer::PlaceStoryFrames(StoryRecord& record, std::optional<int32_t> f
   const std::vector<FrameAnchor> anchors = std::exchange(record.m_frameAnchors, {});
   if (anchors.empty()) return;
 
-  const HostChunk chunk = HostChunk::Parse(record.m_chunk.Bytes());
-  LayoutStoryFrames(chunk, anchors, m_frameList, m_pages, firstParagraphTop);
-  ChunkEditor editor(chunk);
-  record.m_chunk.Release();
-
+  ChunkEditor editor = LayOutFrames(record, anchors, firstParagraphTop);
   for (const FrameAnchor& anchor : anchors) PlaceFrameGroup(FramesOf(anchor, m_frameList), editor);
   record.m_chunk = editor.Write();
+}
+
+// The chunk is whole only while it is read; the record is left without one.
+ChunkEditor FramePlacer::LayOutFrames(StoryRecord& record, std::span<const FrameAnchor> anchors,
+                                      std::optional<int32_t> firstParagraphTop) {
+  const SharedBuffer whole = record.m_chunk.Whole();
+  const HostChunk chunk = HostChunk::Parse(whole.Bytes());
+  LayoutStoryFrames(chunk, anchors, m_frameList, m_pages, firstParagraphTop);
+  ChunkEditor editor(chunk, record.m_chunk.pictures);
+  record.m_chunk.Release();
+  return editor;
 }
 
 // A frame with its members, if it has any. A group itself has nothing to show.

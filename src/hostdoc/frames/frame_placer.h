@@ -29,6 +29,8 @@ class FramePlacer {
   void PlaceStoryFrames(StoryRecord& record, std::optional<int32_t> firstParagraphTop);
 
  private:
+  ChunkEditor LayOutFrames(StoryRecord& record, std::span<const FrameAnchor> anchors,
+                           std::optional<int32_t> firstParagraphTop);
   void PlaceFrameGroup(std::span<FrameRecord> frames, ChunkEditor& chunk);
   void PlaceObjectFrame(FrameRecord& frame, DrawObject& object, ChunkEditor& chunk);
   void PlaceTextBoxFrame(FrameRecord& frame, ChunkEditor& chunk);

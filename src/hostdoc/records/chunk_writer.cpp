@@ -5,13 +5,18 @@
 namespace zq {
 namespace {
 
-// Takes the place of a ByteWriter, so that the code that writes a chunk also measures it.
+// Takes the place of a ChunkOut, so that the code that writes a chunk also measures it.
 class ByteCounter {
  public:
   size_t Size() const { return m_size; }
+  size_t PictureBytes() const { return m_pictureBytes; }
 
   void WriteBytes(ByteSpan bytes) { m_size += bytes.size(); }
   void WriteString(std::u16string_view text) { m_size += StringBytes(text); }
+  void WritePicture(const SharedBuffer& picture) {
+    m_size += picture.Size();
+    m_pictureBytes += picture.Size();
+  }
 
   template <WireRecord T>
   void Write(const T& record) {
@@ -20,6 +25,39 @@ class ByteCounter {
 
  private:
   size_t m_size = 0;
+  size_t m_pictureBytes = 0;
+};
+
+// Writes all of a chunk but its pictures, and notes where each of them goes.
+class ChunkOut {
+ public:
+  ChunkOut(MutableByteSpan bytes, std::vector<WrittenChunk::Picture>& pictures)
+      : m_out(bytes), m_pictures(pictures) {}
+
+  void WriteBytes(ByteSpan bytes) {
+    m_out.WriteBytes(bytes);
+    m_offset += bytes.size();
+  }
+  void WriteString(std::u16string_view text) {
+    m_out.WriteString(text);
+    m_offset += StringBytes(text);
+  }
+  void WritePicture(const SharedBuffer& picture) {
+    if (picture.Size() == 0) return;
+    m_pictures.push_back({m_offset, {}});
+    m_pictures.back().bytes.Share(picture);
+    m_offset += picture.Size();
+  }
+
+  template <WireRecord T>
+  void Write(const T& record) {
+    WriteBytes(BytesOf(record));
+  }
+
+ private:
+  ByteWriter m_out;
+  std::vector<WrittenChunk::Picture>& m_pictures;
+  size_t m_offset = 0;  // in the whole chunk
 };
 
 U16 CountOf(const auto& list) { return Narrow<uint16_t>(list.size()); }
@@ -61,15 +99,15 @@ void WriteStyleTails(auto& out, const auto& entries) {
   for (const auto& entry : entries) out.Write(HostStyleTail{.style = entry.style});
 }
 
-void WriteWithData(auto& out, auto header, ByteSpan data, ByteSpan picture = {}) {
-  header.dataSize = Narrow<uint32_t>(data.size() + picture.size(), FilterError::OutOfMemory);
+void WriteWithData(auto& out, auto header, ByteSpan data, size_t pictureSize = 0) {
+  header.dataSize = Narrow<uint32_t>(data.size() + pictureSize, FilterError::OutOfMemory);
   out.Write(header);
   out.WriteBytes(data);
-  out.WriteBytes(picture);
 }
 
 void WriteObject(auto& out, const auto& object) {
-  WriteWithData(out, object.header, object.data, object.picture.Bytes());
+  WriteWithData(out, object.header, object.data, object.picture.Size());
+  out.WritePicture(object.picture);
 }
 
 void WriteTables(auto& out, const std::vector<ChunkDraft::Table>& tables) {
@@ -131,7 +169,7 @@ void WriteOptionalBlocks(auto& out, const ChunkDraft& draft, Flags<ChunkBlock> b
 
 }  // namespace
 
-SharedBuffer WriteChunk(const ChunkDraft& draft) {
+WrittenChunk WriteChunk(const ChunkDraft& draft) {
   // The terminating character has a position too.
   const uint16_t end = CountOf(draft.text);
   const HostTextWord word{.length = Narrow<uint16_t>(end - 1)};
@@ -144,8 +182,9 @@ SharedBuffer WriteChunk(const ChunkDraft& draft) {
   WriteOptionalBlocks(body, draft, header.blocks);
   header.size = Narrow<uint32_t>(body.Size() - sizeof header.size, FilterError::OutOfMemory);
 
-  SharedBuffer chunk;
-  ByteWriter out(chunk.SetSize(sizeof word + text.size() + body.Size()));
+  WrittenChunk chunk;
+  ChunkOut out(chunk.bytes.SetSize(sizeof word + text.size() + body.Size() - body.PictureBytes()),
+               chunk.pictures);
   out.Write(word);
   out.WriteBytes(text);
   out.Write(header);

@@ -10,6 +10,7 @@
 #include "frame/string_pool.h"
 #include "hostdoc/records/chunk_records.h"
 #include "hostdoc/records/formats.h"
+#include "hostdoc/records/written_chunk.h"
 
 namespace zq {
 
@@ -24,7 +25,7 @@ struct ChunkDraft {
     uint16_t style = 0;
   };
   // An object's data is `data` and then `picture`, whose bytes are shared with the package's
-  // part until the chunk is written, so that a picture drawn many times is held once till then.
+  // part, in the written chunk too.
   struct InlineObject {
     HostInlineHeader header;
     uint16_t nameId = 0;
@@ -67,6 +68,6 @@ struct ChunkDraft {
 };
 
 // A text or a list too long for its 16-bit field fails with Internal.
-SharedBuffer WriteChunk(const ChunkDraft& draft);
+WrittenChunk WriteChunk(const ChunkDraft& draft);
 
 }  // namespace zq

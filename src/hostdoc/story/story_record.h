@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/shared_buffer.h"
+#include "hostdoc/records/written_chunk.h"
 #include "hostdoc/vocabulary.h"
 
 namespace zq {
@@ -17,7 +17,7 @@ struct FrameAnchor {
 
 // One emitted piece of a story: a finished chunk, and the frames still to be placed in it.
 struct StoryRecord {
-  SharedBuffer m_chunk;
+  WrittenChunk m_chunk;
   std::vector<FrameAnchor> m_frameAnchors;
 };
 

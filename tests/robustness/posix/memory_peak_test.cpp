@@ -93,23 +93,42 @@ TEST(MemoryPeak, WhitespaceBetweenElementsIsNotKept) {
 }
 
 // A picture of 10 MB drawn 52 times was refused only after the copies that the package allowed
-// were made: a peak of 88 MB, where an import that gives no block may take 36 MB.
+// were made: a peak of 88 MB, where an import that gives no block may take 36 MB. Drawn once in
+// each of 52 headers it took 91 MB, since the headers before the one refused held their copies.
 TEST(MemoryPeak, APictureIsCopiedOnlyIntoTheBlock) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer's own memory hides the import's";
 #endif
   const ByteVector picture = JoinBytes({PngHeader::kSignature, ByteVector(10 * kMegabyte)});
+  const auto inOneStory = [&](size_t uses) {
+    return DocxBuilder("<w:p>" + Repeat(InlinePictureXml("png"), uses) + "</w:p>")
+        .Image("png", "a.png", picture);
+  };
+  const auto inAHeaderEach = [&](size_t uses) {
+    DocxBuilder docx = inOneStory(0);
+    std::string sections;
+    for (size_t n = 1; n <= uses; ++n) {
+      const std::string id = "h" + std::to_string(n);
+      docx.Header(id, "<w:p>" + InlinePictureXml("png") + "</w:p>")
+          .Internal("png", RelationshipType::Image, "media/a.png", "/word/" + id + ".xml");
+      sections +=
+          ParagraphXml("", SectionXml("<w:headerReference w:type='default' r:id='" + id + "'/>"));
+    }
+    return docx.Body(sections);
+  };
   // The package holds one picture, so its copies may take about five times as much.
   constexpr size_t kAllowedCopies =
       limits::kObjectBytesPerPackageByte + limits::kMaxShortDocumentBytes / (10 * kMegabyte);
-  for (const size_t uses : {kAllowedCopies, 10 * kAllowedCopies}) {
-    const ByteVector package =
-        DocxBuilder("<w:p>" + Repeat(InlinePictureXml("png"), uses) + "</w:p>")
-            .Image("png", "a.png", picture)
-            .Build();
-    const Peak peak = Measure([&] { return TryImport(package).block.size(); });
-    EXPECT_EQ(peak.block == 0, uses > kAllowedCopies) << uses;
-    EXPECT_LT(peak.added, 2 * (UnpackedDocx(package).Size() + peak.block) + 16 * kMegabyte) << uses;
+  const std::pair<const char*, std::function<DocxBuilder(size_t)>> cases[] = {
+      {"in one story", inOneStory}, {"in a header each", inAHeaderEach}};
+  for (const auto& [name, drawn] : cases) {
+    for (const size_t uses : {kAllowedCopies, 10 * kAllowedCopies}) {
+      SCOPED_TRACE(std::to_string(uses) + " times " + name);
+      const ByteVector package = drawn(uses).Build();
+      const Peak peak = Measure([&] { return TryImport(package).block.size(); });
+      EXPECT_EQ(peak.block == 0, uses > kAllowedCopies);
+      EXPECT_LT(peak.added, 2 * (UnpackedDocx(package).Size() + peak.block) + 16 * kMegabyte);
+    }
   }
 }
 
