@@ -257,11 +257,13 @@ void PercentDecode(std::u16string& text) {
 std::u16string EscapePercentSigns(std::u16string_view text) {
   std::u16string escaped;
   escaped.reserve(text.size());
-  for (size_t at = 0; at < text.size(); ++at) {
-    escaped += text[at];
-    if (EscapeAt(text, at)) escaped += u"25";
+  size_t copied = 0;
+  for (size_t sign = text.find(u'%'); sign != kNotFound; sign = text.find(u'%', sign + 1)) {
+    if (!EscapeAt(text, sign)) continue;
+    escaped.append(text.substr(copied, sign + 1 - copied)).append(u"25");
+    copied = sign + 1;
   }
-  return escaped;
+  return escaped.append(text.substr(copied));
 }
 
 LinkParts ParseLinkTarget(std::u16string& text, Flags<LinkOption> options) {

@@ -85,6 +85,7 @@ TEST(ExportFields, WritesEachKindOfMark) {
       {MarkType::PageNumber, u"", 0x00090001, FieldXml(R"(PAGE \* Arabic \* MERGEFORMAT)")},
       {MarkType::Field, uR"(MERGEFIELD|city|\* Upper|)", 0,
        FieldXml(R"(MERGEFIELD city \* Upper)")},
+      {MarkType::Field, uR"(INCLUDETEXT|C:\a"b\|)", 0, FieldXml(R"(INCLUDETEXT C:\\a\"b\\)")},
       {MarkType::Field, u"XE|entry|", 0,
        FieldChar("begin") + Instruction("XE entry") + plain + FieldChar("end")},
       {MarkType::LiteralField, u"ANY thing", 0, FieldXml("ANY thing")},

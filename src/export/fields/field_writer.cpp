@@ -19,19 +19,35 @@ constexpr size_t kClosingNuls = 2;
 
 std::pair<uint16_t, MarkType> KeyOf(const HostMark* mark) { return {mark->id, mark->type}; }
 
+bool NeedsBackslash(char16_t unit) { return unit == u'\\' || unit == u'"'; }
+
+// Puts a backslash before each backslash and quotation mark. The text between them goes in whole,
+// which costs far less than a unit at a time.
+void AppendEscaped(std::u16string& instruction, std::u16string_view text) {
+  for (auto special = std::ranges::find_if(text, NeedsBackslash); special != text.end();
+       special = std::ranges::find_if(text, NeedsBackslash)) {
+    const size_t length = special - text.begin();
+    instruction.append(text.substr(0, length)).append(1, u'\\').append(1, *special);
+    text.remove_prefix(length + 1);
+  }
+  instruction.append(text);
+}
+
 void AppendArgument(std::u16string& instruction, std::u16string_view argument) {
   instruction += u" \"";
-  for (const char16_t unit : argument) {
-    if (unit == u'\\' || unit == u'"') instruction += u'\\';
-    instruction += unit;
-  }
+  AppendEscaped(instruction, argument);
   instruction += u'"';
 }
 
 // Empty when the link names neither a file nor a location.
 std::u16string HyperlinkInstruction(std::u16string_view file, std::u16string_view location) {
   if (file.empty() && location.empty()) return {};
-  std::u16string instruction(FieldTypeName(FieldType::Hyperlink));
+  // The spaces, quotation marks and switch around the two arguments: only escapes make it grow.
+  constexpr size_t kPunctuation = 9;
+  std::u16string instruction;
+  instruction.reserve(FieldTypeName(FieldType::Hyperlink).size() + file.size() + location.size() +
+                      kPunctuation);
+  instruction.append(FieldTypeName(FieldType::Hyperlink));
   if (!file.empty()) AppendArgument(instruction, file);
   if (!location.empty()) AppendArgument(instruction.append(u" \\l"), location);
   return instruction;
@@ -82,10 +98,7 @@ void AppendArguments(std::u16string& instruction, std::u16string_view arguments)
       instruction += u' ';
     } else {
       length = std::min(arguments.find(u' '), arguments.size());
-      for (const char16_t unit : arguments.substr(0, length)) {
-        if (unit == u'\\' || unit == u'"') instruction += u'\\';
-        instruction += unit;
-      }
+      AppendEscaped(instruction, arguments.substr(0, length));
     }
     arguments.remove_prefix(length);
   }
@@ -104,6 +117,13 @@ std::u16string HostFieldInstruction(std::u16string_view data) {
     AppendArguments(instruction, piece.substr(name));
   }
   return instruction;
+}
+
+// Between spaces, as readers expect an instruction to be.
+std::u16string Padded(std::u16string_view instruction) {
+  std::u16string padded;
+  padded.reserve(instruction.size() + 2);
+  return padded.append(1, u' ').append(instruction).append(1, u' ');
 }
 
 constexpr bool HasResult(FieldType type) {
@@ -219,7 +239,7 @@ void FieldWriter::WriteFieldInstruction(XmlElementNode p, std::u16string_view in
   m_runs.OpenRun(p)
       .AddChildElement(w::instrText)
       .Set(Namespace::Xml, Attribute::space, "preserve")
-      .SetText(u' ' + std::u16string(instruction) + u' ');
+      .SetText(Padded(instruction));
 }
 
 }  // namespace zq
