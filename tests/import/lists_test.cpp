@@ -94,6 +94,8 @@ TEST(ImportLists, Count) {
       {"skipped levels count", ListOf(three), "12 11 10", "+1 +2 +2"},
       {"one definition counts on", ListOf(two) + Num(2, 0), "10 20 10", "+1 +1 +1"},
       {"two definitions", ListOf(two) + Abstract(1, two) + Num(2, 1), "10 10 20 10", "+1 +1 !1 !3"},
+      {"another definition forgets the deeper runs", ListOf(two) + Abstract(1, two) + Num(2, 1),
+       "10 11 10 20 21", "+1 +1 +1 !1 +1"},
       {"a start override, once", ListOf(two) + Num(2, 0, Override(0, Val("startOverride", "7"))),
        "10 20 20", "+1 !7 +7"},
       {"a start override beats a pending restart",

@@ -56,6 +56,7 @@ ListBlock Lists::NumberStyle(ParaProps& paraProps, const RunProps& runProps) {
 void Lists::ResetStoryState() {
   m_counter.ResetListCounters();
   m_runs = {};
+  m_levelsInUse = 0;
 }
 
 ListBlock Lists::MakeBlock(const ListItem& item, const RunProps& runProps, Toggle toggle) {
@@ -140,11 +141,14 @@ void Lists::ContinueOrRestart(ListBlock& block, const ListItem& item) {
   block.number = run.first;
   block.flags.Set(restarts ? ListFlag::Restart : ListFlag::Continue);
 
-  for (RunsByType& deeper : std::span(m_runs).subspan(item.lookLevel->ilvl + 1)) {
+  const size_t below = item.lookLevel->ilvl + 1;
+  const size_t inUse = std::max(m_levelsInUse, below);
+  for (RunsByType& deeper : std::span(m_runs).subspan(below, inUse - below)) {
     for (NumberRun& each : deeper) {
       each = continues ? NumberRun{each.abstractNumId, 0, {}} : NumberRun{};
     }
   }
+  m_levelsInUse = continues ? inUse : below;
 }
 
 void Lists::InsertLevelText(const ListLevelRec& level) {

@@ -60,6 +60,8 @@ class Lists {
   TextWriter& m_text;
   ListCounter m_counter;
   std::array<RunsByType, kListLevels> m_runs{};
+  // The levels from the first that may hold a run; those beyond are clear.
+  size_t m_levelsInUse = 0;
 };
 
 }  // namespace zq
