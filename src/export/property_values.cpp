@@ -13,17 +13,27 @@ namespace {
 constexpr int64_t kMaxBorderSize = 255;
 constexpr int32_t kMaxBorderSpace = 31;
 constexpr size_t kPartNumberDigits = 4;
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+
+void AppendHexByte(std::string& text, uint8_t value) {
+  text += kHexDigits[value / kHexDigits.size()];
+  text += kHexDigits[value % kHexDigits.size()];
+}
 
 }  // namespace
 
 std::string HexByte(uint8_t value) {
-  constexpr std::string_view kDigits = "0123456789ABCDEF";
-  return {kDigits[value / kDigits.size()], kDigits[value % kDigits.size()]};
+  std::string text;
+  AppendHexByte(text, value);
+  return text;
 }
 
+// Every run with a colour of its own asks for one, so it is built in place.
 std::string ColorText(Color color) {
   if (IsColorMarker(color)) return "auto";
-  return HexByte(Red(color)) + HexByte(Green(color)) + HexByte(Blue(color));
+  std::string text;
+  for (const uint8_t part : {Red(color), Green(color), Blue(color)}) AppendHexByte(text, part);
+  return text;
 }
 
 void WriteColorAttr(XmlElementNode element, Attribute name, Color color) {

@@ -101,6 +101,25 @@ TEST(ExportText, WritesWhatARunChangesOfItsParagraphsStyle) {
   }
 }
 
+TEST(ExportText, WorksOutTheLookOfEachRunAgainstItsOwnFormatAndStyle) {
+  BlockBuilder block = StyledBlock();
+  HostStyleRecord strong = PlainStyle();
+  strong.font.weight = kBoldWeight;
+  const uint16_t bold = block.AddStyle(u"Bold", strong);
+  const RunLook red{.color = Rgb(255, 0, 0)};
+  block.Body().Text(u"a").Text(u"b", red).Text(u"c").EndParagraph();
+  block.Body().Text(u"d").EndParagraph(PlainParagraph(), bold).Paragraph(u"e");
+  const std::string notBold = "<w:rPr><w:b w:val='off'/></w:rPr>";
+  EXPECT_EQ(BodyXml(Export(block.Build())),
+            PlainParagraphXml(PlainRunXml("a") +
+                              "<w:r><w:rPr><w:color w:val='FF0000'/></w:rPr>"
+                              "<w:t xml:space='preserve'>b</w:t></w:r>" +
+                              PlainRunXml("c")) +
+                "<w:p><w:pPr><w:pStyle w:val='Bold'/>" + notBold + "</w:pPr><w:r>" + notBold +
+                "<w:t xml:space='preserve'>d</w:t></w:r></w:p>" +
+                PlainParagraphXml(PlainRunXml("e")));
+}
+
 // The w:pPr of a paragraph, after its w:pStyle.
 std::string PropertiesAgainst(const HostParaFormat& styleFormat, const HostParaFormat& format) {
   HostStyleRecord style = PlainStyle();

@@ -42,6 +42,9 @@ struct CharFormat {
   Color background = kNoShading;
   int16_t verticalOffset = 0;               // twips
   const fltexp::FE_STYLE* style = nullptr;  // a character style, or null
+
+  // The same font record, not merely an equal one.
+  bool operator==(const CharFormat&) const = default;
 };
 
 }  // namespace zq

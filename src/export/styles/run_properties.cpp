@@ -62,24 +62,39 @@ Flags<StyleProperty> NotInherited(const CharFormat& format, InheritedCharacters 
 
 }  // namespace
 
-void WriteRunPropsXml(XmlElementNode rPr, const CharFormat& format, InheritedCharacters inherited,
-                      Flags<StyleProperty> wanted) {
-  wanted = wanted & NotInherited(format, inherited);
+Flags<StyleProperty> RunPropertiesToWrite(const CharFormat& format, InheritedCharacters inherited,
+                                          Flags<StyleProperty> wanted) {
+  Flags<StyleProperty> properties = wanted & NotInherited(format, inherited);
+  if (format.verticalOffset == 0) properties.Clear(StyleProperty::VerticalOffset);
+  // Only a style can give the run an underline that it has to turn off.
   const bool inheritsAny = inherited.paragraphStyle || inherited.characterStyle;
+  if (!inheritsAny && format.font->underline.Empty()) properties.Clear(StyleProperty::Underline);
+  return properties;
+}
+
+void WriteChosenRunProperties(XmlElementNode rPr, const CharFormat& format,
+                              Flags<StyleProperty> properties) {
   const TextFont& font = *format.font;
-  if (wanted.Has(StyleProperty::Fonts)) SetFontFaces(rPr.AddChildElement(w::rFonts), font.face);
-  if (wanted.Has(StyleProperty::Bold)) rPr.AddValChild(w::b, OnOff(font.weight == kBoldWeight));
-  if (wanted.Has(StyleProperty::Italic)) rPr.AddValChild(w::i, OnOff(font.italic));
-  if (wanted.Has(StyleProperty::Strike)) rPr.AddValChild(w::strike, OnOff(font.strike));
-  if (wanted.Has(StyleProperty::TextColor)) rPr.AddValChild(w::color, ColorText(format.color));
-  if (wanted.Has(StyleProperty::VerticalOffset) && format.verticalOffset != 0) {
+  if (properties.Has(StyleProperty::Fonts)) {
+    SetFontFaces(rPr.AddChildElement(w::rFonts), font.face);
+  }
+  if (properties.Has(StyleProperty::Bold)) rPr.AddValChild(w::b, OnOff(font.weight == kBoldWeight));
+  if (properties.Has(StyleProperty::Italic)) rPr.AddValChild(w::i, OnOff(font.italic));
+  if (properties.Has(StyleProperty::Strike)) rPr.AddValChild(w::strike, OnOff(font.strike));
+  if (properties.Has(StyleProperty::TextColor)) {
+    rPr.AddValChild(w::color, ColorText(format.color));
+  }
+  if (properties.Has(StyleProperty::VerticalOffset)) {
     rPr.AddValChild(w::position, format.verticalOffset / kTwipsPerHalfPoint);
   }
-  if (wanted.Has(StyleProperty::Size)) rPr.AddValChild(w::sz, HalfPoints(font.height));
-  if (wanted.Has(StyleProperty::Underline) && (inheritsAny || !font.underline.Empty())) {
-    rPr.AddValChild(w::u, UnderlineOf(font.underline));
-  }
-  if (wanted.Has(StyleProperty::Background)) WriteShading(rPr, format.background);
+  if (properties.Has(StyleProperty::Size)) rPr.AddValChild(w::sz, HalfPoints(font.height));
+  if (properties.Has(StyleProperty::Underline)) rPr.AddValChild(w::u, UnderlineOf(font.underline));
+  if (properties.Has(StyleProperty::Background)) WriteShading(rPr, format.background);
+}
+
+void WriteRunPropsXml(XmlElementNode rPr, const CharFormat& format, InheritedCharacters inherited,
+                      Flags<StyleProperty> wanted) {
+  WriteChosenRunProperties(rPr, format, RunPropertiesToWrite(format, inherited, wanted));
 }
 
 void SetFontFaces(XmlElementNode rFonts, std::u16string_view face) {

@@ -18,8 +18,17 @@ struct InheritedCharacters {
   const CharFormat* defaults = nullptr;              // each property, where no style counts
 };
 
-// Writes those of the `wanted` properties in which `format` differs from what it inherits, and all
-// of them when it inherits nothing.
+// Those of the `wanted` properties in which `format` differs from what it inherits, and all of
+// them when it inherits nothing; less those that would say nothing. Empty when a w:rPr would hold
+// no more than the character style.
+Flags<StyleProperty> RunPropertiesToWrite(const CharFormat& format, InheritedCharacters inherited,
+                                          Flags<StyleProperty> wanted = kAllStyleProperties);
+
+// Writes the `properties` of `format`, as RunPropertiesToWrite chose them.
+void WriteChosenRunProperties(XmlElementNode rPr, const CharFormat& format,
+                              Flags<StyleProperty> properties);
+
+// Both of the above.
 void WriteRunPropsXml(XmlElementNode rPr, const CharFormat& format, InheritedCharacters inherited,
                       Flags<StyleProperty> wanted = kAllStyleProperties);
 

@@ -22,6 +22,7 @@ InlineWriter::InlineWriter(ExportContext& context, ExportPart& part, RunWriter& 
 void InlineWriter::BeginChunk(const HostChunk& chunk) {
   m_chunk = &chunk;
   m_text = chunk.Text();
+  m_runs.ForgetFonts();
   m_fontMap = m_context.fonts.MapHostFonts(chunk);
   m_runs.SetFormat(FormatOf(0));
   m_fields.CollectFieldRecords(chunk);

@@ -4,6 +4,16 @@
 
 namespace zq {
 
+void RunWriter::SetParagraphStyle(const fltexp::FE_STYLE* style) {
+  if (style != m_paragraphStyle) m_properties.reset();
+  m_paragraphStyle = style;
+}
+
+void RunWriter::SetFormat(const CharFormat& format) {
+  if (format != m_charFormat) m_properties.reset();
+  m_charFormat = format;
+}
+
 XmlElementNode RunWriter::OpenRun(XmlElementNode p) const {
   const XmlElementNode run = p.AddChildElement(w::r);
   WriteRunProperties(run);
@@ -11,13 +21,20 @@ XmlElementNode RunWriter::OpenRun(XmlElementNode p) const {
 }
 
 void RunWriter::WriteRunProperties(XmlElementNode parent) const {
+  const Flags<StyleProperty> properties = PropertiesToWrite();
+  if (properties.Empty() && !m_charFormat.style) return;
   const XmlElementNode rPr = parent.AddChildElement(w::rPr);
   if (m_charFormat.style) rPr.AddValChild(w::rStyle, m_charFormat.style->id);
-  // Only a document without styles has paragraphs without one.
-  WriteRunPropsXml(
-      rPr, m_charFormat,
-      {m_paragraphStyle, m_charFormat.style, m_paragraphStyle ? nullptr : &m_plainText});
-  rPr.DropIfEmpty();
+  WriteChosenRunProperties(rPr, m_charFormat, properties);
+}
+
+Flags<StyleProperty> RunWriter::PropertiesToWrite() const {
+  if (!m_properties) {
+    // Only a document without styles has paragraphs without one.
+    m_properties = RunPropertiesToWrite(m_charFormat, {m_paragraphStyle, m_charFormat.style,
+                                                       m_paragraphStyle ? nullptr : &m_plainText});
+  }
+  return *m_properties;
 }
 
 XmlElementNode RunWriter::FlushTextRun(XmlElementNode p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,15 @@ class RunWriter {
  public:
   // Runs hold only what differs from the style of their paragraph and their own character style;
   // in a document without styles, what differs from plain text.
-  void SetParagraphStyle(const fltexp::FE_STYLE* style) { m_paragraphStyle = style; }
+  void SetParagraphStyle(const fltexp::FE_STYLE* style);
 
   // Also applies to text that is still pending.
-  void SetFormat(const CharFormat& format) { m_charFormat = format; }
+  void SetFormat(const CharFormat& format);
   const CharFormat& Format() const { return m_charFormat; }
+
+  // The font records that formats point to are about to be replaced, and a new one may take the
+  // address of an old one.
+  void ForgetFonts() { m_properties.reset(); }
 
   // A new w:r with its properties.
   XmlElementNode OpenRun(XmlElementNode p) const;
@@ -33,10 +38,15 @@ class RunWriter {
   XmlElementNode FlushTextRun(XmlElementNode p);
 
  private:
+  Flags<StyleProperty> PropertiesToWrite() const;
+
   const fltexp::FE_STYLE* m_paragraphStyle = nullptr;
   TextFont m_plainFont = PlainTextFont();
   CharFormat m_plainText{&m_plainFont};
   CharFormat m_charFormat;
+  // Those of the current format under the current paragraph style, once worked out. Runs, field
+  // characters and paragraph marks in a row mostly share them.
+  mutable std::optional<Flags<StyleProperty>> m_properties;
   std::u16string m_pendingText;
 };
 
