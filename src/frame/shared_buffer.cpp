@@ -6,14 +6,14 @@
 #include <utility>
 
 #include "frame/numbers.h"
+#include "platform/heap.h"
 
 namespace zq {
 
-// The bytes follow it in the same allocation.
+// The bytes follow it in the same block of the filter heap, which gives them zeroed. So they read
+// as zeros where nothing was written, and need no second clearing.
 struct alignas(8) SharedBuffer::Header {
   std::atomic<int> useCount = 1;
-  uint32_t untouched =
-      0;  // where the bytes begin that no holder has had yet, and that are not zeroed
 };
 
 SharedBuffer::SharedBuffer(ByteSpan bytes) {
@@ -60,7 +60,10 @@ SharedBuffer SharedBuffer::Slice(ByteSpan part) const {
 }
 
 void SharedBuffer::Release() {
-  if (m_header && --m_header->useCount == 0) operator delete(m_header);
+  if (m_header && --m_header->useCount == 0) {
+    m_header->~Header();
+    FreeMemory(m_header);
+  }
   m_header = nullptr;
   m_data = nullptr;
   m_size = 0;
@@ -84,29 +87,19 @@ MutableByteSpan SharedBuffer::SetSize(size_t size, Flags<Option> options) {
   } else if (shrinks && options.Has(Option::ZeroBeyondKept)) {
     std::fill(m_data + kept, m_data + m_size, uint8_t{0});
   }
-  if (m_header) ZeroUntouched(newSize);
   m_size = newSize;
   return {m_data, m_size};
 }
 
 int SharedBuffer::UseCount() const { return m_header ? m_header->useCount.load() : 0; }
 
-// Storage reads as zeros where nothing was written, but is zeroed only as far as it is used: the
-// step of a buffer may be far larger than what it comes to hold.
-void SharedBuffer::ZeroUntouched(uint32_t size) {
-  auto* const storage = reinterpret_cast<uint8_t*>(m_header + 1);
-  const auto end = static_cast<uint32_t>(m_data + size - storage);
-  if (end <= m_header->untouched) return;
-  std::fill(storage + m_header->untouched, storage + end, uint8_t{0});
-  m_header->untouched = end;
-}
-
 void SharedBuffer::Reallocate(uint32_t capacity, uint32_t kept) {
   if (kept == 0) Release();
-  auto* header = new (operator new(sizeof(Header) + capacity)) Header;
+  void* const block = FilterHeapAlloc(sizeof(Header) + size_t{capacity});
+  if (!block) throw std::bad_alloc();
+  auto* header = new (block) Header;
   auto* data = reinterpret_cast<uint8_t*>(header + 1);
   std::copy_n(m_data, kept, data);
-  header->untouched = kept;
 
   Release();
   m_header = header;

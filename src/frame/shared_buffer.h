@@ -46,7 +46,6 @@ class SharedBuffer {
 
   // New storage of its own that begins with the first `kept` bytes of the old.
   void Reallocate(uint32_t capacity, uint32_t kept);
-  void ZeroUntouched(uint32_t size);
 
   Header* m_header = nullptr;
   uint8_t* m_data = nullptr;
