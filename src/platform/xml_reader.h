@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -21,10 +22,39 @@ struct RawAttribute {
 template <class Char>
 using RawAttributes = std::span<const RawAttribute<Char>>;
 
+// An attribute whose name and value each end with a NUL, so that a length is counted only where
+// it is needed.
+struct TerminatedAttribute {
+  const char* name = nullptr;
+  const char* value = nullptr;
+};
+
+// The attributes of an element as a list of names and values in turn, up to a null name.
+class TerminatedAttributes {
+ public:
+  class Iterator {
+   public:
+    explicit Iterator(const char* const* pair) : m_pair(pair) {}
+    TerminatedAttribute operator*() const { return {m_pair[0], m_pair[1]}; }
+    void operator++() { m_pair += 2; }
+    bool operator==(std::default_sentinel_t /*end*/) const { return *m_pair == nullptr; }
+
+   private:
+    const char* const* m_pair;
+  };
+
+  explicit TerminatedAttributes(const char* const* pairs) : m_pairs(pairs) {}
+  Iterator begin() const { return Iterator(m_pairs); }
+  static std::default_sentinel_t end() { return {}; }
+
+ private:
+  const char* const* m_pairs;
+};
+
 // A reader keeps to the encoding it works in, valid UTF-8 or UTF-16. Texts last for one call.
 class XmlSink {
  public:
-  virtual void StartElement(std::string_view name, RawAttributes<char> attributes) = 0;
+  virtual void StartElement(const char* name, TerminatedAttributes attributes) = 0;
   virtual void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) = 0;
   virtual void EndElement() = 0;
 

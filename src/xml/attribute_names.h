@@ -24,6 +24,20 @@ struct QualifiedName {
     }
   }
 
+  // Of a name that ends with a NUL, found in the same pass as the colon.
+  explicit QualifiedName(const Char* name) {
+    const Char* at = name;
+    while (*at != 0 && *at != ':') ++at;
+    if (*at == 0) {
+      local = {name, at};
+      return;
+    }
+    prefix = {name, at};
+    const Char* const localStart = ++at;
+    while (*at != 0) ++at;
+    local = {localStart, at};
+  }
+
   std::basic_string_view<Char> prefix;
   std::basic_string_view<Char> local;
 };
@@ -42,11 +56,13 @@ class AttributeNames {
  public:
   explicit AttributeNames(bool namesKeepTheirPlace) : m_namesKeepTheirPlace(namesKeepTheirPlace) {}
 
-  // An attribute without a prefix is in the namespace of its element. A prefix that was not
+  // `key` is where the name stands, and `spell` gives the name, which is asked for only when it is
+  // new. An attribute without a prefix is in the namespace of its element. A prefix that was not
   // declared makes the part ill-formed.
-  ResolvedAttribute Resolve(std::basic_string_view<Char> name, Namespace elementSpace,
+  template <class Spell>
+  ResolvedAttribute Resolve(const Char* key, const Spell& spell, Namespace elementSpace,
                             const NamespaceScope& scope) {
-    Entry& entry = EntryFor(name);
+    Entry& entry = EntryFor(key, spell);
     if (entry.prefix.empty()) return {elementSpace, entry.id};
     if (entry.generation != scope.Generation()) {
       entry.space = scope.Resolve(entry.prefix);
@@ -62,7 +78,7 @@ class AttributeNames {
 
   struct Entry {
     Entry() = default;
-    explicit Entry(std::basic_string_view<Char> name) : key(name.data()) {
+    Entry(const Char* place, std::basic_string_view<Char> name) : key(place) {
       const QualifiedName<Char> parts(name);
       prefix = parts.prefix;
       id = FindAttributeName(parts.local);
@@ -75,11 +91,12 @@ class AttributeNames {
     uint64_t generation = kNoGeneration;
   };
 
-  Entry& EntryFor(std::basic_string_view<Char> name) {
-    if (!m_namesKeepTheirPlace) return m_scratch = Entry(name);
+  template <class Spell>
+  Entry& EntryFor(const Char* key, const Spell& spell) {
+    if (!m_namesKeepTheirPlace) return m_scratch = Entry(key, spell());
     if (m_slots.empty()) m_slots.resize(size_t{1} << kSlotBits);
-    Entry& entry = m_slots[SlotOf(name.data())];
-    if (entry.key != name.data()) entry = Entry(name);
+    Entry& entry = m_slots[SlotOf(key)];
+    if (entry.key != key) entry = Entry(key, spell());
     return entry;
   }
 

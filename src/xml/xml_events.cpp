@@ -129,6 +129,30 @@ class PendingSpace {
   size_t m_count = 0;
 };
 
+// What the tokenizer needs of an attribute, in each form that a reader gives it. The key is where
+// its name stands.
+const char* KeyOf(const TerminatedAttribute& attribute) { return attribute.name; }
+std::string_view NameOf(const TerminatedAttribute& attribute) { return attribute.name; }
+std::string_view ValueOf(const TerminatedAttribute& attribute) { return attribute.value; }
+bool BeginsWith(const TerminatedAttribute& attribute, char c) { return attribute.name[0] == c; }
+
+template <class Char>
+const Char* KeyOf(const RawAttribute<Char>& attribute) {
+  return attribute.name.data();
+}
+template <class Char>
+Text<Char> NameOf(const RawAttribute<Char>& attribute) {
+  return attribute.name;
+}
+template <class Char>
+Text<Char> ValueOf(const RawAttribute<Char>& attribute) {
+  return attribute.value;
+}
+template <class Char>
+bool BeginsWith(const RawAttribute<Char>& attribute, char c) {
+  return attribute.name.starts_with(static_cast<Char>(c));
+}
+
 template <class Name>
 RecordHead MakeHead(RecordKind kind, Namespace space, Name name) {
   return {.kind = kind, .space = static_cast<int8_t>(space), .name = ToIndex(name)};
@@ -142,11 +166,11 @@ class Tokenizer final : public XmlSink {
 
   std::unique_ptr<char16_t[]> Finish() && { return std::move(m_tape).Finish(); }
 
-  void StartElement(std::string_view name, RawAttributes<char> attributes) override {
-    Start(name, attributes);
+  void StartElement(const char* name, TerminatedAttributes attributes) override {
+    Start<char>(QualifiedName<char>(name), attributes);
   }
   void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) override {
-    Start(name, attributes);
+    Start<char16_t>(QualifiedName<char16_t>(name), attributes);
   }
 
   void EndElement() override {
@@ -163,15 +187,14 @@ class Tokenizer final : public XmlSink {
   void Characters(std::u16string_view text) override { AddText(text); }
 
  private:
-  template <class Char>
-  void Start(Text<Char> qualifiedName, RawAttributes<Char> attributes) {
+  template <class Char, class Attributes>
+  void Start(const QualifiedName<Char>& name, const Attributes& attributes) {
     const bool parentKept = m_depth == m_open.size();
     Require(++m_depth <= limits::kMaxElementDepth, FilterError::BadContent);
     // Nothing inside an element that was left out is kept, so its declarations would go unused.
     if (!parentKept) return;
     DeclareNamespaces(attributes);
 
-    const QualifiedName<Char> name(qualifiedName);
     const Namespace space = m_scope.Resolve(name.prefix);
     const Element element = FindElementName(name.local);
     // Neither is ever dispatched, so their subtrees need no room; their text stays (see AddText).
@@ -182,23 +205,25 @@ class Tokenizer final : public XmlSink {
     m_text.reset();
     m_open.push_back(m_tape.Open(MakeHead(RecordKind::Element, space, element)));
     m_afterChild = false;
-    for (const RawAttribute<Char>& attribute : attributes) AddAttribute(attribute, space);
+    for (const auto& attribute : attributes) AddAttribute<Char>(attribute, space);
   }
 
-  template <class Char>
-  void DeclareNamespaces(RawAttributes<Char> attributes) {
-    for (const auto& [name, uri] : attributes) {
+  template <class Attributes>
+  void DeclareNamespaces(const Attributes& attributes) {
+    for (const auto& attribute : attributes) {
       // Hardly any other name begins as a declaration does.
-      if (!name.starts_with('x')) continue;
-      if (const std::optional<Text<Char>> prefix = DeclaredPrefix(name)) {
+      if (!BeginsWith(attribute, 'x')) continue;
+      if (const auto prefix = DeclaredPrefix(NameOf(attribute))) {
+        const auto uri = ValueOf(attribute);
         m_scope.Declare(*prefix, uri.empty() ? Namespace::None : FindNamespace(uri), m_depth);
       }
     }
   }
 
-  template <class Char>
-  void AddAttribute(const RawAttribute<Char>& attribute, Namespace elementSpace) {
-    const auto [space, id] = NamesOf<Char>().Resolve(attribute.name, elementSpace, m_scope);
+  template <class Char, class AnyAttribute>
+  void AddAttribute(const AnyAttribute& attribute, Namespace elementSpace) {
+    const auto [space, id] = NamesOf<Char>().Resolve(
+        KeyOf(attribute), [&] { return NameOf(attribute); }, elementSpace, m_scope);
     if (space == Namespace::Foreign || space == Namespace::Compatibility ||
         space == Namespace::Xmlns) {
       return;
@@ -206,7 +231,7 @@ class Tokenizer final : public XmlSink {
     if (id == Attribute::Unknown || id == Attribute::xmlns) return;
 
     const size_t place = m_tape.Open(MakeHead(RecordKind::Attribute, space, id));
-    m_tape.Append(attribute.value);
+    m_tape.Append(ValueOf(attribute));
     m_tape.Close(place);
   }
 

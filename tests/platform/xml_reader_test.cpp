@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/code_pages.h"
 
@@ -14,8 +15,10 @@ namespace {
 // Writes an element as (name attribute=value|content).
 class Transcript final : public XmlSink {
  public:
-  void StartElement(std::string_view name, RawAttributes<char> attributes) override {
-    Start(name, attributes);
+  void StartElement(const char* name, TerminatedAttributes attributes) override {
+    std::vector<RawAttribute<char>> spelled;
+    for (const auto& [attributeName, value] : attributes) spelled.push_back({attributeName, value});
+    Start<char>(name, spelled);
   }
   void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) override {
     Start(name, attributes);

@@ -9,7 +9,6 @@
 #include <new>
 #include <numeric>
 #include <utility>
-#include <vector>
 
 #include "platform/code_pages.h"
 #include "platform/posix/huge_pages.h"
@@ -95,13 +94,7 @@ class ExpatReader {
 
   static void OnStartElement(void* self, const char* name, const char** attributes) {
     Guarded(self, [&](ExpatReader& reader) {
-      reader.m_attributes.clear();
-      for (const char** pair = attributes; *pair; pair += 2) {
-        RawAttribute<char>& attribute = reader.m_attributes.emplace_back();
-        attribute.name = pair[0];
-        attribute.value = pair[1];
-      }
-      reader.m_sink.StartElement(name, reader.m_attributes);
+      reader.m_sink.StartElement(name, TerminatedAttributes(attributes));
     });
   }
 
@@ -128,7 +121,6 @@ class ExpatReader {
   XmlSink& m_sink;
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_parser{
       XML_ParserCreate_MM(nullptr, &kExpatMemory, nullptr), XML_ParserFree};
-  std::vector<RawAttribute<char>> m_attributes;
   std::exception_ptr m_failure;
 };
 
