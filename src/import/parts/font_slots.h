@@ -35,6 +35,9 @@ class FontSlotChooser {
   // How many units at the start of `text` stay in the slot `current`.
   size_t CountUnitsInSlot(const FontSlot& current, const RunProps& props, std::u16string_view text);
 
+  // The slot of every character, when neither the script nor the character set can change it.
+  std::optional<FontSlot> SlotOfEveryUnit(const FontSlot& current, const RunProps& props);
+
  private:
   FontIndex FontOf(const RunProps& props, Script script) const {
     return m_theme.FontOf(props.FontFor(script));
@@ -42,8 +45,6 @@ class FontSlotChooser {
 
   // The font of every character, when the run's properties leave no choice.
   std::optional<FontIndex> OnlyFont(const RunProps& props) const;
-  // The slot of every character, when neither the script nor the character set can change it.
-  std::optional<FontSlot> SlotOfEveryUnit(const FontSlot& current, const RunProps& props);
   FontIndex FontByScript(const RunProps& props, char16_t unit) const;
   FontSlot SlotInFont(const FontSlot& current, FontIndex font, char16_t unit);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "frame/lanes.h"
 #include "frame/numbers.h"
@@ -95,9 +96,16 @@ void TextWriter::AppendText(std::u16string_view text) {
 }
 
 void TextWriter::AppendInSlots(std::u16string_view text) {
+  if (text.empty()) return;
+  const RunProps& props = m_format.m_runProps;
+  // Most runs are in a font that takes all of their text.
+  if (const std::optional<FontSlot> every = m_slots.SlotOfEveryUnit(m_slot, props)) {
+    EnterSlot(*every);
+    return m_story.builder.Append(text);
+  }
   while (!text.empty()) {
     FontSlotForChar(text.front());
-    const size_t count = 1 + m_slots.CountUnitsInSlot(m_slot, m_format.m_runProps, text.substr(1));
+    const size_t count = 1 + m_slots.CountUnitsInSlot(m_slot, props, text.substr(1));
     m_story.builder.Append(text.substr(0, count));
     text.remove_prefix(count);
   }
@@ -110,7 +118,10 @@ Position TextWriter::InsertObjectChar() {
 }
 
 void TextWriter::FontSlotForChar(char16_t unit) {
-  const FontSlot slot = m_slots.FontSlotForChar(m_slot, m_format.m_runProps, unit);
+  EnterSlot(m_slots.FontSlotForChar(m_slot, m_format.m_runProps, unit));
+}
+
+void TextWriter::EnterSlot(const FontSlot& slot) {
   if (slot != m_slot) ApplyCharFormat();
   m_slot = slot;
 }

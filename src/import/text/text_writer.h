@@ -48,6 +48,7 @@ class TextWriter {
 
  private:
   void AppendInSlots(std::u16string_view text);
+  void EnterSlot(const FontSlot& slot);
   void CloseRun();
   void ContinueFieldMark(FieldStackEntry& field);
 
