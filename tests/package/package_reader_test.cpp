@@ -114,6 +114,27 @@ TEST(PackageReader, IdsAndTargetsBelongToTheirPart) {
   EXPECT_EQ(PartRelationships().FindPartRelById(u"a"), nullptr);
 }
 
+TEST(PackageReader, KnowsEveryRelationshipTypeByItsWholeUri) {
+  for (size_t row = 0; row < ValueList<RelationshipType>::kTexts.size(); ++row) {
+    const auto type = static_cast<RelationshipType>(row);
+    EXPECT_EQ(RelTypeFromUri(RelTypeUri(type)), type) << row;
+    EXPECT_EQ(RelTypeFromUri(RelTypeUri(type) + u"s"), std::nullopt) << row;
+    EXPECT_EQ(RelTypeFromUri(RelTypeUri(type).substr(1)), std::nullopt) << row;
+  }
+  const std::u16string_view office =
+      u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+  for (const std::u16string_view uri :
+       {office, office.substr(0, office.size() - 1),
+        std::u16string_view(u"http://schemas.openxmlformats.org/"),
+        std::u16string_view(u"http://purl.oclc.org/ooxml/officeDocument/relationships/image"),
+        std::u16string_view(
+            u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/Image"),
+        std::u16string_view(
+            u"http://schemas.openxmlformats.org/officeDocument/2006/relationships/imagf")}) {
+    EXPECT_EQ(RelTypeFromUri(uri), std::nullopt) << ToUtf8(uri);
+  }
+}
+
 TEST(PackageReader, RefusesWhatIsNoDocument) {
   const auto errorOf = [](const ByteVector& bytes) {
     return ErrorOf([&] { PackageReader reader(bytes); });
