@@ -1,6 +1,7 @@
 #include "package/link_resolver.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frame/bytes.h"
 #include "frame/strings.h"
@@ -23,19 +24,20 @@ std::u16string LinkResolver::SetDocumentBasePath(std::u16string_view linkFolder,
                                                  std::u16string_view hyperlinkBase,
                                                  std::u16string_view fallbackPath) {
   constexpr Flags<LinkOption> kFolder = {LinkOption::Base, LinkOption::Folder};
-  m_linkFolder = Parse(linkFolder, kFolder);
-  m_base = Parse(documentPath, kFolder);
+  m_linkFolder = Parse(std::u16string(linkFolder), kFolder);
+  m_base = Parse(std::u16string(documentPath), kFolder);
   // The base that an export writes names the document's folder; it once named the document.
   if (!m_base.parts.Recognised()) {
-    m_base = Parse(hyperlinkBase, NamesAFile(hyperlinkBase) ? LinkOption::Base : kFolder);
+    m_base = Parse(std::u16string(hyperlinkBase),
+                   NamesAFile(hyperlinkBase) ? LinkOption::Base : kFolder);
   }
-  if (!m_base.parts.Recognised()) m_base = Parse(fallbackPath, LinkOption::Base);
+  if (!m_base.parts.Recognised()) m_base = Parse(std::u16string(fallbackPath), LinkOption::Base);
   return ShownPath(m_base.text, m_base.parts);
 }
 
-std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view link,
+std::u16string LinkResolver::ResolveLinkTarget(std::u16string&& link,
                                                Flags<LinkOption> options) const {
-  Link resolved = Parse(link, options);
+  Link resolved = Parse(std::move(link), options);
   if (!resolved.parts.Recognised()) return {};
 
   const bool isReference = resolved.parts.kind == LinkKind::Relative;
@@ -54,8 +56,8 @@ std::u16string LinkResolver::ResolveLinkTarget(std::u16string_view link,
   return std::move(resolved.text);
 }
 
-LinkResolver::Link LinkResolver::Parse(std::u16string_view text, Flags<LinkOption> options) {
-  Link link{std::u16string(text), {}};
+LinkResolver::Link LinkResolver::Parse(std::u16string text, Flags<LinkOption> options) {
+  Link link{std::move(text), {}};
   link.parts = ParseLinkTarget(link.text, options);
   return link;
 }

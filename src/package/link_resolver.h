@@ -21,7 +21,11 @@ class LinkResolver {
                                      std::u16string_view fallbackPath);
 
   // Empty when `link` is no link. Hyperlinks pass LinkOption::Decode, linked files FileOnly.
-  std::u16string ResolveLinkTarget(std::u16string_view link, Flags<LinkOption> options) const;
+  std::u16string ResolveLinkTarget(std::u16string_view link, Flags<LinkOption> options) const {
+    return ResolveLinkTarget(std::u16string(link), options);
+  }
+  // Works on the text of `link`, which a caller that built it can give away.
+  std::u16string ResolveLinkTarget(std::u16string&& link, Flags<LinkOption> options) const;
 
  private:
   struct Link {
@@ -29,7 +33,7 @@ class LinkResolver {
     LinkParts parts;
   };
 
-  static Link Parse(std::u16string_view text, Flags<LinkOption> options);
+  static Link Parse(std::u16string text, Flags<LinkOption> options);
   Link JoinToBase(const Link& reference) const;
   Link MoveToLinkFolder(const Link& link) const;
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "frame/name_search.h"
 #include "frame/strings.h"
 
 namespace zq {
@@ -13,15 +12,39 @@ namespace {
 constexpr size_t kNotFound = std::u16string_view::npos;
 constexpr size_t kEscapeLength = 3;
 
-// In the order of LinkScheme.
+// In the order of LinkScheme, which has one more for any other scheme.
 constexpr std::array<std::u16string_view, 3> kSchemes = {u"file", u"http", u"https"};
-static_assert(IsSortedByName(kSchemes, LessNoCase{}));
 
 bool IsSlash(char16_t unit) { return unit == u'/' || unit == u'\\'; }
+
+bool SameLetter(char16_t a, char16_t b) { return AsciiLower(a) == AsciiLower(b); }
+
+// A link is searched several times while it is parsed. std::find is unrolled, which the search of
+// a string view is not.
+size_t FindUnit(std::u16string_view text, char16_t unit, size_t from = 0) {
+  const auto found = std::find(text.begin() + std::min(from, text.size()), text.end(), unit);
+  return found != text.end() ? static_cast<size_t>(found - text.begin()) : kNotFound;
+}
+
+// Most links have no backslash, and looking for one is cheaper than replacing each unit.
+void ForwardSlashes(std::u16string& text) {
+  std::replace(std::find(text.begin(), text.end(), u'\\'), text.end(), u'\\', u'/');
+}
+
+// Of three names, most differ in length, which the comparison looks at first.
+LinkScheme SchemeOf(std::u16string_view name) {
+  const auto found = std::ranges::find_if(kSchemes, [name](std::u16string_view scheme) {
+    return std::ranges::equal(name, scheme, SameLetter);
+  });
+  return static_cast<LinkScheme>(found - kSchemes.begin());
+}
 
 bool IsSchemeUnit(char16_t unit) {
   return IsAsciiLetter(unit) || IsDigit(unit) || unit == u'+' || unit == u'-' || unit == u'.';
 }
+
+// Printable ASCII but '%'.
+bool SetsNoFlag(char16_t unit) { return unit > u' ' && unit <= u'~' && unit != u'%'; }
 
 std::optional<uint32_t> EscapeAt(std::u16string_view text, size_t at) {
   if (at + kEscapeLength > text.size() || text[at] != u'%') return std::nullopt;
@@ -47,7 +70,7 @@ class LinkParser {
  private:
   // Removes the first `mark` and returns what followed it.
   std::u16string CutAfter(char16_t mark) {
-    const size_t at = m_text.find(mark);
+    const size_t at = FindUnit(m_text, mark);
     if (at == kNotFound) return {};
     std::u16string rest = m_text.substr(at + 1);
     m_text.resize(at);
@@ -62,7 +85,7 @@ class LinkParser {
     } else {
       ParseReference();
     }
-    if (m_parts.Recognised()) ReplaceChar(m_text, u'\\', u'/');
+    if (m_parts.Recognised()) ForwardSlashes(m_text);
   }
 
   void ParseDrivePath() {
@@ -93,7 +116,7 @@ class LinkParser {
     if (!isAbsolute && m_options.Has(LinkOption::Base)) return;
     m_parts.kind = isUrl ? LinkKind::Url : LinkKind::Relative;
     m_parts.flags.Set(LinkFlag::Opaque, isUrl && !isAbsolute);
-    if (!isUrl) ReplaceChar(m_text, u'\\', u'/');
+    if (!isUrl) ForwardSlashes(m_text);
 
     m_query = CutAfter(u'?');
     if (m_text.compare(start, 2, u"//") == 0) {
@@ -113,14 +136,12 @@ class LinkParser {
         std::find_if_not(m_text.begin(), m_text.end(), IsSchemeUnit) - m_text.begin();
     if (!IsAsciiLetter(m_text[0]) || m_text[colon] != u':') return 0;
     m_parts.schemeLength = colon;
-    if (const auto index = FindNameIndexNoCase(m_parts.Scheme(m_text), kSchemes)) {
-      m_parts.scheme = static_cast<LinkScheme>(*index);
-    }
+    m_parts.scheme = SchemeOf(m_parts.Scheme(m_text));
     return colon + 1;
   }
 
   void SplitAuthority(size_t start, char16_t separator) {
-    const size_t end = m_text.find(separator, start);
+    const size_t end = FindUnit(m_text, separator, start);
     m_parts.authorityStart = start;
     m_parts.authorityLength = std::min(end, m_text.size()) - start;
     if (end != kNotFound) SetPathStart(end + 1);
@@ -133,11 +154,11 @@ class LinkParser {
 
   void ParseUserAndPort() {
     std::u16string_view host = m_parts.Authority(m_text);
-    if (const size_t at = host.find(u'@'); at != kNotFound) {
+    if (const size_t at = FindUnit(host, u'@'); at != kNotFound) {
       m_parts.userEnd = m_parts.authorityStart + at + 1;
       host.remove_prefix(at + 1);
     }
-    if (const size_t colon = host.find(u':'); colon != kNotFound) {
+    if (const size_t colon = FindUnit(host, u':'); colon != kNotFound) {
       m_parts.portLength = host.size() - colon;
       m_parts.port = std::max(ParseInt32(host.substr(colon + 1)), 0);
     }
@@ -186,16 +207,21 @@ class LinkParser {
     return m_text.size() - piece.size();
   }
 
+  // Most links hold only units that set no flag, and passing over those is cheaper than sorting
+  // each one. The flags gather in a local: set through the member, they might alias the text.
   void NoteCharacters() {
-    for (size_t at = 0; at < m_text.size(); ++at) {
-      if (m_text[at] <= u' ') {
-        m_parts.flags.Set(LinkFlag::BlankOrControl);
-      } else if (m_text[at] > u'~') {
-        m_parts.flags.Set(LinkFlag::NonAscii);
-      } else if (m_text[at] == u'%') {
-        m_parts.flags.Set(EscapeAt(m_text, at) ? LinkFlag::Escape : LinkFlag::BadEscape);
+    const std::u16string_view text = m_text;
+    Flags<LinkFlag> flags;
+    for (auto unit = std::ranges::find_if_not(text, SetsNoFlag); unit != text.end(); ++unit) {
+      if (*unit <= u' ') {
+        flags.Set(LinkFlag::BlankOrControl);
+      } else if (*unit > u'~') {
+        flags.Set(LinkFlag::NonAscii);
+      } else if (*unit == u'%') {
+        flags.Set(EscapeAt(text, unit - text.begin()) ? LinkFlag::Escape : LinkFlag::BadEscape);
       }
     }
+    m_parts.flags.Set(flags);
   }
 
   std::u16string& m_text;
@@ -237,7 +263,7 @@ void NormalizePartName(std::u16string& name) {
 }
 
 void PercentDecode(std::u16string& text) {
-  if (text.find(u'%') == std::u16string::npos) return;
+  if (FindUnit(text, u'%') == kNotFound) return;
   std::u16string decoded;
   decoded.reserve(text.size());
   for (size_t at = 0; at < text.size();) {
@@ -258,7 +284,8 @@ std::u16string EscapePercentSigns(std::u16string_view text) {
   std::u16string escaped;
   escaped.reserve(text.size());
   size_t copied = 0;
-  for (size_t sign = text.find(u'%'); sign != kNotFound; sign = text.find(u'%', sign + 1)) {
+  for (size_t sign = FindUnit(text, u'%'); sign != kNotFound;
+       sign = FindUnit(text, u'%', sign + 1)) {
     if (!EscapeAt(text, sign)) continue;
     escaped.append(text.substr(copied, sign + 1 - copied)).append(u"25");
     copied = sign + 1;

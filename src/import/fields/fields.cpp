@@ -1,5 +1,7 @@
 #include "import/fields/fields.h"
 
+#include <utility>
+
 #include "frame/numbers.h"
 #include "hostdoc/host/object_names.h"
 #include "import/fields/field_instruction.h"
@@ -129,7 +131,7 @@ void Fields::MarkLink(FieldStackEntry& field, std::u16string_view target,
   std::u16string text(target);
   if (!target.empty() && !location.empty()) text += u'#';
   text += location;
-  if (!target.empty()) text = m_links.ResolveLinkTarget(text, LinkOption::Decode);
+  if (!target.empty()) text = m_links.ResolveLinkTarget(std::move(text), LinkOption::Decode);
   if (text.empty()) return;
 
   field.flags.Set(FieldFlag::Marked);
