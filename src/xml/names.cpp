@@ -23,6 +23,9 @@ class NameTable {
   }
 
   constexpr bool IsSorted() const { return std::is_sorted(m_names.begin(), m_names.end()); }
+  constexpr size_t Longest() const {
+    return std::ranges::max(m_names, {}, &std::string_view::size).size();
+  }
   std::string_view Text(int16_t index) const { return m_names.at(index); }
 
   template <class Char>
@@ -67,8 +70,10 @@ constexpr std::string_view Spelling(std::string_view enumerator) {
 }
 
 #define ZQ_SPELLING(name) Spelling(#name),
-constexpr NameTable<348> kElementNameTable(std::to_array({ZQ_ELEMENT_NAMES(ZQ_SPELLING)}));
-constexpr NameTable<260> kAttributeNameTable(std::to_array({ZQ_ATTRIBUTE_NAMES(ZQ_SPELLING)}));
+constexpr NameTable<kElementCount> kElementNameTable(
+    std::to_array({ZQ_ELEMENT_NAMES(ZQ_SPELLING)}));
+constexpr NameTable<kAttributeCount> kAttributeNameTable(
+    std::to_array({ZQ_ATTRIBUTE_NAMES(ZQ_SPELLING)}));
 #undef ZQ_SPELLING
 
 struct NamespaceRow {
@@ -114,6 +119,10 @@ constexpr NameTable<ToIndex(Namespace::Vml) + 1> kNamespaceTable([] {
 
 static_assert(kElementNameTable.IsSorted() && kAttributeNameTable.IsSorted() &&
               kNamespaceTable.IsSorted());
+static_assert(std::max(kElementNameTable.Longest(), kAttributeNameTable.Longest()) == kLongestName);
+static_assert(std::ranges::max(kNamespaces, {}, [](const NamespaceRow& row) {
+                return row.prefix.size();
+              }).prefix.size() == kLongestPrefix);
 
 }  // namespace
 

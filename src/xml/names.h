@@ -1,6 +1,7 @@
 // XML names as numbers. The code spells an element as the markup does: w::tbl, wp::anchor.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -44,6 +45,12 @@ enum class Namespace : int16_t {
 enum class Element : int16_t { Unknown = -1, ZQ_ELEMENT_NAMES(ZQ_ENUMERATOR) };
 enum class Attribute : int16_t { Unknown = -1, ZQ_ATTRIBUTE_NAMES(ZQ_ENUMERATOR) };
 #undef ZQ_ENUMERATOR
+
+// For those that keep names in rooms of one size: the number of each kind, and the longest texts.
+constexpr size_t kElementCount = 348;
+constexpr size_t kAttributeCount = 260;
+constexpr size_t kLongestName = 32;
+constexpr size_t kLongestPrefix = 8;
 
 // A namespace in the upper half and a name in the lower.
 enum class ElementId : uint32_t {};

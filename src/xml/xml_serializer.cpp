@@ -17,27 +17,28 @@ constexpr std::string_view kDeclaration =
 constexpr size_t kMaxIndentation = 254;
 constexpr size_t kBufferSize = size_t{16} << 10;
 
-// A line break and the deepest indentation.
+// How much of a padded text is copied at once.
+constexpr size_t kCopyRoom = 48;
+
+// A line break and the deepest indentation, with room to copy any of them whole.
 constexpr auto kNewLine = [] {
-  std::array<char, 1 + kMaxIndentation> text{};
-  text.fill('\t');
+  std::array<char, 1 + kMaxIndentation + kCopyRoom> text{};
+  std::fill_n(text.begin(), 1 + kMaxIndentation, '\t');
   text.front() = '\n';
   return text;
 }();
 
-struct PrefixedName {
-  explicit PrefixedName(ElementId id)
-      : prefix(PrefixOf(NamespaceOf(id))), local(NameOf(ElementOf(id))) {}
-  PrefixedName(Namespace space, Attribute name) : prefix(PrefixOf(space)), local(NameOf(name)) {}
-
-  std::string_view prefix;
-  std::string_view local;
+// A text whose storage goes on for at least kCopyRoom bytes, so that a short one is copied in one
+// step of a fixed size, which is a few instructions, where a call of memcpy would be many more.
+struct PaddedText {
+  const char* data = nullptr;
+  size_t size = 0;
 };
 
 // The pieces that markup is made of: the room that each needs, and how it is put there.
 size_t RoomFor(char /*byte*/) { return 1; }
 size_t RoomFor(std::string_view text) { return text.size(); }
-size_t RoomFor(const PrefixedName& name) { return name.prefix.size() + 1 + name.local.size(); }
+size_t RoomFor(PaddedText text) { return std::max(text.size, kCopyRoom); }
 
 char* Put(char byte, char* at) {
   *at = byte;
@@ -67,10 +68,22 @@ void CopyBothEnds(std::string_view text, char* at) {
   return at + text.size();
 }
 
-[[gnu::always_inline]] inline char* Put(const PrefixedName& name, char* at) {
-  if (!name.prefix.empty()) at = Put(':', Put(name.prefix, at));
-  return Put(name.local, at);
+[[gnu::always_inline]] inline char* Put(PaddedText text, char* at) {
+  if (text.size <= kCopyRoom) {
+    std::memcpy(at, text.data, kCopyRoom);
+  } else {
+    std::memcpy(at, text.data, text.size);
+  }
+  return at + text.size;
 }
+
+// Before an element of the depth.
+PaddedText LineBreak(size_t depth) {
+  return {kNewLine.data(), std::min(1 + depth, 1 + kMaxIndentation)};
+}
+
+// Of an XmlSerializer::Markup, whose room is at least kCopyRoom.
+PaddedText TextOf(const auto& markup) { return {markup.text.data(), markup.size}; }
 
 }  // namespace
 
@@ -80,15 +93,16 @@ class XmlSerializer::Output {
   // The buffer is kept from call to call, as a part may be written in thousands of calls.
   Output(const ByteSink& sink, std::vector<char>& buffer) : m_sink(sink), m_buffer(buffer) {
     if (m_buffer.empty()) m_buffer.resize(kBufferSize);
+    Rewind();
   }
 
   template <class... Pieces>
   [[gnu::always_inline]] void Write(const Pieces&... pieces) {
     const size_t room = (RoomFor(pieces) + ...);
-    if (room > m_buffer.size() - m_used) MakeRoom(room);
-    char* at = m_buffer.data() + m_used;
+    if (room > static_cast<size_t>(m_end - m_at)) MakeRoom(room);
+    char* at = m_at;
     ((at = Put(pieces, at)), ...);
-    m_used = at - m_buffer.data();
+    m_at = at;
   }
 
   void WriteDeclaration(Namespace space) {
@@ -96,17 +110,29 @@ class XmlSerializer::Output {
     Write(prefix.empty() ? " xmlns"sv : " xmlns:"sv, prefix, R"(=")"sv, UriOf(space), '"');
   }
 
-  void Flush() { m_sink(BytesOf(std::string_view(m_buffer.data(), std::exchange(m_used, 0)))); }
+  void Flush() {
+    m_sink(BytesOf(std::string_view(m_buffer.data(), m_at)));
+    Rewind();
+  }
 
  private:
+  void Rewind() {
+    m_at = m_buffer.data();
+    m_end = m_at + m_buffer.size();
+  }
+
   void MakeRoom(size_t room) {
     Flush();
-    if (room > m_buffer.size()) m_buffer.resize(room);
+    if (room > m_buffer.size()) {
+      m_buffer.resize(room);
+      Rewind();
+    }
   }
 
   const ByteSink& m_sink;
   std::vector<char>& m_buffer;
-  size_t m_used = 0;
+  char* m_at = nullptr;  // where the next piece goes
+  char* m_end = nullptr;
 };
 
 bool XmlSerializer::Scope::Add(Namespace space) {
@@ -119,6 +145,31 @@ bool XmlSerializer::Scope::Add(Namespace space) {
     m_prefixed |= bit;
   }
   return true;
+}
+
+XmlSerializer::XmlSerializer(const XmlTree& tree, XmlTree::Ref root,
+                             std::vector<Namespace> declared)
+    : m_tree(tree),
+      m_root(root),
+      m_declared(std::move(declared)),
+      m_elements(kElementCount),
+      m_attributes(kAttributeCount) {}
+
+// Made anew only when the name is new to the part, or was last written in another namespace.
+inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(ElementId id) {
+  Markup& markup = m_elements[ToIndex(ElementOf(id))];
+  if (markup.size == 0 || markup.space != NamespaceOf(id)) [[unlikely]] {
+    markup = MakeMarkup(NamespaceOf(id), NameOf(ElementOf(id)), {}, ">");
+  }
+  return markup;
+}
+
+inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(Namespace space, Attribute name) {
+  Markup& markup = m_attributes[ToIndex(name)];
+  if (markup.size == 0 || markup.space != space) [[unlikely]] {
+    markup = MakeMarkup(space, NameOf(name), " ", R"(=")");
+  }
+  return markup;
 }
 
 void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
@@ -148,8 +199,11 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
 void XmlSerializer::Open(XmlTree::Ref ref, Scope scope, Output& out) {
   const XmlTree::Node& node = m_tree.NodeAt(ref);
   const ElementId id = node.id;
-  const PrefixedName name(id);
-  out.Write(ref == m_root ? ""sv : NewLine(), '<', name);
+  const PaddedText name = TextOf(MarkupOf(id));
+  const PaddedText startTag{name.data, name.size - 1};
+  const PaddedText lineBreak =
+      ref == m_root ? PaddedText{kNewLine.data(), 0} : LineBreak(m_open.size());
+  out.Write(lineBreak, '<', startTag);
   if (scope.Add(NamespaceOf(id))) out.WriteDeclaration(NamespaceOf(id));
   if (ref == m_root) WriteNamespaceDeclarations(scope, out);
   const std::string_view text = WriteAttributes(node, scope, out);
@@ -161,14 +215,14 @@ void XmlSerializer::Open(XmlTree::Ref ref, Scope scope, Output& out) {
   } else if (text.empty()) {
     out.Write('/', '>');
   } else {
-    out.Write('>', text, '<', '/', name, '>');
+    out.Write('>', text, '<', '/', name);
   }
 }
 
 void XmlSerializer::Close(Output& out) {
-  const PrefixedName name(m_open.back().id);
+  const PaddedText name = TextOf(MarkupOf(m_open.back().id));
   m_open.pop_back();
-  out.Write(NewLine(), '<', '/', name, '>');
+  out.Write(LineBreak(m_open.size()), '<', '/', name);
 }
 
 void XmlSerializer::QueueChildren(const XmlTree::Node& node) {
@@ -187,7 +241,7 @@ void XmlSerializer::WriteNamespaceDeclarations(Scope& scope, Output& out) const 
 
 // Returns the element's text, which is kept among them.
 std::string_view XmlSerializer::WriteAttributes(const XmlTree::Node& node, Scope& scope,
-                                                Output& out) const {
+                                                Output& out) {
   std::string_view text;
   for (XmlTree::Ref ref = node.firstValue; ref != XmlTree::kNone;) {
     const XmlTree::Value& value = m_tree.ValueAt(ref);
@@ -197,15 +251,30 @@ std::string_view XmlSerializer::WriteAttributes(const XmlTree::Node& node, Scope
       if (value.space != Namespace::None && scope.Add(value.space)) {
         out.WriteDeclaration(value.space);
       }
-      out.Write(' ', PrefixedName(value.space, value.name), '=', '"', value.Bytes(), '"');
+      out.Write(TextOf(MarkupOf(value.space, value.name)), value.Bytes(), '"');
     }
     ref = value.next;
   }
   return text;
 }
 
-std::string_view XmlSerializer::NewLine() const {
-  return {kNewLine.data(), std::min(1 + m_open.size(), kNewLine.size())};
+// Once for each name of a part, and so kept apart from the writing.
+[[gnu::noinline]] XmlSerializer::Markup XmlSerializer::MakeMarkup(Namespace space,
+                                                                  std::string_view local,
+                                                                  std::string_view before,
+                                                                  std::string_view after) {
+  // The longest is that of an attribute: a blank, the prefix, ':', the name, '=' and '"'.
+  static_assert(Markup::kRoom >= kCopyRoom &&
+                Markup::kRoom >=
+                    kLongestPrefix + kLongestName + std::string_view(R"( :=")").size());
+  const std::string_view prefix = PrefixOf(space);
+  Markup markup{.space = space};
+  char* at = markup.text.data();
+  at = Put(before, at);
+  if (!prefix.empty()) at = Put(':', Put(prefix, at));
+  at = Put(after, Put(local, at));
+  markup.size = static_cast<uint8_t>(at - markup.text.data());
+  return markup;
 }
 
 }  // namespace zq

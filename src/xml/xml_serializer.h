@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -16,8 +17,7 @@ namespace zq {
 class XmlSerializer {
  public:
   // The root declares the namespaces `declared` besides those that it uses.
-  XmlSerializer(const XmlTree& tree, XmlTree::Ref root, std::vector<Namespace> declared)
-      : m_tree(tree), m_root(root), m_declared(std::move(declared)) {}
+  XmlSerializer(const XmlTree& tree, XmlTree::Ref root, std::vector<Namespace> declared);
 
   // Pauses before the end tag of `element`, which has children. Those that it has at the next call
   // are taken for new ones.
@@ -27,6 +27,15 @@ class XmlSerializer {
 
  private:
   class Output;
+
+  // The markup of a name: "w:tblW>" for an element, of which a start tag takes all but the '>',
+  // and ` w:val="` for an attribute. The whole room is copied, and `size` bytes of it count.
+  struct Markup {
+    static constexpr size_t kRoom = 48;
+    std::array<char, kRoom> text{};
+    uint8_t size = 0;  // none yet
+    Namespace space = Namespace::None;
+  };
 
   // The namespaces that are declared for an element.
   class Scope {
@@ -50,8 +59,14 @@ class XmlSerializer {
   void Close(Output& out);
   void QueueChildren(const XmlTree::Node& node);
   void WriteNamespaceDeclarations(Scope& scope, Output& out) const;
-  std::string_view WriteAttributes(const XmlTree::Node& node, Scope& scope, Output& out) const;
-  std::string_view NewLine() const;
+  std::string_view WriteAttributes(const XmlTree::Node& node, Scope& scope, Output& out);
+
+  // Each name is put together once per part, when it is first written, as its pieces cost more to
+  // copy one by one than the whole.
+  const Markup& MarkupOf(ElementId id);
+  const Markup& MarkupOf(Namespace space, Attribute name);
+  static Markup MakeMarkup(Namespace space, std::string_view local, std::string_view before,
+                           std::string_view after);
 
   const XmlTree& m_tree;
   XmlTree::Ref m_root;
@@ -59,6 +74,8 @@ class XmlSerializer {
   std::vector<OpenElement> m_open;
   std::vector<XmlTree::Ref> m_waiting;  // children still to be written, the next one last
   std::vector<char> m_buffer;           // for the pieces of one call
+  std::vector<Markup> m_elements;       // by the index of the name, for the namespace last used
+  std::vector<Markup> m_attributes;
 };
 
 }  // namespace zq

@@ -59,6 +59,24 @@ size_t CopyPlainUnits(const Char* units, char* out) {
   return LanesBeforeFirstSet(markup);
 }
 
+// Copies the units from the start of `text` that stand for themselves, and returns how many. A
+// whole block is copied where one fits, which is always within the room that the caller reserved,
+// and the few units after the last block one by one.
+template <class Char>
+size_t CopyPlainPrefix(std::basic_string_view<Char> text, char* out) {
+  size_t i = 0;
+  for (; text.size() - i >= kUnitsPerLanes<Char>; i += kUnitsPerLanes<Char>) {
+    const size_t plain = CopyPlainUnits(text.data() + i, out + i);
+    if (plain < kUnitsPerLanes<Char>) return i + plain;
+  }
+  for (; i < text.size(); ++i) {
+    const auto unit = static_cast<std::make_unsigned_t<Char>>(text[i]);
+    if (unit >= kFirstNonAscii || !kIsPlain[unit]) break;
+    out[i] = static_cast<char>(unit);
+  }
+  return i;
+}
+
 // Returns the end of what it wrote, which is no more than kMaxBytesPerUnit for each unit.
 template <class Char>
 char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
@@ -66,19 +84,12 @@ char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
     return static_cast<std::make_unsigned_t<Char>>(text[i]);
   };
   for (size_t i = 0; i < text.size(); ++i) {
-    // A whole block is copied where one fits, which is always within the room that the caller
-    // reserved; it stops before the first unit that does not stand for itself.
-    while (text.size() - i >= kUnitsPerLanes<Char>) {
-      const size_t plain = CopyPlainUnits(text.data() + i, out);
-      i += plain;
-      out += plain;
-      if (plain < kUnitsPerLanes<Char>) break;
-    }
+    const size_t plain = CopyPlainPrefix(text.substr(i), out);
+    i += plain;
+    out += plain;
     if (i == text.size()) break;
     const char16_t unit = unitAt(i);
-    if (unit < kFirstNonAscii && kIsPlain[unit]) {
-      *out++ = static_cast<char>(unit);
-    } else if (unit < kFirstNonAscii) {
+    if (unit < kFirstNonAscii) {
       out = std::ranges::copy(EscapeAscii(unit, inAttribute), out).out;
     } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(unitAt(i + 1))) {
       out = utf8::Encode(utf16::JoinSurrogates(unit, unitAt(++i)), out);
@@ -89,6 +100,11 @@ char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
     }
   }
   return out;
+}
+
+template <class Char>
+char* CopyAscii(std::basic_string_view<Char> ascii, char* out) {
+  return std::ranges::transform(ascii, out, [](Char unit) { return static_cast<char>(unit); }).out;
 }
 
 }  // namespace
@@ -116,19 +132,29 @@ void XmlTree::StartOverAt(Ref node) {
 }
 
 void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::string_view text) {
-  StoreValue(node, space, name, text);
+  StoreValue(node, space, name, text, Escaping::Needed);
 }
 
 void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::u16string_view text) {
-  StoreValue(node, space, name, text);
+  StoreValue(node, space, name, text, Escaping::Needed);
+}
+
+void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, std::string_view ascii) {
+  StoreValue(node, space, name, ascii, Escaping::None);
+}
+
+void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, std::u16string_view ascii) {
+  StoreValue(node, space, name, ascii, Escaping::None);
 }
 
 template <class Char>
 void XmlTree::StoreValue(Ref node, Namespace space, Attribute name,
-                         std::basic_string_view<Char> text) {
+                         std::basic_string_view<Char> text, Escaping escaping) {
   uint8_t* place = Reserve(sizeof(Value) + text.size() * kMaxBytesPerUnit);
   char* bytes = reinterpret_cast<char*>(place + sizeof(Value));
-  const auto size = Narrow<uint32_t>(Escape(text, name != kText, bytes) - bytes);
+  const char* end =
+      escaping == Escaping::None ? CopyAscii(text, bytes) : Escape(text, name != kText, bytes);
+  const auto size = Narrow<uint32_t>(end - bytes);
   Value& value = *new (place) Value{space, name, kNone, size};
   const Ref ref = Commit(sizeof(Value) + size);
 

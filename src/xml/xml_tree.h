@@ -50,6 +50,11 @@ class XmlTree {
   void SetValue(Ref node, Namespace space, Attribute name, std::string_view text);
   void SetValue(Ref node, Namespace space, Attribute name, std::u16string_view text);
 
+  // The same for a text of ASCII characters that stand for themselves, such as a number, which
+  // is only copied.
+  void SetPlainValue(Ref node, Namespace space, Attribute name, std::string_view ascii);
+  void SetPlainValue(Ref node, Namespace space, Attribute name, std::u16string_view ascii);
+
   const Node& NodeAt(Ref ref) const { return At<Node>(ref); }
   const Value& ValueAt(Ref ref) const { return At<Value>(ref); }
 
@@ -71,8 +76,10 @@ class XmlTree {
   Ref Commit(size_t size);
   void AddBlock(size_t leastSize);
 
+  enum class Escaping : bool { Needed, None };
   template <class Char>
-  void StoreValue(Ref node, Namespace space, Attribute name, std::basic_string_view<Char> text);
+  void StoreValue(Ref node, Namespace space, Attribute name, std::basic_string_view<Char> text,
+                  Escaping escaping);
 
   std::vector<std::unique_ptr<uint8_t[]>> m_blocks;
   // Of the last block. Each is twice the one before, so that the many small parts stay small.

@@ -27,14 +27,17 @@ XmlElementNode XmlElementNode::Set(Attribute name, const XmlValue& value) const 
 }
 
 XmlElementNode XmlElementNode::Set(Namespace space, Attribute name, const XmlValue& value) const {
+  XmlTree& tree = Tree();
   if (const auto* number = std::get_if<int64_t>(&value.Get())) {
     std::array<char, std::numeric_limits<int64_t>::digits10 + 2> digits{};
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), *number).ptr;
-    Tree().SetValue(m_element, space, name, std::string_view(digits.data(), end));
+    tree.SetPlainValue(m_element, space, name, std::string_view(digits.data(), end));
+  } else if (const auto* listed = std::get_if<XmlValue::Listed>(&value.Get())) {
+    tree.SetPlainValue(m_element, space, name, listed->text);
   } else if (const auto* ascii = std::get_if<std::string_view>(&value.Get())) {
-    Tree().SetValue(m_element, space, name, *ascii);
+    tree.SetValue(m_element, space, name, *ascii);
   } else {
-    Tree().SetValue(m_element, space, name, std::get<std::u16string_view>(value.Get()));
+    tree.SetValue(m_element, space, name, std::get<std::u16string_view>(value.Get()));
   }
   return *this;
 }

@@ -6,6 +6,7 @@
 //   pPr.DropIfEmpty();
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -24,7 +25,11 @@ namespace zq {
 // What an attribute or a text may be given as. It only views a text: use it as a parameter.
 class XmlValue {
  public:
-  using Content = std::variant<std::string_view, std::u16string_view, int64_t>;
+  // A text of a value list.
+  struct Listed {
+    std::u16string_view text;
+  };
+  using Content = std::variant<std::string_view, std::u16string_view, int64_t, Listed>;
 
   // ASCII; any other byte stands for the character of the same value.
   XmlValue(const std::convertible_to<std::string_view> auto& text)
@@ -35,9 +40,17 @@ class XmlValue {
   // In decimal; a bool is 1 or 0.
   XmlValue(std::integral auto number) : m_content(static_cast<int64_t>(number)) {}
 
+  // The texts of a value list stand for themselves in markup, so they are not escaped.
   template <class Enum>
   requires requires { ValueList<Enum>::kTexts; }
-  XmlValue(Enum value) : m_content(ValueText(value)) {}
+  XmlValue(Enum value) : m_content(Listed{ValueText(value)}) {
+    static_assert(std::ranges::all_of(ValueList<Enum>::kTexts, [](std::u16string_view text) {
+      return std::ranges::all_of(text, [](char16_t unit) {
+        return unit >= u' ' && unit <= u'~' &&
+               std::u16string_view(u"&<>\"").find(unit) == std::u16string_view::npos;
+      });
+    }));
+  }
 
   const Content& Get() const { return m_content; }
 

@@ -160,10 +160,14 @@ TEST_F(XmlWriter, DeclaresANamespaceOnEachOutermostElementThatUsesIt) {
       .AddChildElement(a::blip)
       .Set(Namespace::Relationships, Attribute::embed, "id");
   m_body.AddChildElement(a::off).Set(Attribute::x, 0);
+  // The same names in another namespace.
+  m_body.AddChildElement(w::graphic).SetText("text");
+  m_body.AddChildElement(w::off).Set(Attribute::x, 1);
   const std::string drawing = Declaration(Namespace::Drawing);
   EXPECT_EQ(Content(),
             "\n\t<a:graphic" + drawing + ">\n\t\t<a:blip" + Declaration(Namespace::Relationships) +
-                " r:embed=\"id\"/>\n\t</a:graphic>\n\t<a:off" + drawing + " x=\"0\"/>\n</w:body>");
+                " r:embed=\"id\"/>\n\t</a:graphic>\n\t<a:off" + drawing +
+                " x=\"0\"/>\n\t<w:graphic>text</w:graphic>\n\t<w:off w:x=\"1\"/>\n</w:body>");
 }
 
 TEST_F(XmlWriter, RootDeclaresTheListedPrefixesOnce) {
