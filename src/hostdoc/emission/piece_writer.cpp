@@ -52,7 +52,7 @@ StoryRecord PieceWriter::Write(const StoryPiece& piece) {
   AddObjects();
   AddTables();
   AddSectionBreaks();
-  return {WriteChunk(m_chunk), TakeFrameAnchors()};
+  return {m_store.Write(m_chunk), TakeFrameAnchors()};
 }
 
 // What lies before the piece, like a filler cell without a place, gets 0.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/numbers.h"
+#include "hostdoc/emission/chunk_store.h"
 #include "hostdoc/emission/emission_context.h"
 #include "hostdoc/emission/story_cutter.h"
 #include "hostdoc/records/chunk_writer.h"
@@ -102,6 +103,7 @@ class PieceWriter {
 
   TextRange m_range;  // of the piece; that of the last piece has no end
   ChunkDraft m_chunk;
+  ChunkStore m_store;
 };
 
 }  // namespace zq

@@ -169,27 +169,37 @@ void WriteOptionalBlocks(auto& out, const ChunkDraft& draft, Flags<ChunkBlock> b
 
 }  // namespace
 
-WrittenChunk WriteChunk(const ChunkDraft& draft) {
+MeasuredChunk MeasureChunk(const ChunkDraft& draft) {
+  MeasuredChunk chunk{draft, HeaderOf(draft)};
+  ByteCounter body;
+  body.Write(chunk.header);
+  WriteLists(body, draft);
+  WriteOptionalBlocks(body, draft, chunk.header.blocks);
+  chunk.header.size =
+      Narrow<uint32_t>(body.Size() - sizeof chunk.header.size, FilterError::OutOfMemory);
+  chunk.size = sizeof(HostTextWord) + BytesOf(std::u16string_view(draft.text)).size() +
+               body.Size() - body.PictureBytes();
+  return chunk;
+}
+
+std::vector<WrittenChunk::Picture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room) {
+  const ChunkDraft& draft = chunk.draft;
   // The terminating character has a position too.
   const uint16_t end = CountOf(draft.text);
-  const HostTextWord word{.length = Narrow<uint16_t>(end - 1)};
-  const ByteSpan text = BytesOf(std::u16string_view(draft.text));
-  HostChunkHeader header = HeaderOf(draft);
-
-  ByteCounter body;
-  body.Write(header);
-  WriteLists(body, draft);
-  WriteOptionalBlocks(body, draft, header.blocks);
-  header.size = Narrow<uint32_t>(body.Size() - sizeof header.size, FilterError::OutOfMemory);
-
-  WrittenChunk chunk;
-  ChunkOut out(chunk.bytes.SetSize(sizeof word + text.size() + body.Size() - body.PictureBytes()),
-               chunk.pictures);
-  out.Write(word);
-  out.WriteBytes(text);
-  out.Write(header);
+  std::vector<WrittenChunk::Picture> pictures;
+  ChunkOut out(room, pictures);
+  out.Write(HostTextWord{.length = Narrow<uint16_t>(end - 1)});
+  out.WriteBytes(BytesOf(std::u16string_view(draft.text)));
+  out.Write(chunk.header);
   WriteLists(out, draft);
-  WriteOptionalBlocks(out, draft, header.blocks);
+  WriteOptionalBlocks(out, draft, chunk.header.blocks);
+  return pictures;
+}
+
+WrittenChunk WriteChunk(const ChunkDraft& draft) {
+  const MeasuredChunk measured = MeasureChunk(draft);
+  WrittenChunk chunk;
+  chunk.pictures = WriteChunk(measured, chunk.bytes.SetSize(measured.size));
   return chunk;
 }
 

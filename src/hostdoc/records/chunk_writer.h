@@ -67,7 +67,17 @@ struct ChunkDraft {
   StringPool strings;
 };
 
+// A draft whose header is worked out, so that room can be found for its chunk before it is written.
+struct MeasuredChunk {
+  const ChunkDraft& draft;
+  HostChunkHeader header;
+  size_t size = 0;  // of all but the pictures
+};
+
 // A text or a list too long for its 16-bit field fails with Internal.
+MeasuredChunk MeasureChunk(const ChunkDraft& draft);
+// All but the pictures, into `room` of the measured size. Gives the places of the pictures.
+std::vector<WrittenChunk::Picture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room);
 WrittenChunk WriteChunk(const ChunkDraft& draft);
 
 }  // namespace zq
