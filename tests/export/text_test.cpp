@@ -24,6 +24,15 @@ TEST(ExportText, TurnsControlCharactersIntoElementsOrDropsThem) {
                               "<w:r><w:t xml:space='preserve'>z</w:t><w:softHyphen/></w:r>"
                               "<w:r><w:softHyphen/></w:r>" +
                               PlainRunXml(".")));
+
+  // Long text is looked through in blocks of units.
+  block = StyledBlock();
+  block.Body().Text(u"0123456789abcdef\tghi\x02jklmnopqrstuvwxyz 0123456789\vend of it");
+  EXPECT_EQ(
+      BodyXml(Export(block.Build())),
+      PlainParagraphXml("<w:r><w:t xml:space='preserve'>0123456789abcdef\tghijklmnopqrstuvwxyz "
+                        "0123456789</w:t><w:br w:type='textWrapping'/></w:r>" +
+                        PlainRunXml("end of it")));
 }
 
 TEST(ExportText, JoinsChunksWithoutTheParagraphsThatEndThem) {
