@@ -143,9 +143,7 @@ void TableProperties::WriteCellProperties(XmlElementNode tc, size_t row, size_t 
   if (cell.continuesAbove || cell.isContinuedBelow) {
     tcPr.AddValChild(w::vMerge, cell.continuesAbove ? MergeValue::Continue : MergeValue::Restart);
   }
-  const XmlElementNode tcBorders = tcPr.AddChildElement(w::tcBorders);
-  WriteCellBorders(tcBorders, row, column);
-  tcBorders.DropIfEmpty();
+  WriteCellBorders(tcPr, row, column);
   WriteShading(tcPr, cell.format->shading);
   if (const Sides<int32_t> margins = MarginsOf(cell); margins != m_cellMargins) {
     WriteMargins(tcPr.AddChildElement(w::tcMar), margins, &m_cellMargins);
@@ -167,9 +165,15 @@ Sides<std::optional<TableBorder>> TableProperties::InheritedBorders(size_t row,
           .bottom = isBottom ? outer(m_outerBorders.bottom, m_table.m_isContinued) : m_insideH};
 }
 
-void TableProperties::WriteCellBorders(XmlElementNode tcBorders, size_t row, size_t column) const {
+void TableProperties::WriteCellBorders(XmlElementNode tcPr, size_t row, size_t column) const {
   const Sides<TableBorder> own = BordersOf(m_table.Row(row)[column]);
   const Sides<std::optional<TableBorder>> inherited = InheritedBorders(row, column);
+  // Most cells take every side from the table, and then hold no w:tcBorders at all.
+  if (own.top == inherited.top && own.left == inherited.left && own.bottom == inherited.bottom &&
+      own.right == inherited.right) {
+    return;
+  }
+  const XmlElementNode tcBorders = tcPr.AddChildElement(w::tcBorders);
   if (own.top != inherited.top) WriteBorder(tcBorders, w::top, own.top, BorderStyle::Nil);
   if (own.left != inherited.left) WriteBorder(tcBorders, w::left, own.left, BorderStyle::Nil);
   if (own.bottom != inherited.bottom) {

@@ -31,7 +31,7 @@ class TableProperties {
   void DeriveBorders();
   void WriteTableBorders(XmlElementNode tblBorders) const;
   Sides<std::optional<TableBorder>> InheritedBorders(size_t row, size_t column) const;
-  void WriteCellBorders(XmlElementNode tcBorders, size_t row, size_t column) const;
+  void WriteCellBorders(XmlElementNode tcPr, size_t row, size_t column) const;
 
   const fltexp::FE_TABLE& m_table;
   ExportGrid m_grid;
