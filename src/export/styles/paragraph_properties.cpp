@@ -112,17 +112,20 @@ void AddTab(XmlElementNode tabs, TabAlignment alignment, int32_t position) {
 }
 
 // What readers take for a paragraph that says nothing, but for widow control, where they disagree.
-HostParaFormat UnsaidFormat() {
-  HostParaFormat format;
-  format.lineSpacing = HostParaFormat::kSingleSpacing;
-  return format;
+const HostParaFormat& UnsaidFormat() {
+  static const HostParaFormat kUnsaid = [] {
+    HostParaFormat format;
+    format.lineSpacing = HostParaFormat::kSingleSpacing;
+    return format;
+  }();
+  return kUnsaid;
 }
 
 // One w:pPr, child by child.
 class PropertyWriter {
  public:
   PropertyWriter(XmlElementNode pPr, const HostParaFormat& own, const HostParaFormat* inherited)
-      : m_pPr(pPr), m_own(own), m_inherited(inherited ? inherited : &m_unsaid) {}
+      : m_pPr(pPr), m_own(own), m_inherited(inherited ? inherited : &UnsaidFormat()) {}
 
   void WriteFlag(ElementId element, ParagraphFlag flag) const {
     if (!FlagDiffers(flag)) return;
@@ -131,7 +134,7 @@ class PropertyWriter {
   }
 
   void WriteWidowControl() const {
-    if (m_inherited != &m_unsaid && !FlagDiffers(ParagraphFlag::AnyWidowControl)) return;
+    if (m_inherited != &UnsaidFormat() && !FlagDiffers(ParagraphFlag::AnyWidowControl)) return;
     m_pPr.AddValChild(w::widowControl, OnOff(m_own.flags.Has(ParagraphFlag::AnyWidowControl)));
   }
 
@@ -246,7 +249,6 @@ class PropertyWriter {
 
   XmlElementNode m_pPr;
   const HostParaFormat& m_own;
-  const HostParaFormat m_unsaid = UnsaidFormat();
   const HostParaFormat* m_inherited = nullptr;  // never null
 };
 
