@@ -245,6 +245,28 @@ TEST(ExportParagraphs, NameNoTabStopThatAReaderAddsItself) {
     EXPECT_EQ(again.block.Paragraphs()[0].format.tabs, block.Paragraphs()[0].format.tabs)
         << properties;
   }
+  // Paragraphs whose stops are the same when read, but not the same to say: by their indent, or by
+  // the stops of their style.
+  const std::string own = "<w:tabs>" + stop + "</w:tabs>";
+  const std::string indented = "<w:ind w:left='1440'/>";
+  const std::string later =
+      "<w:pStyle w:val='Later'/><w:tabs><w:tab w:val='left' w:pos='1440'/></w:tabs>";
+  const std::string laterStyle =
+      "<w:style w:type='paragraph' w:styleId='Later'><w:name w:val='Later'/><w:pPr><w:tabs>"
+      "<w:tab w:val='left' w:pos='2160'/></w:tabs></w:pPr></w:style>";
+  const BlockView block = Import(DocxBuilder(ParagraphXml("a", own) + ParagraphXml("b", indented) +
+                                             ParagraphXml("c", own) + ParagraphXml("d", later) +
+                                             ParagraphXml("e", own) + ParagraphXml("f", indented))
+                                     .Styles(styles + laterStyle));
+  std::vector<std::string> said;
+  for (const std::string& p : Export(block.Bytes()).Elements("w:p")) {
+    if (p.find("<w:t ") == std::string::npos) continue;
+    const size_t tabs = p.find("<w:tabs>");
+    said.push_back(tabs == std::string::npos ? "" : p.substr(tabs, p.find("</w:tabs>") - tabs));
+  }
+  const std::string named = "<w:tabs>" + stop;
+  EXPECT_THAT(said, testing::ElementsAre(named, "", named, named, named, ""));
+
   const RoundTrip plain = ExportAndImport(Import(DocxBuilder().Styles(styles)).Bytes());
   EXPECT_THAT(plain.docx.Elements("w:defaultTabStop", "/word/settings.xml"),
               testing::ElementsAre("<w:defaultTabStop w:val='720'/>"));

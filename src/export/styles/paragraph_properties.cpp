@@ -1,7 +1,9 @@
 #include "export/styles/paragraph_properties.h"
 
 #include <algorithm>
+#include <cstring>
 #include <span>
+#include <type_traits>
 
 #include "export/property_values.h"
 #include "frame/numbers.h"
@@ -62,14 +64,6 @@ std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, std::optional<int32_t
   return std::max(*textWidth, 0);
 }
 
-// Stops of a paragraph, in order.
-struct StopList {
-  HostTabs tabs{};
-  size_t count = 0;
-
-  std::span<const HostTab> Stops() const { return std::span(tabs).first(count); }
-};
-
 // Those of `own` that the style gives, and the first `count` of the others.
 StopList Keep(std::span<const HostTab> own, std::span<const HostTab> inherited, size_t count) {
   StopList kept;
@@ -79,6 +73,12 @@ StopList Keep(std::span<const HostTab> own, std::span<const HostTab> inherited, 
     }
   }
   return kept;
+}
+
+// Whole lists of stops compare quicker byte by byte than stop by stop.
+bool SameStops(const HostTabs& a, const HostTabs& b) {
+  static_assert(std::has_unique_object_representations_v<HostTabs>);
+  return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
 // The stops of `format` that a reader needs to be told, beyond those that `inherited` gives: it
@@ -92,7 +92,7 @@ StopList NeededStops(const HostParaFormat& format, std::span<const HostTab> inhe
     HostParaFormat completed = format;
     completed.tabs = kept.tabs;
     const size_t named = CompleteTabStops(completed, kept.count, completion);
-    if (completed.tabs != format.tabs) continue;
+    if (!SameStops(completed.tabs, format.tabs)) continue;
     const bool defaultsFollow = named < completed.tabs.size() && completed.tabs[named] != HostTab{};
     const int32_t last = named == 0 ? 0 : completed.tabs[named - 1].position.Get();
     if (!defaultsFollow || completed.tabs[named].position - last <= completion.interval) {
@@ -160,9 +160,9 @@ class PropertyWriter {
     WriteBorderBetween(pBdr);
   }
 
-  void WriteTabs(const std::optional<StoryPlace>& place) const {
+  void WriteTabs(const std::optional<StoryPlace>& place, TabStopMemory* memory) const {
     const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
-    const StopList needed = place ? NeededStops(m_own, inherited, place->tabs)
+    const StopList needed = place ? NeededStops(place->tabs, memory)
                                   : Keep(FixedStops(m_own.tabs), inherited, kHostTabCount);
     const std::span<const HostTab> own = needed.Stops();
     const std::optional<int32_t> rightEdge =
@@ -211,6 +211,15 @@ class PropertyWriter {
   }
 
  private:
+  StopList NeededStops(const TabCompletion& completion, TabStopMemory* memory) const {
+    const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
+    if (!memory) return zq::NeededStops(m_own, inherited, completion);
+    if (const StopList* known = memory->Find(m_own, *m_inherited, completion)) return *known;
+    const StopList needed = zq::NeededStops(m_own, inherited, completion);
+    memory->Remember(m_own, *m_inherited, completion, needed);
+    return needed;
+  }
+
   bool FlagDiffers(ParagraphFlag flag) const {
     return m_own.flags.Has(flag) != m_inherited->flags.Has(flag);
   }
@@ -254,8 +263,33 @@ class PropertyWriter {
 
 }  // namespace
 
+// The cheap comparisons first, which tell most formats apart.
+bool TabStopMemory::Entry::Answers(const HostParaFormat& format,
+                                   const HostParaFormat& inheritedFormat,
+                                   const TabCompletion& place) const {
+  return leftIndent == format.leftIndent && firstLineIndent == format.firstLineIndent &&
+         completion == place && SameStops(own, format.tabs) &&
+         SameStops(inherited, inheritedFormat.tabs);
+}
+
+const StopList* TabStopMemory::Find(const HostParaFormat& format, const HostParaFormat& inherited,
+                                    const TabCompletion& completion) const {
+  for (const std::optional<Entry>& entry : m_entries) {
+    if (entry && entry->Answers(format, inherited, completion)) return &entry->stops;
+  }
+  return nullptr;
+}
+
+void TabStopMemory::Remember(const HostParaFormat& format, const HostParaFormat& inherited,
+                             const TabCompletion& completion, const StopList& stops) {
+  m_entries[m_next] = Entry{format.tabs, inherited.tabs, format.leftIndent, format.firstLineIndent,
+                            completion,  stops};
+  m_next = (m_next + 1) % kRemembered;
+}
+
 void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
-                       const HostParaFormat* inherited, const std::optional<StoryPlace>& place) {
+                       const HostParaFormat* inherited, const std::optional<StoryPlace>& place,
+                       TabStopMemory* memory) {
   const PropertyWriter writer(pPr, format.host, inherited);
   writer.WriteFlag(w::keepNext, ParagraphFlag::KeepNext);
   writer.WriteFlag(w::keepLines, ParagraphFlag::KeepLines);
@@ -263,7 +297,7 @@ void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
   writer.WriteWidowControl();
   writer.WriteNumbering(format.list);
   writer.WriteBorders();
-  writer.WriteTabs(place);
+  writer.WriteTabs(place, memory);
   writer.WriteSpacing();
   writer.WriteIndents();
   writer.WriteJustification();

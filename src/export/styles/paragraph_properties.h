@@ -1,8 +1,10 @@
 // From the host's paragraph formats to the content of a w:pPr.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "hostdoc/host/tab_stops.h"
 #include "hostdoc/records/formats.h"
@@ -29,10 +31,50 @@ struct StoryPlace {
   TabCompletion tabs;     // what a reader adds to the stops that the paragraph names
 };
 
+// Some of a paragraph's tab stops, in order.
+struct StopList {
+  HostTabs tabs{};
+  size_t count = 0;
+
+  std::span<const HostTab> Stops() const { return std::span(tabs).first(count); }
+};
+
+// The tab stops that the last few paragraphs of a story had to name. A story has few paragraph
+// formats, and working the stops out takes several times longer than looking them up.
+class TabStopMemory {
+ public:
+  // Null when the stops of `format` against those of `inherited` in this place are not known.
+  const StopList* Find(const HostParaFormat& format, const HostParaFormat& inherited,
+                       const TabCompletion& completion) const;
+  void Remember(const HostParaFormat& format, const HostParaFormat& inherited,
+                const TabCompletion& completion, const StopList& stops);
+
+ private:
+  static constexpr size_t kRemembered = 4;
+
+  // All that the choice depends on, and the choice.
+  struct Entry {
+    HostTabs own;
+    HostTabs inherited;
+    int16_t leftIndent = 0;
+    int16_t firstLineIndent = 0;
+    TabCompletion completion;
+    StopList stops;
+
+    bool Answers(const HostParaFormat& format, const HostParaFormat& inheritedFormat,
+                 const TabCompletion& place) const;
+  };
+
+  std::array<std::optional<Entry>, kRemembered> m_entries;
+  size_t m_next = 0;  // the entry to be replaced next
+};
+
 // Writes what differs from `inherited`, or everything when that is null. A style has no place, and
-// loses a tab stop at the right edge of the text.
+// loses a tab stop at the right edge of the text. `memory`, if given, serves the paragraphs of one
+// story.
 void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
-                       const HostParaFormat* inherited, const std::optional<StoryPlace>& place);
+                       const HostParaFormat* inherited, const std::optional<StoryPlace>& place,
+                       TabStopMemory* memory = nullptr);
 
 // Gives a w:ind its w:firstLine or, for a negative indent, its w:hanging.
 void SetFirstLineIndent(XmlElementNode ind, int32_t indent);

@@ -48,7 +48,8 @@ void ParagraphWriter::WriteLikeCurrent(XmlElementNode target) const {
 void ParagraphWriter::WriteProperties(XmlElementNode pPr, const ParagraphFormat& format,
                                       StoryPlace place) const {
   place.tabs.inList = format.list.numId != 0;
-  WriteParaPropsXml(pPr, format, m_style ? &m_style->Record().paraFormat : nullptr, place);
+  WriteParaPropsXml(pPr, format, m_style ? &m_style->Record().paraFormat : nullptr, place,
+                    &m_tabStops);
 }
 
 }  // namespace zq

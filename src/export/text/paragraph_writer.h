@@ -42,6 +42,8 @@ class ParagraphWriter {
   const fltexp::FE_STYLE* m_style = nullptr;  // null in a document without styles
   ParagraphFormat m_paraFormat;
   StoryPlace m_place;  // of the current paragraph
+  // Remembers work, and so changes nothing of what is written.
+  mutable TabStopMemory m_tabStops;
 };
 
 // An empty w:p with an empty w:pPr.

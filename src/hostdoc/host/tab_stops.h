@@ -13,6 +13,8 @@ struct TabCompletion {
   bool atLeftIndent = true;  // a stop at the left indent, where a hanging indent ends
   bool inList = false;       // its number then stands before the first line
   bool inTable = false;      // a first decimal stop there aligns numbers without a tab
+
+  bool operator==(const TabCompletion&) const = default;
 };
 
 // The first `count` of `format.tabs` are the paragraph's own stops, in order; the others follow
