@@ -2,27 +2,25 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <climits>
 
+#include "frame/lanes.h"
 #include "frame/numbers.h"
 #include "frame/unicode.h"
 
 namespace zq {
 namespace {
 
-constexpr size_t kBlockSize = 8;
+constexpr size_t kBlockSize = kUnitsPerLanes<char>;
 
 // Widens a block as if it were ASCII, and tells how many of its first bytes are. The copies let the
 // compiler use vector registers.
 size_t WidenBlock(const char* in, char16_t* out) {
-  constexpr uint64_t kHighBits = 0x8080'8080'8080'8080;
   std::array<uint8_t, kBlockSize> bytes{};
   std::memcpy(bytes.data(), in, kBlockSize);
   std::array<char16_t, kBlockSize> units{};
   std::copy(bytes.begin(), bytes.end(), units.begin());
   std::memcpy(out, units.data(), sizeof units);
-  return std::countr_zero(std::bit_cast<uint64_t>(bytes) & kHighBits) / CHAR_BIT;
+  return LanesBeforeFirstSet(LoadLanes(in) >= uint8_t{kFirstNonAscii});
 }
 
 }  // namespace
@@ -31,15 +29,18 @@ char16_t* Widen(std::string_view validUtf8, char16_t* out) {
   const char* in = validUtf8.data();
   const char* const end = in + validUtf8.size();
   while (in < end) {
-    if (static_cast<uint8_t>(*in) >= kFirstNonAscii) {
-      out = utf16::Encode(utf8::Decode(in), out);
-    } else if (static_cast<size_t>(end - in) >= kBlockSize) {
+    if (static_cast<size_t>(end - in) >= kBlockSize) {
       const size_t ascii = WidenBlock(in, out);
       in += ascii;
       out += ascii;
+      if (ascii == kBlockSize) continue;
     } else {
-      *out++ = static_cast<char16_t>(*in++);
+      // The last few bytes, and most attribute values.
+      while (in < end && static_cast<uint8_t>(*in) < kFirstNonAscii)
+        *out++ = static_cast<char16_t>(*in++);
+      if (in == end) break;
     }
+    out = utf16::Encode(utf8::Decode(in), out);
   }
   return out;
 }

@@ -85,6 +85,8 @@ TEST(SaxParser, DispatchesOnlyWhatWasAskedFor) {
       {"<w:novel><w:p/></w:novel><p/>", "?(p()):p()"},
       {"<w:t>a<w:b w:val='1'>b</w:b>c<w14:x>d</w14:x></w:t>e", "t(abcd)"},
       {"<w:t>0123456789é€𝄞 0123456€</w:t>", "t(0123456789é€𝄞 0123456€)"},
+      {"<w:t val='0123456789abcdefé0123456789abcdef€x'/>",
+       "t(w:val=0123456789abcdefé0123456789abcdef€x )"},
   });
 }
 
