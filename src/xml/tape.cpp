@@ -49,6 +49,24 @@ void TapeWriter::Append(std::string_view validUtf8) {
   m_size = Widen(validUtf8, Room(validUtf8.size())) - m_units.get();
 }
 
+// Most values are a few plain characters, widened here in the same pass that finds their end.
+void TapeWriter::AppendTerminated(const char* validUtf8) {
+  constexpr size_t kShortValue = 16;
+  char16_t* const out = Room(kShortValue);
+  size_t at = 0;
+  for (; at < kShortValue; ++at) {
+    const auto byte = static_cast<uint8_t>(validUtf8[at]);
+    if (byte == 0) {
+      m_size += at;
+      return;
+    }
+    if (byte >= kFirstNonAscii) break;
+    out[at] = byte;
+  }
+  m_size += at;
+  Append(std::string_view(validUtf8 + at));
+}
+
 void TapeWriter::AppendBytes(std::string_view bytes) {
   const size_t used = 2 * m_size - (m_oddByte ? 1 : 0);
   const size_t size = used + bytes.size();

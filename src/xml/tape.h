@@ -78,6 +78,7 @@ class TapeWriter {
   // Widened, for an attribute.
   void Append(std::string_view validUtf8);
   void Append(std::u16string_view text);
+  void AppendTerminated(const char* validUtf8);  // up to a NUL
 
   // As they are, for a text, which is closed by CloseText.
   void AppendBytes(std::string_view bytes);

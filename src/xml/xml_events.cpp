@@ -135,6 +135,9 @@ const char* KeyOf(const TerminatedAttribute& attribute) { return attribute.name;
 std::string_view NameOf(const TerminatedAttribute& attribute) { return attribute.name; }
 std::string_view ValueOf(const TerminatedAttribute& attribute) { return attribute.value; }
 bool BeginsWith(const TerminatedAttribute& attribute, char c) { return attribute.name[0] == c; }
+void AppendValue(const TerminatedAttribute& attribute, TapeWriter& tape) {
+  tape.AppendTerminated(attribute.value);
+}
 
 template <class Char>
 const Char* KeyOf(const RawAttribute<Char>& attribute) {
@@ -151,6 +154,10 @@ Text<Char> ValueOf(const RawAttribute<Char>& attribute) {
 template <class Char>
 bool BeginsWith(const RawAttribute<Char>& attribute, char c) {
   return attribute.name.starts_with(static_cast<Char>(c));
+}
+template <class Char>
+void AppendValue(const RawAttribute<Char>& attribute, TapeWriter& tape) {
+  tape.Append(attribute.value);
 }
 
 template <class Name>
@@ -231,7 +238,7 @@ class Tokenizer final : public XmlSink {
     if (id == Attribute::Unknown || id == Attribute::xmlns) return;
 
     const size_t place = m_tape.Open(MakeHead(RecordKind::Attribute, space, id));
-    m_tape.Append(ValueOf(attribute));
+    AppendValue(attribute, m_tape);
     m_tape.Close(place);
   }
 

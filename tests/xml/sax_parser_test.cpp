@@ -87,6 +87,11 @@ TEST(SaxParser, DispatchesOnlyWhatWasAskedFor) {
       {"<w:t>0123456789é€𝄞 0123456€</w:t>", "t(0123456789é€𝄞 0123456€)"},
       {"<w:t val='0123456789abcdefé0123456789abcdef€x'/>",
        "t(w:val=0123456789abcdefé0123456789abcdef€x )"},
+      // Values about as long as those widened in one pass with the search for their end.
+      {"<w:t val='' id='0123456789abcde' name='0123456789abcdef' type='0123456789abcdefg' "
+       "w='0123456789abcdeé' h='é'/>",
+       "t(w:val= w:id=0123456789abcde w:name=0123456789abcdef w:type=0123456789abcdefg "
+       "w:w=0123456789abcdeé w:h=é )"},
   });
 }
 
