@@ -178,15 +178,16 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
     out.Write(kDeclaration);
     Open(m_root, Scope(), out);
   } else {
-    QueueChildren(m_tree.NodeAt(m_open.back().ref));
+    m_open.back().nextChild = m_tree.NodeAt(m_open.back().ref).firstChild;
   }
 
   while (!m_open.empty()) {
-    if (m_waiting.size() != m_open.back().waitingOutside) {
-      const XmlTree::Ref child = m_waiting.back();
-      m_waiting.pop_back();
-      Open(child, m_open.back().scope, out);
-    } else if (m_open.back().ref != element) {
+    OpenElement& parent = m_open.back();
+    if (parent.nextChild != XmlTree::kNone) {
+      const XmlTree::Ref child = parent.nextChild;
+      parent.nextChild = m_tree.NodeAt(child).nextSibling;
+      if (!m_tree.NodeAt(child).dropped) Open(child, parent.scope, out);
+    } else if (parent.ref != element) {
       Close(out);
     } else {
       break;
@@ -210,8 +211,7 @@ void XmlSerializer::Open(XmlTree::Ref ref, Scope scope, Output& out) {
 
   if (node.lastChild != XmlTree::kNone) {
     out.Write('>', text);
-    m_open.push_back({ref, id, scope, m_waiting.size()});
-    QueueChildren(node);
+    m_open.push_back({ref, id, scope, node.firstChild});
   } else if (text.empty()) {
     out.Write('/', '>');
   } else {
@@ -223,14 +223,6 @@ void XmlSerializer::Close(Output& out) {
   const PaddedText name = TextOf(MarkupOf(m_open.back().id));
   m_open.pop_back();
   out.Write(LineBreak(m_open.size()), '<', '/', name);
-}
-
-void XmlSerializer::QueueChildren(const XmlTree::Node& node) {
-  for (XmlTree::Ref ref = node.lastChild; ref != XmlTree::kNone;) {
-    const XmlTree::Node& child = m_tree.NodeAt(ref);
-    if (!child.dropped) m_waiting.push_back(ref);
-    ref = child.previousSibling;
-  }
 }
 
 void XmlSerializer::WriteNamespaceDeclarations(Scope& scope, Output& out) const {

@@ -52,12 +52,11 @@ class XmlSerializer {
     XmlTree::Ref ref = XmlTree::kNone;
     ElementId id{};
     Scope scope;
-    size_t waitingOutside = 0;  // entries of m_waiting that are not its children
+    XmlTree::Ref nextChild = XmlTree::kNone;  // to be written, unless it is dropped
   };
 
   void Open(XmlTree::Ref ref, Scope scope, Output& out);
   void Close(Output& out);
-  void QueueChildren(const XmlTree::Node& node);
   void WriteNamespaceDeclarations(Scope& scope, Output& out) const;
   std::string_view WriteAttributes(const XmlTree::Node& node, Scope& scope, Output& out);
 
@@ -72,9 +71,8 @@ class XmlSerializer {
   XmlTree::Ref m_root;
   std::vector<Namespace> m_declared;
   std::vector<OpenElement> m_open;
-  std::vector<XmlTree::Ref> m_waiting;  // children still to be written, the next one last
-  std::vector<char> m_buffer;           // for the pieces of one call
-  std::vector<Markup> m_elements;       // by the index of the name, for the namespace last used
+  std::vector<char> m_buffer;      // for the pieces of one call
+  std::vector<Markup> m_elements;  // by the index of the name, for the namespace last used
   std::vector<Markup> m_attributes;
 };
 

@@ -112,7 +112,12 @@ char* CopyAscii(std::basic_string_view<Char> ascii, char* out) {
 XmlTree::Ref XmlTree::AddNode(Ref parent, ElementId id) {
   Node& node = *new (Reserve(sizeof(Node))) Node{.id = id};
   const Ref ref = Commit(sizeof(Node));
-  if (parent != kNone) node.previousSibling = std::exchange(At<Node>(parent).lastChild, ref);
+  if (parent == kNone) return ref;
+  Node& parentNode = At<Node>(parent);
+  node.previousSibling = std::exchange(parentNode.lastChild, ref);
+  U32& link = node.previousSibling == kNone ? parentNode.firstChild
+                                            : At<Node>(node.previousSibling).nextSibling;
+  link = ref;
   return ref;
 }
 
@@ -123,11 +128,12 @@ void XmlTree::DropNode(Ref parent, Ref node) {
 }
 
 void XmlTree::StartOverAt(Ref node) {
-  At<Node>(node).lastChild = kNone;
+  At<Node>(node).firstChild = At<Node>(node).lastChild = kNone;
   const size_t block = node >> kOffsetBits;
   if (block + 1 == m_blocks.size()) return;
   // The last block is the largest.
   m_blocks.erase(m_blocks.begin() + block + 1, m_blocks.end() - 1);
+  m_starts[m_blocks.size() - 1] = m_blocks.back().get();
   m_used = 0;
 }
 
@@ -186,6 +192,7 @@ void XmlTree::AddBlock(size_t leastSize) {
   const size_t size =
       std::clamp(std::max(2 * m_blockSize, leastSize), kFirstBlockSize, kMaxBlockSize);
   m_blocks.push_back(std::make_unique_for_overwrite<uint8_t[]>(std::max(size, leastSize)));
+  m_starts[m_blocks.size() - 1] = m_blocks.back().get();
   m_blockSize = size;
   m_used = 0;
 }

@@ -1,6 +1,7 @@
 // The storage behind the XML writer. A tree is little larger than the XML it stands for.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -18,10 +19,13 @@ class XmlTree {
   using Ref = uint32_t;
   static constexpr Ref kNone = UINT32_MAX;
 
-  // Children are linked from the last to the first, which is all that adding and dropping need.
+  // Children are linked forwards, for writing, and backwards, for dropping the last ones. A dropped
+  // child is only marked, so the forward links may lead to one.
   struct Node {
     Packed<ElementId> id;
     U32 previousSibling = kNone;
+    U32 nextSibling = kNone;
+    U32 firstChild = kNone;
     U32 lastChild = kNone;  // never a dropped one
     U32 firstValue = kNone;
     bool dropped = false;
@@ -63,9 +67,9 @@ class XmlTree {
   static constexpr size_t kFirstBlockSize = 512;
   static constexpr size_t kMaxBlockSize = size_t{1} << kOffsetBits;
 
-  uint8_t* AddressOf(Ref ref) const {
-    return m_blocks[ref >> kOffsetBits].get() + ref % kMaxBlockSize;
-  }
+  static constexpr size_t kMaxBlocks = (kNone >> kOffsetBits) + 1;
+
+  uint8_t* AddressOf(Ref ref) const { return m_starts[ref >> kOffsetBits] + ref % kMaxBlockSize; }
   template <WireRecord T>
   T& At(Ref ref) const {
     return *reinterpret_cast<T*>(AddressOf(ref));
@@ -82,6 +86,8 @@ class XmlTree {
                   Escaping escaping);
 
   std::vector<std::unique_ptr<uint8_t[]>> m_blocks;
+  // Where each of them starts, so that finding a Ref takes one load.
+  std::array<uint8_t*, kMaxBlocks> m_starts{};
   // Of the last block. Each is twice the one before, so that the many small parts stay small.
   size_t m_blockSize = 0;
   size_t m_used = 0;
