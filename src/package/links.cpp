@@ -280,17 +280,18 @@ void PercentDecode(std::u16string& text) {
   text = std::move(decoded);
 }
 
-std::u16string EscapePercentSigns(std::u16string_view text) {
+std::u16string EscapePercentSigns(std::u16string text) {
   std::u16string escaped;
-  escaped.reserve(text.size());
   size_t copied = 0;
   for (size_t sign = FindUnit(text, u'%'); sign != kNotFound;
        sign = FindUnit(text, u'%', sign + 1)) {
     if (!EscapeAt(text, sign)) continue;
-    escaped.append(text.substr(copied, sign + 1 - copied)).append(u"25");
+    escaped.append(text, copied, sign + 1 - copied).append(u"25");
     copied = sign + 1;
   }
-  return escaped.append(text.substr(copied));
+  if (copied == 0) return text;
+  escaped.append(text, copied);
+  return escaped;
 }
 
 LinkParts ParseLinkTarget(std::u16string& text, Flags<LinkOption> options) {

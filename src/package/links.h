@@ -16,8 +16,8 @@ void NormalizePartName(std::u16string& name);
 void PercentDecode(std::u16string& text);
 
 // Escapes each '%' that PercentDecode would take for the start of an escape, so that decoding
-// gives the text back.
-std::u16string EscapePercentSigns(std::u16string_view text);
+// gives the text back. Most links have none, and come back without a copy.
+std::u16string EscapePercentSigns(std::u16string text);
 
 enum class LinkKind : uint8_t { None, DrivePath, UncPath, Url, Relative };
 

@@ -55,7 +55,9 @@ std::u16string HyperlinkInstruction(std::u16string_view file, std::u16string_vie
 
 std::u16string TargetInstruction(std::u16string target, const DocumentPath& document) {
   // The import decodes what the field names, and a '%' must come back as it went.
-  if (!target.starts_with(u'#')) target = EscapePercentSigns(MakeRelativeLink(target, document));
+  if (!target.starts_with(u'#')) {
+    target = EscapePercentSigns(MakeRelativeLink(std::move(target), document));
+  }
   const std::u16string_view link = target;
   const size_t hash = link.find(u'#');
   return HyperlinkInstruction(link.substr(0, hash),

@@ -106,7 +106,8 @@ std::u16string MakeRelativeLink(std::u16string target, const DocumentPath& docum
   if (isRelative && (document.parts.IsLocalPath() || !document.parts.Recognised())) {
     ReplaceChar(link, u'/', u'\\');
   }
-  return link.append(target, fragment);
+  link.append(target, fragment);
+  return link;
 }
 
 }  // namespace zq
