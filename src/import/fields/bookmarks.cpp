@@ -22,10 +22,13 @@ void Bookmarks::OnBookmarkStart() {
 
 // False when the id or the name is taken.
 bool Bookmarks::Register(int32_t id, std::u16string_view name) {
+  // One search of the tree serves to look for the id and to add it.
+  const auto [at, isNewId] = m_ids.insert(id);
+  if (!isNewId) return false;
   const size_t known = m_names.Count();
-  if (m_ids.contains(id) || m_names.Intern(name) <= known) return false;
-  m_ids.insert(id);
-  return true;
+  if (m_names.Intern(name) > known) return true;
+  m_ids.erase(at);
+  return false;
 }
 
 void Bookmarks::InsertMark(std::u16string_view name) {
