@@ -48,6 +48,14 @@ TEST_F(StoryBuilder, MergesLastRunsOfOneMarkOnly) {
   EXPECT_EQ(story.LastRun()->attributes.font, Style(2).font);
 }
 
+// Enough formats for the table to grow several times, met again in another order.
+TEST_F(StoryBuilder, InternsEachFormatOnce) {
+  constexpr uint32_t kCount = 300;
+  for (uint32_t number = 0; number < kCount; ++number) EXPECT_EQ(Style(number).font, number + 1);
+  for (uint32_t number = kCount; number-- > 0;) EXPECT_EQ(Style(number).font, number + 1);
+  EXPECT_EQ(story.Content().m_fonts.Count(), kCount);
+}
+
 TEST_F(StoryBuilder, RemovesBookmarksByName) {
   Text(u"a");
   Text(u"", 1, Mark(1, MarkType::Bookmark, u"Näme"));

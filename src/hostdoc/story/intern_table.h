@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "frame/hash.h"
@@ -17,12 +19,13 @@ class InternTable {
   uint32_t Intern(const Record& record) {
     if (m_recent != 0 && Holds(m_recent, record)) return m_recent;
     if (m_records.size() * 2 >= m_slots.size()) Grow();
-    uint32_t& slot = SlotOf(record);
-    if (slot == 0) {
+    const auto hash = static_cast<uint32_t>(HashBytes(as_bytes(std::span(&record, 1))));
+    Slot& slot = SlotOf(record, hash);
+    if (slot.id == 0) {
       m_records.push_back(record);
-      slot = static_cast<uint32_t>(m_records.size());
+      slot = {static_cast<uint32_t>(m_records.size()), hash};
     }
-    return m_recent = slot;
+    return m_recent = slot.id;
   }
 
   // Valid until the next Intern.
@@ -32,26 +35,43 @@ class InternTable {
  private:
   static constexpr size_t kFirstSlotCount = 16;
 
+  // The hash is kept, so that a table that grows need not hash its records again, and so that most
+  // records that differ are told apart without comparing them.
+  struct Slot {
+    uint32_t id = 0;  // 0: free
+    uint32_t hash = 0;
+  };
+
   bool Holds(uint32_t id, const Record& record) const {
     return std::memcmp(&(*this)[id], &record, sizeof record) == 0;
   }
 
   // The slot with the record's id, or the free one where it belongs.
-  uint32_t& SlotOf(const Record& record) {
+  Slot& SlotOf(const Record& record, uint32_t hash) {
     const size_t mask = m_slots.size() - 1;
-    size_t index = HashBytes(as_bytes(std::span(&record, 1))) & mask;
-    while (m_slots[index] != 0 && !Holds(m_slots[index], record)) index = (index + 1) & mask;
+    size_t index = hash & mask;
+    while (m_slots[index].id != 0 &&
+           (m_slots[index].hash != hash || !Holds(m_slots[index].id, record))) {
+      index = (index + 1) & mask;
+    }
     return m_slots[index];
   }
 
   void Grow() {
-    m_slots.assign(std::max(kFirstSlotCount, m_slots.size() * 2), 0);
-    for (uint32_t id = 1; id <= m_records.size(); ++id) SlotOf((*this)[id]) = id;
+    const std::vector<Slot> old =
+        std::exchange(m_slots, std::vector<Slot>(std::max(kFirstSlotCount, m_slots.size() * 2)));
+    const size_t mask = m_slots.size() - 1;
+    for (const Slot& slot : old) {
+      if (slot.id == 0) continue;
+      size_t index = slot.hash & mask;
+      while (m_slots[index].id != 0) index = (index + 1) & mask;
+      m_slots[index] = slot;
+    }
   }
 
   std::vector<Record> m_records;
-  std::vector<uint32_t> m_slots;  // ids; a power of two of them, at most half in use
-  uint32_t m_recent = 0;          // neighbours mostly share their format
+  std::vector<Slot> m_slots;  // a power of two of them, at most half in use
+  uint32_t m_recent = 0;      // neighbours mostly share their format
 };
 
 }  // namespace zq
