@@ -1,6 +1,7 @@
 #include "export/property_values.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string_view>
 
@@ -14,26 +15,30 @@ constexpr int64_t kMaxBorderSize = 255;
 constexpr int32_t kMaxBorderSpace = 31;
 constexpr size_t kPartNumberDigits = 4;
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+constexpr size_t kDigitsPerByte = 2;
 
-void AppendHexByte(std::string& text, uint8_t value) {
-  text += kHexDigits[value / kHexDigits.size()];
-  text += kHexDigits[value % kHexDigits.size()];
+void WriteHexByte(uint8_t value, char* out) {
+  out[0] = kHexDigits[value / kHexDigits.size()];
+  out[1] = kHexDigits[value % kHexDigits.size()];
 }
 
 }  // namespace
 
 std::string HexByte(uint8_t value) {
-  std::string text;
-  AppendHexByte(text, value);
-  return text;
+  std::array<char, kDigitsPerByte> digits{};
+  WriteHexByte(value, digits.data());
+  return {digits.data(), digits.size()};
 }
 
 // Every run with a colour of its own asks for one, so it is built in place.
 std::string ColorText(Color color) {
   if (IsColorMarker(color)) return "auto";
-  std::string text;
-  for (const uint8_t part : {Red(color), Green(color), Blue(color)}) AppendHexByte(text, part);
-  return text;
+  const std::array<uint8_t, 3> parts{Red(color), Green(color), Blue(color)};
+  std::array<char, parts.size() * kDigitsPerByte> digits{};
+  for (size_t part = 0; part < parts.size(); ++part) {
+    WriteHexByte(parts[part], &digits[part * kDigitsPerByte]);
+  }
+  return {digits.data(), digits.size()};
 }
 
 void WriteColorAttr(XmlElementNode element, Attribute name, Color color) {

@@ -95,6 +95,8 @@ TEST(ExportText, WritesWhatARunChangesOfItsParagraphsStyle) {
       {[](RunLook& run) { run.color = 0x00FF0000, run.background = 0x0000A00B; },
        "<w:color w:val='0000FF'/><w:shd w:val='clear' w:fill='0BA000'/>"},
       {[](RunLook& run) { run.verticalOffset = -59; }, "<w:position w:val='-5'/>"},
+      {[](RunLook& run) { run.font = PlainFont(u"Arimo"); },
+       "<w:rFonts w:ascii='Arimo' w:hAnsi='Arimo' w:eastAsia='Arimo'/>"},
       {underline(1), "<w:u w:val='single'/>"},
       {underline(2), "<w:u w:val='double'/>"},
       {underline(3), "<w:u w:val='none'/>"},

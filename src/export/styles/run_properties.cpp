@@ -1,5 +1,7 @@
 #include "export/styles/run_properties.h"
 
+#include <cstring>
+
 #include "export/property_values.h"
 
 namespace zq {
@@ -12,10 +14,17 @@ UnderlineStyle UnderlineOf(Flags<HostUnderline> underline) {
   return underline == HostUnderline::Wave ? UnderlineStyle::Wave : UnderlineStyle::None;
 }
 
+// Faces are compared for every run whose format differs from the one before, and a comparison of
+// their bytes takes a fraction of one character by character.
+bool SameFace(const TextFont& a, const TextFont& b) {
+  return a.face.size() == b.face.size() &&
+         std::memcmp(a.face.data(), b.face.data(), a.face.size() * sizeof(char16_t)) == 0;
+}
+
 Flags<StyleProperty> Differences(const CharFormat& a, const CharFormat& b) {
   // The vertical offset is never inherited, so it does not count as equal.
   Flags<StyleProperty> differences = StyleProperty::VerticalOffset;
-  differences.Set(StyleProperty::Fonts, a.font->face != b.font->face);
+  differences.Set(StyleProperty::Fonts, !SameFace(*a.font, *b.font));
   differences.Set(StyleProperty::Bold, a.font->weight != b.font->weight);
   differences.Set(StyleProperty::Italic, a.font->italic != b.font->italic);
   differences.Set(StyleProperty::Strike, a.font->strike != b.font->strike);
