@@ -36,7 +36,7 @@ InlineWriter::InlineWriter(ExportContext& context, ExportPart& part, RunWriter& 
 
 void InlineWriter::BeginChunk(const HostChunk& chunk) {
   m_chunk = &chunk;
-  m_text = chunk.Text();
+  chunk.CopyText(m_text);
   m_runs.ForgetFonts();
   m_fontMap = m_context.fonts.MapHostFonts(chunk);
   m_runs.SetFormat(FormatOf(0));

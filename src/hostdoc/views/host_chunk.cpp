@@ -1,6 +1,7 @@
 #include "hostdoc/views/host_chunk.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "frame/numbers.h"
@@ -183,7 +184,18 @@ void HostChunk::WidenText(ByteSpan text) {
 }
 
 std::u16string HostChunk::Text() const {
-  return m_storedText.empty() ? m_widenedText : AlignedText(m_storedText);
+  std::u16string text;
+  CopyText(text);
+  return text;
+}
+
+void HostChunk::CopyText(std::u16string& text) const {
+  if (m_storedText.empty()) {
+    text = m_widenedText;
+    return;
+  }
+  text.resize(TextLength());
+  std::memcpy(text.data(), m_storedText.data(), text.size() * sizeof(char16_t));
 }
 
 size_t HostChunk::TextLength() const {

@@ -73,6 +73,8 @@ class HostChunk {
   // As UTF-16 and with the terminating character: position p is Text()[p - 1]. It is a copy,
   // since the stored text need not be aligned.
   std::u16string Text() const;
+  // The same into `text`, whose room serves again.
+  void CopyText(std::u16string& text) const;
   size_t TextLength() const;
 
   std::span<const HostRun> Runs() const { return m_runs; }
