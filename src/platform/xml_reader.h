@@ -34,13 +34,20 @@ class TerminatedAttributes {
  public:
   class Iterator {
    public:
-    explicit Iterator(const char* const* pair) : m_pair(pair) {}
-    TerminatedAttribute operator*() const { return {m_pair[0], m_pair[1]}; }
-    void operator++() { m_pair += 2; }
-    bool operator==(std::default_sentinel_t /*end*/) const { return *m_pair == nullptr; }
+    explicit Iterator(const char* const* pair) : m_pair(pair) { Load(); }
+    const TerminatedAttribute& operator*() const { return m_current; }
+    void operator++() {
+      m_pair += 2;
+      Load();
+    }
+    bool operator==(std::default_sentinel_t /*end*/) const { return m_current.name == nullptr; }
 
    private:
+    // No value follows the null name at the end.
+    void Load() { m_current = {m_pair[0], m_pair[0] != nullptr ? m_pair[1] : nullptr}; }
+
     const char* const* m_pair;
+    TerminatedAttribute m_current;
   };
 
   explicit TerminatedAttributes(const char* const* pairs) : m_pairs(pairs) {}

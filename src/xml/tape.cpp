@@ -35,9 +35,10 @@ char16_t* Widen(std::string_view validUtf8, char16_t* out) {
       out += ascii;
       if (ascii == kBlockSize) continue;
     } else {
-      // The last few bytes, and most attribute values.
-      while (in < end && static_cast<uint8_t>(*in) < kFirstNonAscii)
+      // The last few bytes.
+      while (in < end && static_cast<uint8_t>(*in) < kFirstNonAscii) {
         *out++ = static_cast<char16_t>(*in++);
+      }
       if (in == end) break;
     }
     out = utf16::Encode(utf8::Decode(in), out);
