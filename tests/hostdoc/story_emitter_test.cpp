@@ -81,6 +81,16 @@ TEST_F(StoryEmitter, CutsAMarkOnlyWhenItMust) {
   }
 }
 
+// A link mostly ends before the paragraph mark, which may then end a chunk.
+TEST_F(StoryEmitter, CutsAfterAMarkThatEndsBeforeTheParagraph) {
+  for (int i = 0; i < 300; ++i) {
+    Text(std::u16string(99, u'x'), 0, Mark(1, MarkType::LinkTarget, u"link"));
+    Text(u"\n");
+    EndParagraph();
+  }
+  EXPECT_THAT(Lengths(Emit()), ElementsAre(20000, 10000));
+}
+
 TEST_F(StoryEmitter, CutsWithinALongParagraph) {
   const std::tuple<size_t, std::u16string, size_t, size_t> cases[] = {{50000, u"\v", 50001, 29999},
                                                                       {40000, u"\v", 40001, 39999},

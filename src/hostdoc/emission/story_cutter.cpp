@@ -1,6 +1,7 @@
 #include "hostdoc/emission/story_cutter.h"
 
 #include <algorithm>
+#include <span>
 
 #include "frame/error.h"
 #include "frame/unicode.h"
@@ -14,6 +15,25 @@ constexpr Position kUsualPiece = 20000;
 constexpr Position kLongestRest = 30000;  // so much is never divided
 constexpr Position kLineBreakSearchEnd = 40000;
 constexpr Position kLongestText = 60000;  // only a table row may be longer
+
+// Finds the run that holds each of a rising series of positions, in one walk over the runs.
+class RunWalk {
+ public:
+  explicit RunWalk(std::span<const CharRun> runs) : m_rest(runs) {}
+
+  // Whether the character at `position`, which is not before the last one asked about, lies in a
+  // field or a link. Empty runs come before the one that holds the character, and hold none.
+  bool IsInMark(Position position) {
+    while (!m_rest.empty() && (m_rest.front().length == 0 || m_rest.front().Last() < position)) {
+      m_rest = m_rest.subspan(1);
+    }
+    return !m_rest.empty() && m_rest.front().start <= position &&
+           m_rest.front().attributes.mark.type != MarkType::None;
+  }
+
+ private:
+  std::span<const CharRun> m_rest;
+};
 
 }  // namespace
 
@@ -77,11 +97,12 @@ StoryPiece StoryCutter::PieceOfText(Position textEnd) const {
 StoryPiece StoryCutter::PieceOfParagraphs(Position textEnd, Position limit) const {
   Position previousEnd = 0;
   Position unmarkedEnd = 0;
+  RunWalk runs(m_story.m_runs.Meeting({Ahead(1), kBeyondStory}));
   for (const ParagraphRec& paragraph : m_story.ParagraphsFrom(Ahead(1))) {
     const Position end = paragraph.range.last;
     if (end >= limit && previousEnd != 0) return PieceUpTo(unmarkedEnd ? unmarkedEnd : previousEnd);
     if (end >= textEnd) break;
-    if (!IsInMark(end)) {
+    if (!runs.IsInMark(end)) {
       if (end >= Ahead(kUsualPiece)) return PieceUpTo(end);
       unmarkedEnd = end;
     }
@@ -99,13 +120,6 @@ StoryPiece StoryCutter::PieceOfLongParagraph(Position limit) const {
   Require(limit > Ahead(1), FilterError::Internal);
   const bool splitsPair = IsHighSurrogate(m_story.m_text[limit - 1]);
   return PieceUpTo(splitsPair ? limit - 1 : limit, StoryPiece::Ending::Forced);
-}
-
-bool StoryCutter::IsInMark(Position position) const {
-  // Empty runs come before the one that holds the character.
-  const std::span<const CharRun> runs = m_story.m_runs.Meeting({position, position});
-  return !runs.empty() && runs.back().length != 0 &&
-         runs.back().attributes.mark.type != MarkType::None;
 }
 
 }  // namespace zq

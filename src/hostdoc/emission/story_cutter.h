@@ -42,7 +42,6 @@ class StoryCutter {
   StoryPiece PieceOfText(Position textEnd) const;
   StoryPiece PieceOfParagraphs(Position textEnd, Position limit) const;
   StoryPiece PieceOfLongParagraph(Position limit) const;
-  bool IsInMark(Position position) const;
 
   // A position counted from the start of the next piece, as a position of the story.
   Position Ahead(Position distance) const { return m_emitted + distance; }
