@@ -44,16 +44,24 @@ TEST(ChunkEditor, WritesAnUneditedChunkBackAsItWas) {
 TEST(ChunkEditor, LeavesTheSharedPicturesOfAWrittenChunkShared) {
   ChunkBuilder chunk = Sample();
   chunk.Build();
-  const SharedBuffer picture(ByteVector{1, 2, 3});
-  chunk.Draft().inlineObjects.at(0).picture.Share(picture);
-  chunk.Draft().anchoredObjects.at(0).picture.Share(picture);
+  const SharedBuffer picture(ByteVector{2, 3, 4});
+  const auto place = [&](auto& object, size_t offset) {
+    object.pictures.push_back({offset, {}});
+    object.pictures.back().bytes.Share(picture);
+  };
+  // Around the data of each, which is one byte.
+  place(chunk.Draft().inlineObjects.at(0), 0);
+  place(chunk.Draft().inlineObjects.at(0), 4);
+  place(chunk.Draft().anchoredObjects.at(0), 1);
   const WrittenChunk written = WriteChunk(chunk.Draft());
   const SharedBuffer whole = written.Whole();
+  const HostChunk parsed = HostChunk::Parse(whole.Bytes());
+  EXPECT_THAT(parsed.InlineObjects()[0].data, ElementsAre(2, 3, 4, 1, 2, 3, 4));
+  EXPECT_THAT(parsed.AnchoredObjects()[0].data, ElementsAre(9, 2, 3, 4));
 
-  const WrittenChunk rewritten =
-      ChunkEditor(HostChunk::Parse(whole.Bytes()), written.pictures).Write();
-  ASSERT_EQ(rewritten.pictures.size(), 2u);
-  for (const WrittenChunk::Picture& each : rewritten.pictures) {
+  const WrittenChunk rewritten = ChunkEditor(parsed, written.pictures).Write();
+  ASSERT_EQ(rewritten.pictures.size(), 3u);
+  for (const SharedPicture& each : rewritten.pictures) {
     EXPECT_EQ(each.bytes.Bytes().data(), picture.Bytes().data());
   }
   EXPECT_THAT(rewritten.Whole().Bytes(), ElementsAreArray(whole.Bytes()));

@@ -20,9 +20,8 @@ class ObjectRecords : public StoryFixture {
 
   std::string Data() {
     const ChunkDraft::InlineObject record = Record();
-    const ByteSpan picture = record.picture.Bytes();
-    return std::string(record.data.begin(), record.data.end()) +
-           std::string(picture.begin(), picture.end());
+    const ByteVector data = Joined(record.data, record.pictures);
+    return {data.begin(), data.end()};
   }
 
   DrawObject object;

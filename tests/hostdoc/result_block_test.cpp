@@ -93,7 +93,9 @@ TEST(ResultBlock, SectionsHoldWhatTheVersionKnows) {
 
 TEST(ResultBlock, ATextFrameSharesOnlyStylesAndStrings) {
   const std::vector<StoryRecord> text{RecordOf(u"framed")};
-  const BlockView view(BuildTextFrameBlock(1500, text, FullDocInfo(), {{1, 2, 3, 4}, 0xFF, 20}));
+  std::vector<SharedPicture> pictures;
+  const BlockView view(
+      BuildTextFrameBlock(1500, text, FullDocInfo(), {{1, 2, 3, 4}, 0xFF, 20}, pictures));
   EXPECT_EQ(view.Text(), u"framed");
   EXPECT_EQ(view.Document().Title(), u"");
   EXPECT_THAT(view.StyleNames(), ElementsAre(u"S"));

@@ -25,14 +25,18 @@ inline std::string ParagraphXml(const std::string& text, const std::string& prop
   return "<w:p><w:pPr>" + properties + "</w:pPr>" + (text.empty() ? "" : RunXml(text)) + "</w:p>";
 }
 
-// A run that shows the picture of image relationship `id`, half an inch square.
-inline std::string InlinePictureXml(const std::string& id) {
-  return "<w:r><w:drawing><wp:inline><wp:extent cx='457200' cy='457200'/><a:graphic>"
+// A run that shows the picture of image relationship `id`, half an inch square, as `placement`
+// "inline" or "anchor".
+inline std::string PictureXml(const std::string& id, const std::string& placement) {
+  return "<w:r><w:drawing><wp:" + placement +
+         "><wp:extent cx='457200' cy='457200'/><a:graphic>"
          "<a:graphicData uri='http://schemas.openxmlformats.org/drawingml/2006/picture'><pic:pic>"
          "<pic:blipFill><a:blip r:embed='" +
-         id +
-         "'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+         id + "'/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:" + placement +
+         "></w:drawing></w:r>";
 }
+
+inline std::string InlinePictureXml(const std::string& id) { return PictureXml(id, "inline"); }
 
 inline std::string SectionXml(const std::string& properties = "") {
   return "<w:sectPr>" + properties + "</w:sectPr>";

@@ -60,39 +60,44 @@ HostInlineHeader InlineForm(const HostObjectHeader& anchored) {
   return header;
 }
 
-// Gives each object its data back as it was before the chunk was written: a copy, and the shared
-// picture with which the data may end.
+// Gives each object its data back as it was before the chunk was written: a copy, with the shared
+// pictures that stand among it.
 class ObjectData {
  public:
-  ObjectData(const HostChunk& chunk, std::span<const WrittenChunk::Picture> pictures)
+  ObjectData(const HostChunk& chunk, std::span<const SharedPicture> pictures)
       : m_chunk(chunk.Bytes()), m_pictures(pictures) {}
 
   // The objects must come in the order of their data.
   template <class Object>
   void CopyInto(Object& object, ByteSpan data) {
     const size_t start = data.data() - m_chunk.data();
-    const bool hasPicture = !m_pictures.empty() && m_pictures.front().offset >= start &&
-                            m_pictures.front().offset < start + data.size();
-    if (!hasPicture) {
-      object.data = CopyOf(data);
-      return;
+    const size_t end = start + data.size();
+    size_t copied = start;
+    for (; !m_pictures.empty() && m_pictures.front().offset < end;
+         m_pictures = m_pictures.subspan(1)) {
+      const SharedPicture& picture = m_pictures.front();
+      Require(picture.offset >= copied && picture.offset + picture.bytes.Size() <= end,
+              FilterError::Internal);
+      Append(data.subspan(copied - start, picture.offset - copied), object.data);
+      object.pictures.push_back({picture.offset - start, {}});
+      object.pictures.back().bytes.Share(picture.bytes);
+      copied = picture.offset + picture.bytes.Size();
     }
-    const WrittenChunk::Picture& picture = m_pictures.front();
-    const size_t own = picture.offset - start;
-    Require(own + picture.bytes.Size() == data.size(), FilterError::Internal);
-    object.data = CopyOf(data.first(own));
-    object.picture.Share(picture.bytes);
-    m_pictures = m_pictures.subspan(1);
+    Append(data.subspan(copied - start), object.data);
   }
 
   bool AllCopied() const { return m_pictures.empty(); }
 
  private:
+  static void Append(ByteSpan bytes, ByteVector& data) {
+    data.insert(data.end(), bytes.begin(), bytes.end());
+  }
+
   ByteSpan m_chunk;
-  std::span<const WrittenChunk::Picture> m_pictures;
+  std::span<const SharedPicture> m_pictures;
 };
 
-void CopyObjects(const HostChunk& chunk, std::span<const WrittenChunk::Picture> pictures,
+void CopyObjects(const HostChunk& chunk, std::span<const SharedPicture> pictures,
                  ChunkDraft& draft) {
   ObjectData objects(chunk, pictures);
   for (const auto& [header, data] : chunk.InlineObjects()) {
@@ -117,7 +122,7 @@ void CollectChunkStrings(const HostChunk& chunk, StringPool& pool) {
 
 }  // namespace
 
-ChunkEditor::ChunkEditor(const HostChunk& chunk, std::span<const WrittenChunk::Picture> pictures) {
+ChunkEditor::ChunkEditor(const HostChunk& chunk, std::span<const SharedPicture> pictures) {
   m_draft.blocks = chunk.Blocks();
   CopyText(chunk, m_draft);
   CopyFormats(chunk, m_draft);
@@ -133,15 +138,16 @@ bool ChunkEditor::HasRoomForCharacter() const {
 }
 
 void ChunkEditor::InsertChunkParagraph(Position position, const HostInlineHeader& header,
-                                       ByteVector data, uint16_t nameId) {
+                                       ByteVector data, uint16_t nameId,
+                                       std::vector<SharedPicture> pictures) {
   Require(HasRoomForCharacter(), FilterError::Internal);
   position = std::clamp<Position>(position, 1, Narrow<Position>(m_draft.text.size()));
-  m_insertions.push_back({position, {header, nameId, std::move(data)}});
+  m_insertions.push_back({position, {header, nameId, std::move(data), std::move(pictures)}});
   if (nameId != 0) m_draft.blocks.Set(ChunkBlock::ObjectTails);
 }
 
 bool ChunkEditor::InsertChunkAnchoredObject(ChunkDraft::AnchoredObject object) {
-  if (object.data.empty() && object.picture.Size() == 0) return false;
+  if (object.data.empty() && object.pictures.empty()) return false;
   m_draft.anchoredObjects.push_back(std::move(object));
   return true;
 }

@@ -19,15 +19,14 @@ class ChunkEditor {
  public:
   // Copies all that it needs. When `chunk` is the whole of a written chunk, it shares that one's
   // `pictures` instead.
-  explicit ChunkEditor(const HostChunk& chunk,
-                       std::span<const WrittenChunk::Picture> pictures = {});
+  explicit ChunkEditor(const HostChunk& chunk, std::span<const SharedPicture> pictures = {});
 
   bool HasRoomForCharacter() const;
 
   // Inserts a kObjectChar for the object before the character at `position`, at the latest before
   // the terminating one. Positions, those of anchors too, count without the inserted characters.
   void InsertChunkParagraph(Position position, const HostInlineHeader& header, ByteVector data,
-                            uint16_t nameId);
+                            uint16_t nameId, std::vector<SharedPicture> pictures = {});
 
   // False, and nothing happens, for an object without data.
   bool InsertChunkAnchoredObject(ChunkDraft::AnchoredObject object);

@@ -126,11 +126,18 @@ GlobalBlock BuildOutputBlock(uint16_t version, std::vector<StoryRecord> mainText
 }
 
 ByteVector BuildTextFrameBlock(uint16_t version, std::span<const StoryRecord> text,
-                               const DocInfoRecord& docInfo, const TextFrameLook& look) {
-  ByteVector block(BlockSize(kFixedSize + ChunkBytes(text) + docInfo.MinimalSize()));
+                               const DocInfoRecord& docInfo, const TextFrameLook& look,
+                               std::vector<SharedPicture>& pictures) {
+  size_t ownBytes = 0;  // of the chunks, without their pictures
+  for (const StoryRecord& record : text) ownBytes += record.m_chunk.bytes.Size();
+  ByteVector block(BlockSize(kFixedSize + ownBytes + docInfo.MinimalSize()));
   ByteWriter out(block);
   WriteHeader(out, version, text.size());
-  for (const StoryRecord& record : text) record.m_chunk.CopyTo(out);
+  size_t offset = sizeof(HostDocumentHeader);
+  for (const StoryRecord& record : text) {
+    record.m_chunk.CopyTo(out, offset, pictures);
+    offset += record.m_chunk.Size();
+  }
   out.Write(U32{0});
   docInfo.WriteMinimal(out, look);
   WriteSectionBlocks(out, {}, version);

@@ -37,8 +37,10 @@ struct SectionImage {
 GlobalBlock BuildOutputBlock(uint16_t version, std::vector<StoryRecord> mainText,
                              const DocInfoRecord& docInfo, std::vector<SectionImage> sections);
 
-// The nested document that is the data of a text frame.
+// The nested document that is the data of a text frame. The pictures of the text are not copied
+// into it but join `pictures`, at their offsets in the whole.
 ByteVector BuildTextFrameBlock(uint16_t version, std::span<const StoryRecord> text,
-                               const DocInfoRecord& docInfo, const TextFrameLook& look);
+                               const DocInfoRecord& docInfo, const TextFrameLook& look,
+                               std::vector<SharedPicture>& pictures);
 
 }  // namespace zq

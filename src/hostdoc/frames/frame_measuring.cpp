@@ -9,9 +9,14 @@
 namespace zq {
 namespace {
 
-std::optional<ZQ_Point> MeasureInPixels(ByteSpan block, const HostOptions& host) {
+std::optional<ZQ_Point> MeasureInPixels(ByteSpan block, std::span<const SharedPicture> pictures,
+                                        const HostOptions& host) {
+  if (!host.window) return std::nullopt;
+  // The host takes the block whole.
+  const ByteVector whole = pictures.empty() ? ByteVector() : Joined(block, pictures);
   try {
-    if (host.window && SendMeasureRequest(host.window, host.hostVersion, block.data())) {
+    if (SendMeasureRequest(host.window, host.hostVersion,
+                           pictures.empty() ? block.data() : whole.data())) {
       return QueryMinTrackSize(host.window);
     }
   } catch (...) {
@@ -34,14 +39,15 @@ void GrowTo(int64_t least, int32_t& size, int32_t& wrapDistance) {
 
 }  // namespace
 
-void FitFrameToContent(FrameRecord& frame, ByteSpan block, const HostOptions& host) {
+void FitFrameToContent(FrameRecord& frame, ByteSpan block, std::span<const SharedPicture> pictures,
+                       const HostOptions& host) {
   // Even without a border the host keeps a pixel free on either side.
   const int64_t allowance =
       std::max<int64_t>(2 * kTwipsPerInch / host.screenDpi.x,
                         frame.m_stroked ? int64_t{2} * frame.m_strokeWeight : 0);
   int64_t width = allowance + frame.m_inset.left + frame.m_inset.right;
   int64_t height = allowance + frame.m_inset.top + frame.m_inset.bottom;
-  if (const std::optional<ZQ_Point> text = MeasureInPixels(block, host)) {
+  if (const std::optional<ZQ_Point> text = MeasureInPixels(block, pictures, host)) {
     width += RoomFor(text->x, host.screenDpi.x);
     height += RoomFor(text->y, host.screenDpi.y);
   }

@@ -107,19 +107,20 @@ void FramePlacer::PlaceObjectFrame(FrameRecord& frame, DrawObject& object, Chunk
 
 void FramePlacer::PlaceTextBoxFrame(FrameRecord& frame, ChunkEditor& chunk) {
   m_budget.Charge(m_docInfo.MinimalSize());
+  std::vector<SharedPicture> pictures;
   ByteVector block = BuildTextFrameBlock(m_host.hostVersion, std::exchange(frame.m_stories, {}),
-                                         m_docInfo, LookOf(frame));
-  FitFrameToContent(frame, block, m_host);
+                                         m_docInfo, LookOf(frame), pictures);
+  FitFrameToContent(frame, block, pictures, m_host);
   const uint16_t nameId = NameIn(chunk, frame);
 
   // An inline box floats when its chunk cannot number another character.
   if (frame.m_inlineCandidate && chunk.HasRoomForCharacter()) {
     chunk.InsertChunkParagraph(frame.m_anchorPos, InlineTextBoxHeader(frame), std::move(block),
-                               nameId);
+                               nameId, std::move(pictures));
   } else {
     HostObjectHeader header = AnchoredHeader(frame, nameId);
     header.kind = HostObjectKind::TextFrame;
-    chunk.InsertChunkAnchoredObject({header, std::move(block)});
+    chunk.InsertChunkAnchoredObject({header, std::move(block), std::move(pictures)});
   }
 }
 

@@ -66,7 +66,7 @@ std::vector<ChunkDraft::InlineObject> ObjectRecordWriter::WriteObjectRecords(
     record.header.width = Saturate<uint16_t>(object.m_width);
     record.header.height = Saturate<uint16_t>(object.m_height);
     record.data = std::move(body.data);
-    record.picture = std::move(body.picture);
+    record.pictures = std::move(body.pictures);
   }
   return records;
 }
@@ -78,7 +78,7 @@ ChunkDraft::AnchoredObject ObjectRecordWriter::WriteAnchoredRecord(const DrawObj
   header.flags.Set(body.flags);
   header.scaleX = object.m_scaleX;
   header.scaleY = object.m_scaleY;
-  return {header, std::move(body.data), std::move(body.picture)};
+  return {header, std::move(body.data), std::move(body.pictures)};
 }
 
 ObjectRecordWriter::Body ObjectRecordWriter::MakeBody(const DrawObject& object) {
@@ -129,8 +129,7 @@ void ObjectRecordWriter::AddEmbeddedPicture(const DrawObject& object, Body& body
   std::optional<SharedBuffer> part =
       object.m_dataSize == 0 ? SharedBuffer() : m_source.ReadPicture(object);
   if (!part) part.emplace().SetSize(object.m_dataSize);  // zeros in place of a missing part
-  body.picture = std::move(*part);
-  const ByteSpan image = body.picture.Bytes();
+  const ByteSpan image = part->Bytes();
   Require(image.size() == object.m_dataSize, FilterError::Internal);
 
   const ImageFormat format = TrueFormat(image, object.m_format);
@@ -144,6 +143,7 @@ void ObjectRecordWriter::AddEmbeddedPicture(const DrawObject& object, Body& body
   const PlaceableHeader header = MakePlaceableHeader(object);
   body.data =
       PictureData(descriptor, {}, isBareMetafile ? BytesOf(header) : ByteSpan(), {}, image.size());
+  if (!image.empty()) body.pictures.push_back({body.data.size(), std::move(*part)});
 }
 
 void MapObjectNames(std::span<const DrawObject> objects, const StringPool& names,

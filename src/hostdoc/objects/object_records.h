@@ -48,7 +48,7 @@ class ObjectRecordWriter {
     HostObjectKind kind = HostObjectKind::Picture;
     Flags<ObjectFlag> flags;
     ByteVector data;
-    SharedBuffer picture;  // follows `data`
+    std::vector<SharedPicture> pictures;  // at most one, which follows `data`
   };
 
   Body MakeBody(const DrawObject& object);

@@ -13,9 +13,9 @@ class ByteCounter {
 
   void WriteBytes(ByteSpan bytes) { m_size += bytes.size(); }
   void WriteString(std::u16string_view text) { m_size += StringBytes(text); }
-  void WritePicture(const SharedBuffer& picture) {
-    m_size += picture.Size();
-    m_pictureBytes += picture.Size();
+  void WriteData(ByteSpan data, std::span<const SharedPicture> pictures) {
+    m_size += WholeSize(data, pictures);
+    m_pictureBytes += WholeSize({}, pictures);
   }
 
   template <WireRecord T>
@@ -31,7 +31,7 @@ class ByteCounter {
 // Writes all of a chunk but its pictures, and notes where each of them goes.
 class ChunkOut {
  public:
-  ChunkOut(MutableByteSpan bytes, std::vector<WrittenChunk::Picture>& pictures)
+  ChunkOut(MutableByteSpan bytes, std::vector<SharedPicture>& pictures)
       : m_out(bytes), m_pictures(pictures) {}
 
   void WriteBytes(ByteSpan bytes) {
@@ -42,11 +42,14 @@ class ChunkOut {
     m_out.WriteString(text);
     m_offset += StringBytes(text);
   }
-  void WritePicture(const SharedBuffer& picture) {
-    if (picture.Size() == 0) return;
-    m_pictures.push_back({m_offset, {}});
-    m_pictures.back().bytes.Share(picture);
-    m_offset += picture.Size();
+  void WriteData(ByteSpan data, std::span<const SharedPicture> pictures) {
+    Interleave(
+        data, pictures, [&](ByteSpan bytes) { WriteBytes(bytes); },
+        [&](const SharedPicture& picture) {
+          m_pictures.push_back({m_offset, {}});
+          m_pictures.back().bytes.Share(picture.bytes);
+          m_offset += picture.bytes.Size();
+        });
   }
 
   template <WireRecord T>
@@ -56,7 +59,7 @@ class ChunkOut {
 
  private:
   ByteWriter m_out;
-  std::vector<WrittenChunk::Picture>& m_pictures;
+  std::vector<SharedPicture>& m_pictures;
   size_t m_offset = 0;  // in the whole chunk
 };
 
@@ -99,15 +102,15 @@ void WriteStyleTails(auto& out, const auto& entries) {
   for (const auto& entry : entries) out.Write(HostStyleTail{.style = entry.style});
 }
 
-void WriteWithData(auto& out, auto header, ByteSpan data, size_t pictureSize = 0) {
-  header.dataSize = Narrow<uint32_t>(data.size() + pictureSize, FilterError::OutOfMemory);
+void WriteWithData(auto& out, auto header, ByteSpan data,
+                   std::span<const SharedPicture> pictures = {}) {
+  header.dataSize = Narrow<uint32_t>(WholeSize(data, pictures), FilterError::OutOfMemory);
   out.Write(header);
-  out.WriteBytes(data);
+  out.WriteData(data, pictures);
 }
 
 void WriteObject(auto& out, const auto& object) {
-  WriteWithData(out, object.header, object.data, object.picture.Size());
-  out.WritePicture(object.picture);
+  WriteWithData(out, object.header, object.data, object.pictures);
 }
 
 void WriteTables(auto& out, const std::vector<ChunkDraft::Table>& tables) {
@@ -182,11 +185,11 @@ MeasuredChunk MeasureChunk(const ChunkDraft& draft) {
   return chunk;
 }
 
-std::vector<WrittenChunk::Picture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room) {
+std::vector<SharedPicture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room) {
   const ChunkDraft& draft = chunk.draft;
   // The terminating character has a position too.
   const uint16_t end = CountOf(draft.text);
-  std::vector<WrittenChunk::Picture> pictures;
+  std::vector<SharedPicture> pictures;
   ChunkOut out(room, pictures);
   out.Write(HostTextWord{.length = Narrow<uint16_t>(end - 1)});
   out.WriteBytes(BytesOf(std::u16string_view(draft.text)));

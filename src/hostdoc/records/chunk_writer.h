@@ -24,18 +24,18 @@ struct ChunkDraft {
     HostParagraph record;
     uint16_t style = 0;
   };
-  // An object's data is `data` and then `picture`, whose bytes are shared with the package's
-  // part, in the written chunk too.
+  // An object's data is `data` with `pictures` among it, at their offsets in the whole. Their
+  // bytes are shared with the package, in the written chunk too.
   struct InlineObject {
     HostInlineHeader header;
     uint16_t nameId = 0;
     ByteVector data;
-    SharedBuffer picture{};
+    std::vector<SharedPicture> pictures{};
   };
   struct AnchoredObject {
     HostObjectHeader header;
     ByteVector data;
-    SharedBuffer picture{};
+    std::vector<SharedPicture> pictures{};
   };
   struct Table {
     HostTableHead head;
@@ -77,7 +77,7 @@ struct MeasuredChunk {
 // A text or a list too long for its 16-bit field fails with Internal.
 MeasuredChunk MeasureChunk(const ChunkDraft& draft);
 // All but the pictures, into `room` of the measured size. Gives the places of the pictures.
-std::vector<WrittenChunk::Picture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room);
+std::vector<SharedPicture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room);
 WrittenChunk WriteChunk(const ChunkDraft& draft);
 
 }  // namespace zq

@@ -1,24 +1,33 @@
 #include "hostdoc/records/written_chunk.h"
 
 namespace zq {
+namespace {
 
-size_t WrittenChunk::Size() const {
-  size_t size = bytes.Size();
-  for (const Picture& picture : pictures) size += picture.bytes.Size();
+void CopyWhole(ByteWriter& out, ByteSpan own, std::span<const SharedPicture> pictures) {
+  Interleave(
+      own, pictures, [&](ByteSpan bytes) { out.WriteBytes(bytes); },
+      [&](const SharedPicture& picture) { out.WriteBytes(picture.bytes.Bytes()); });
+}
+
+}  // namespace
+
+size_t WholeSize(ByteSpan own, std::span<const SharedPicture> pictures) {
+  size_t size = own.size();
+  for (const SharedPicture& picture : pictures) size += picture.bytes.Size();
   return size;
 }
 
-void WrittenChunk::CopyTo(ByteWriter& out) const {
-  ByteSpan rest = bytes.Bytes();
-  size_t written = 0;
-  for (const Picture& picture : pictures) {
-    const ByteSpan before = rest.first(picture.offset - written);
-    out.WriteBytes(before);
-    out.WriteBytes(picture.bytes.Bytes());
-    rest = rest.subspan(before.size());
-    written = picture.offset + picture.bytes.Size();
+size_t WrittenChunk::Size() const { return WholeSize(bytes.Bytes(), pictures); }
+
+void WrittenChunk::CopyTo(ByteWriter& out) const { CopyWhole(out, bytes.Bytes(), pictures); }
+
+void WrittenChunk::CopyTo(ByteWriter& out, size_t offset,
+                          std::vector<SharedPicture>& shared) const {
+  out.WriteBytes(bytes.Bytes());
+  for (const SharedPicture& picture : pictures) {
+    shared.push_back({offset + picture.offset, {}});
+    shared.back().bytes.Share(picture.bytes);
   }
-  out.WriteBytes(rest);
 }
 
 SharedBuffer WrittenChunk::Whole() const {
@@ -35,6 +44,13 @@ SharedBuffer WrittenChunk::Whole() const {
 void WrittenChunk::Release() {
   bytes.Release();
   pictures.clear();
+}
+
+ByteVector Joined(ByteSpan own, std::span<const SharedPicture> pictures) {
+  ByteVector whole(WholeSize(own, pictures));
+  ByteWriter out(whole);
+  CopyWhole(out, own, pictures);
+  return whole;
 }
 
 }  // namespace zq

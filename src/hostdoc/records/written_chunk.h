@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "frame/bytes.h"
@@ -9,27 +10,54 @@
 
 namespace zq {
 
+// The bytes of a picture, shared with the package, and where they stand among the bytes that hold
+// it: a chunk, or an object's data.
+struct SharedPicture {
+  size_t offset = 0;  // counting the pictures before it too
+  SharedBuffer bytes;
+};
+
+size_t WholeSize(ByteSpan own, std::span<const SharedPicture> pictures);
+
+// Gives `bytes` each stretch of `own` and `picture` each of `pictures`, in the order in which they
+// follow each other.
+template <class Bytes, class Picture>
+void Interleave(ByteSpan own, std::span<const SharedPicture> pictures, Bytes bytes,
+                Picture picture) {
+  size_t given = 0;
+  for (const SharedPicture& each : pictures) {
+    const ByteSpan before = own.first(each.offset - given);
+    bytes(before);
+    picture(each);
+    own = own.subspan(before.size());
+    given = each.offset + each.bytes.Size();
+  }
+  bytes(own);
+}
+
 // A chunk whose pictures are not among its bytes but shared with the package. Each is copied in
 // at its place only where the whole chunk is copied, so that a picture drawn in many stories is
 // held once until the block holds its copies.
 struct WrittenChunk {
-  struct Picture {
-    size_t offset = 0;  // in the whole chunk
-    SharedBuffer bytes;
-  };
-
-  SharedBuffer bytes;             // all but the pictures
-  std::vector<Picture> pictures;  // by their offsets, none empty
+  SharedBuffer bytes;                   // all but the pictures
+  std::vector<SharedPicture> pictures;  // by their offsets, none empty
 
   // Of the whole chunk; 0 for none.
   size_t Size() const;
 
   void CopyTo(ByteWriter& out) const;
 
+  // Copies all but the pictures, which join `shared` instead, with their offsets in a whole in
+  // which this chunk begins at `offset`.
+  void CopyTo(ByteWriter& out, size_t offset, std::vector<SharedPicture>& shared) const;
+
   // In one piece, which shares `bytes` when there are no pictures.
   SharedBuffer Whole() const;
 
   void Release();
 };
+
+// `own` in one piece with the `pictures` that belong among it.
+ByteVector Joined(ByteSpan own, std::span<const SharedPicture> pictures);
 
 }  // namespace zq

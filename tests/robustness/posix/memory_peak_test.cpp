@@ -1,9 +1,11 @@
 // Packages that are mostly whitespace, which no handler takes. The import may hold a part while it
 // reads it, but no copy of what it drops.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
@@ -34,12 +36,15 @@ size_t StatusKilobytes(const std::string& field) {
   return 0;
 }
 
-// In a process of its own, whose largest size starts at what it inherits.
+// In a process of its own, whose largest size starts at its present one. Free memory that it
+// inherits is given back first, or the work could take it again unseen.
 Peak Measure(const std::function<size_t()>& importBlock) {
   std::array<int, 2> channel{};
   if (pipe(channel.data()) != 0) return {};
   const pid_t child = fork();
   if (child == 0) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";  // the largest size becomes the present one
     const size_t before = StatusKilobytes("VmHWM");
     const size_t block = importBlock();
     const Peak peak{(StatusKilobytes("VmHWM") - before) * 1024, block};
@@ -94,12 +99,16 @@ TEST(MemoryPeak, WhitespaceBetweenElementsIsNotKept) {
 
 // A picture of 10 MB drawn 52 times was refused only after the copies that the package allowed
 // were made: a peak of 88 MB, where an import that gives no block may take 36 MB. Drawn once in
-// each of 52 headers it took 91 MB, since the headers before the one refused held their copies.
+// each of 52 headers it took 91 MB, since the headers before the one refused held their copies,
+// and in five text boxes before floating pictures 65 MB, since each box held one.
 TEST(MemoryPeak, APictureIsCopiedOnlyIntoTheBlock) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer's own memory hides the import's";
 #endif
   const ByteVector picture = JoinBytes({PngHeader::kSignature, ByteVector(10 * kMegabyte)});
+  // The package holds one picture, so its copies may take about five times as much.
+  constexpr size_t kAllowedCopies =
+      limits::kObjectBytesPerPackageByte + limits::kMaxShortDocumentBytes / (10 * kMegabyte);
   const auto inOneStory = [&](size_t uses) {
     return DocxBuilder("<w:p>" + Repeat(InlinePictureXml("png"), uses) + "</w:p>")
         .Image("png", "a.png", picture);
@@ -116,11 +125,21 @@ TEST(MemoryPeak, APictureIsCopiedOnlyIntoTheBlock) {
     }
     return docx.Body(sections);
   };
-  // The package holds one picture, so its copies may take about five times as much.
-  constexpr size_t kAllowedCopies =
-      limits::kObjectBytesPerPackageByte + limits::kMaxShortDocumentBytes / (10 * kMegabyte);
+  // Text boxes take their text only where the frames are placed, and the floating pictures after
+  // them are refused there.
+  const auto inTextBoxesFirst = [&](size_t uses) {
+    const std::string box =
+        "<w:r><w:pict><v:shape style='position:absolute;width:100pt;height:50pt'><v:textbox>"
+        "<w:txbxContent><w:p>" +
+        InlinePictureXml("png") + "</w:p></w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
+    const size_t boxes = std::min(uses, kAllowedCopies);
+    return inOneStory(0).Body("<w:p>" + Repeat(box, boxes) +
+                              Repeat(PictureXml("png", "anchor"), uses - boxes) + "</w:p>");
+  };
   const std::pair<const char*, std::function<DocxBuilder(size_t)>> cases[] = {
-      {"in one story", inOneStory}, {"in a header each", inAHeaderEach}};
+      {"in one story", inOneStory},
+      {"in a header each", inAHeaderEach},
+      {"in text boxes first", inTextBoxesFirst}};
   for (const auto& [name, drawn] : cases) {
     for (const size_t uses : {kAllowedCopies, 10 * kAllowedCopies}) {
       SCOPED_TRACE(std::to_string(uses) + " times " + name);
