@@ -1,5 +1,6 @@
 #include "hostdoc/frames/frame_placer.h"
 
+#include <memory>
 #include <utility>
 
 #include "frame/numbers.h"
@@ -79,8 +80,8 @@ void FramePlacer::PlaceStoryFrames(StoryRecord& record, std::optional<int32_t> f
 // The chunk is whole only while it is read; the record is left without one.
 ChunkEditor FramePlacer::LayOutFrames(StoryRecord& record, std::span<const FrameAnchor> anchors,
                                       std::optional<int32_t> firstParagraphTop) {
-  const SharedBuffer whole = record.m_chunk.Whole();
-  const HostChunk chunk = HostChunk::Parse(whole.Bytes());
+  const std::unique_ptr<uint8_t[]> records = record.m_chunk.Records();
+  const HostChunk chunk = HostChunk::Parse({records.get(), record.m_chunk.Size()});
   LayoutStoryFrames(chunk, anchors, m_frameList, m_pages, firstParagraphTop);
   ChunkEditor editor(chunk, record.m_chunk.pictures);
   record.m_chunk.Release();

@@ -41,6 +41,16 @@ SharedBuffer WrittenChunk::Whole() const {
   return whole;
 }
 
+std::unique_ptr<uint8_t[]> WrittenChunk::Records() const {
+  const size_t size = Size();
+  std::unique_ptr<uint8_t[]> records(new uint8_t[size]);  // not filled, unlike make_unique's
+  ByteWriter out({records.get(), size});
+  Interleave(
+      bytes.Bytes(), pictures, [&](ByteSpan own) { out.WriteBytes(own); },
+      [&](const SharedPicture& picture) { out.Take(picture.bytes.Size()); });
+  return records;
+}
+
 void WrittenChunk::Release() {
   bytes.Release();
   pictures.clear();

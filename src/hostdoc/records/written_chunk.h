@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -53,6 +55,11 @@ struct WrittenChunk {
 
   // In one piece, which shares `bytes` when there are no pictures.
   SharedBuffer Whole() const;
+
+  // The whole chunk, Size() bytes, but for the bytes of its pictures: for readers of its records,
+  // which step over them. Memory that is never written costs next to nothing, so this costs
+  // little more than `bytes`.
+  std::unique_ptr<uint8_t[]> Records() const;
 
   void Release();
 };

@@ -99,8 +99,9 @@ TEST(MemoryPeak, WhitespaceBetweenElementsIsNotKept) {
 
 // A picture of 10 MB drawn 52 times was refused only after the copies that the package allowed
 // were made: a peak of 88 MB, where an import that gives no block may take 36 MB. Drawn once in
-// each of 52 headers it took 91 MB, since the headers before the one refused held their copies,
-// and in five text boxes before floating pictures 65 MB, since each box held one.
+// each of 52 headers it took 91 MB, since the headers before the one refused held their copies.
+// Drawn five times and then floating it took 70 MB, and in five text boxes and then floating
+// 65 MB, since the chunk was copied whole to be taken apart and each box held a copy.
 TEST(MemoryPeak, APictureIsCopiedOnlyIntoTheBlock) {
 #ifdef __SANITIZE_ADDRESS__
   GTEST_SKIP() << "the sanitizer's own memory hides the import's";
@@ -125,21 +126,24 @@ TEST(MemoryPeak, APictureIsCopiedOnlyIntoTheBlock) {
     }
     return docx.Body(sections);
   };
-  // Text boxes take their text only where the frames are placed, and the floating pictures after
-  // them are refused there.
-  const auto inTextBoxesFirst = [&](size_t uses) {
-    const std::string box =
-        "<w:r><w:pict><v:shape style='position:absolute;width:100pt;height:50pt'><v:textbox>"
-        "<w:txbxContent><w:p>" +
-        InlinePictureXml("png") + "</w:p></w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
-    const size_t boxes = std::min(uses, kAllowedCopies);
-    return inOneStory(0).Body("<w:p>" + Repeat(box, boxes) +
-                              Repeat(PictureXml("png", "anchor"), uses - boxes) + "</w:p>");
+  // Floating pictures are refused only where the frames are placed, which takes the chunks that
+  // hold them apart and puts the text of text boxes into them.
+  const auto beforeFloatingOnes = [&](const std::string& drawing) {
+    return [&, drawing](size_t uses) {
+      const size_t first = std::min(uses, kAllowedCopies);
+      return inOneStory(0).Body("<w:p>" + Repeat(drawing, first) +
+                                Repeat(PictureXml("png", "anchor"), uses - first) + "</w:p>");
+    };
   };
+  const std::string textBox =
+      "<w:r><w:pict><v:shape style='position:absolute;width:100pt;height:50pt'><v:textbox>"
+      "<w:txbxContent><w:p>" +
+      InlinePictureXml("png") + "</w:p></w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
   const std::pair<const char*, std::function<DocxBuilder(size_t)>> cases[] = {
       {"in one story", inOneStory},
       {"in a header each", inAHeaderEach},
-      {"in text boxes first", inTextBoxesFirst}};
+      {"inline, then floating", beforeFloatingOnes(InlinePictureXml("png"))},
+      {"in text boxes, then floating", beforeFloatingOnes(textBox)}};
   for (const auto& [name, drawn] : cases) {
     for (const size_t uses : {kAllowedCopies, 10 * kAllowedCopies}) {
       SCOPED_TRACE(std::to_string(uses) + " times " + name);
