@@ -101,6 +101,10 @@ std::u16string MakeRelativeLink(std::u16string target, const DocumentPath& docum
   const auto file = std::u16string_view(target).substr(0, fragment);
 
   std::u16string link = RelativeForm(file, parts, document);
+  // A URL that stays absolute is written as the parser left it.
+  if (link.empty() && parts.kind == LinkKind::Url && parts.fileForm == LinkKind::None) {
+    return target;
+  }
   const bool isRelative = !link.empty() || parts.kind == LinkKind::Relative;
   if (link.empty()) link = ShownPath(file, parts);
   if (isRelative && (document.parts.IsLocalPath() || !document.parts.Recognised())) {
