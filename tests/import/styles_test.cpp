@@ -199,6 +199,22 @@ TEST(ImportStyles, NumberOnlyWhatTheHostGets) {
   EXPECT_THAT(numbers, ElementsAre(Pair(2, 2), Pair(1, 1), Pair(2, 3), Pair(2, 2)));
 }
 
+// Runs in the default character style take the number of the paragraph style in force, also when
+// the paragraph names its style only after them.
+TEST(ImportStyles, ARunInTheDefaultCharacterStyleTakesTheParagraphsStyle) {
+  const std::string isDefault = "w:default='1'";
+  const auto run = [](const char* text) {
+    return "<w:r>" + RunPr("<w:rStyle w:val='DefaultParagraphFont'/>") + "<w:t>" + text +
+           "</w:t></w:r>";
+  };
+  const BlockView block =
+      ImportStyles(Style("paragraph", "Normal", "", "", isDefault) + Style("paragraph", "Title") +
+                       Style("character", "DefaultParagraphFont", "", "", isDefault),
+                   "<w:p>" + run("a") + ParaPr("<w:pStyle w:val='Title'/>") + run("b") + "</w:p>");
+  EXPECT_EQ(block.RunWith(u"a").style, block.StyleNumber(u"Normal"));
+  EXPECT_EQ(block.RunWith(u"b").style, block.StyleNumber(u"Title"));
+}
+
 TEST(ImportStyles, AddADefaultStyleOnlyToOtherStyles) {
   EXPECT_THAT(ImportStyles("").StyleNames(), ElementsAre());
   const BlockView block =

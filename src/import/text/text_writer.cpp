@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "frame/lanes.h"
@@ -140,16 +141,37 @@ void TextWriter::ForceCharFormat() {
 
 void TextWriter::CloseRun() {
   if (m_story.endMarkWritten) return;
+  RunAttributes attributes = FormatOfRun();
+  attributes.mark = m_fieldStack.CurrentMark();
+  m_story.builder.AddCharRun(attributes);
+}
+
+// A paragraph's mark mostly has the properties of its last words, and their format is not made
+// again. Equal bytes mean equal properties, and padding that differs only costs a new format; a
+// whole comparison would cost about as much as the format. The font belongs to the builder's
+// contents, which lose their runs whenever they lose their fonts.
+RunAttributes TextWriter::FormatOfRun() {
   const RunProps& props = m_format.m_runProps;
+  const uint32_t paragraphStyle = m_format.m_paraProps.style;
+  RecentRun& recent = m_recentRun;
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough, as said above
+  const bool sameProps = std::memcmp(&recent.props, &props, sizeof props) == 0;
+  if (recent.attributes && m_story.builder.RunCount() != 0 && recent.slot == m_slot &&
+      recent.paragraphStyle == paragraphStyle && sameProps) {
+    return *recent.attributes;
+  }
+
   const HostCharFormat format = MakeCharFormat(props, m_slot, m_fonts, m_theme, Contrast::Ensure);
-  m_story.builder.AddCharRun({
+  const RunAttributes attributes{
       .font = m_story.builder.InternFont(format.font),
       .verticalOffset = format.verticalOffset,
-      .style = m_styles.HostNumberOfRun(props.style, m_format.m_paraProps.style),
+      .style = m_styles.HostNumberOfRun(props.style, paragraphStyle),
       .color = format.color,
       .background = format.background,
-      .mark = m_fieldStack.CurrentMark(),
-  });
+      .mark = {},
+  };
+  recent = {props, m_slot, paragraphStyle, attributes};
+  return attributes;
 }
 
 }  // namespace zq

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,7 @@ class TextWriter {
   void AppendInSlots(std::u16string_view text);
   void EnterSlot(const FontSlot& slot);
   void CloseRun();
+  RunAttributes FormatOfRun();  // without the mark
   void ContinueFieldMark(FieldStackEntry& field);
 
   Fonts& m_fonts;
@@ -62,6 +64,15 @@ class TextWriter {
 
   FontSlot m_slot;
   std::u16string m_capitals;  // kept for its capacity
+
+  // The last run's format, and what it was made of.
+  struct RecentRun {
+    RunProps props;
+    FontSlot slot;
+    uint32_t paragraphStyle = 0;
+    std::optional<RunAttributes> attributes;
+  };
+  RecentRun m_recentRun;
 };
 
 }  // namespace zq
