@@ -155,7 +155,8 @@ XmlSerializer::XmlSerializer(const XmlTree& tree, XmlTree::Ref root,
       m_elements(kElementCount),
       m_attributes(kAttributeCount) {}
 
-// Made anew only when the name is new to the part, or was last written in another namespace.
+// Made anew only when the name is new to the part, or was last written in another namespace. The
+// tree holds only names of the tables.
 inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(ElementId id) {
   Markup& markup = m_elements[ToIndex(ElementOf(id))];
   if (markup.size == 0 || markup.space != NamespaceOf(id)) [[unlikely]] {

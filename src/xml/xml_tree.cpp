@@ -102,6 +102,10 @@ char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
   return out;
 }
 
+// Whether a name is in its table, as only those can be written.
+bool IsKnown(Element name) { return static_cast<size_t>(ToIndex(name)) < kElementCount; }
+bool IsKnown(Attribute name) { return static_cast<size_t>(ToIndex(name)) < kAttributeCount; }
+
 template <class Char>
 char* CopyAscii(std::basic_string_view<Char> ascii, char* out) {
   return std::ranges::transform(ascii, out, [](Char unit) { return static_cast<char>(unit); }).out;
@@ -110,6 +114,7 @@ char* CopyAscii(std::basic_string_view<Char> ascii, char* out) {
 }  // namespace
 
 XmlTree::Ref XmlTree::AddNode(Ref parent, ElementId id) {
+  Require(IsKnown(ElementOf(id)), FilterError::Internal);
   Node& node = *new (Reserve(sizeof(Node))) Node{.id = id};
   const Ref ref = Commit(sizeof(Node));
   if (parent == kNone) return ref;
@@ -156,6 +161,7 @@ void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, std::u16s
 template <class Char>
 void XmlTree::StoreValue(Ref node, Namespace space, Attribute name,
                          std::basic_string_view<Char> text, Escaping escaping) {
+  Require(name == kText || IsKnown(name), FilterError::Internal);
   uint8_t* place = Reserve(sizeof(Value) + text.size() * kMaxBytesPerUnit);
   char* bytes = reinterpret_cast<char*>(place + sizeof(Value));
   const char* end =

@@ -206,6 +206,12 @@ TEST_F(XmlWriter, MisuseIsAnInternalError) {
   EXPECT_EQ(ErrorOf([] { XmlElementNode().AddChildElement(w::p); }), FilterError::Internal);
   EXPECT_EQ(ErrorOf([] { Saved(XmlPartDocument()); }), FilterError::Internal);
   EXPECT_EQ(ErrorOf([&] { m_document.CreateRootElement(w::p); }), FilterError::Internal);
+  // Names that no table spells.
+  EXPECT_EQ(
+      ErrorOf([&] { m_body.AddChildElement(MakeElementId(Namespace::Word, Element::Unknown)); }),
+      FilterError::Internal);
+  EXPECT_EQ(ErrorOf([&] { m_body.Set(static_cast<Attribute>(kAttributeCount), 1); }),
+            FilterError::Internal);
 }
 
 }  // namespace
