@@ -42,8 +42,9 @@ void AppendArgument(std::u16string& instruction, std::u16string_view argument) {
 // Empty when the link names neither a file nor a location.
 std::u16string HyperlinkInstruction(std::u16string_view file, std::u16string_view location) {
   if (file.empty() && location.empty()) return {};
-  // The spaces, quotation marks and switch around the two arguments: only escapes make it grow.
-  constexpr size_t kPunctuation = 9;
+  // The spaces, quotation marks and switch around the two arguments, and the spaces around the
+  // whole instruction: only escapes make it grow.
+  constexpr size_t kPunctuation = 11;
   std::u16string instruction;
   instruction.reserve(FieldTypeName(FieldType::Hyperlink).size() + file.size() + location.size() +
                       kPunctuation);
@@ -121,13 +122,6 @@ std::u16string HostFieldInstruction(std::u16string_view data) {
   return instruction;
 }
 
-// Between spaces, as readers expect an instruction to be.
-std::u16string Padded(std::u16string_view instruction) {
-  std::u16string padded;
-  padded.reserve(instruction.size() + 2);
-  return padded.append(1, u' ').append(instruction).append(1, u' ');
-}
-
 constexpr bool HasResult(FieldType type) {
   return type != FieldType::Xe && type != FieldType::Tc && type != FieldType::Private;
 }
@@ -182,10 +176,10 @@ void FieldWriter::WriteBookmarkStart(XmlElementNode p, const HostMark& mark) {
 }
 
 void FieldWriter::WriteHyperlinkField(XmlElementNode p, const HostMark& mark) {
-  const std::u16string instruction = mark.type == MarkType::BookmarkLink
-                                         ? HyperlinkInstruction({}, mark.Text())
-                                         : TargetInstruction(mark.Text(), m_documentPath);
-  if (!instruction.empty()) WriteUpToResult(p, instruction);
+  std::u16string instruction = mark.type == MarkType::BookmarkLink
+                                   ? HyperlinkInstruction({}, mark.Text())
+                                   : TargetInstruction(mark.Text(), m_documentPath);
+  if (!instruction.empty()) WriteUpToResult(p, std::move(instruction));
 }
 
 void FieldWriter::WritePageField(XmlElementNode p, const HostMark& mark) {
@@ -210,7 +204,7 @@ void FieldWriter::WriteGenericField(XmlElementNode p, const HostMark& mark) {
 
 void FieldWriter::WriteFormField(XmlElementNode p, FieldType type, std::u16string_view data) {
   WriteFormFieldData(WriteFieldChar(p, FieldCharType::Begin), type, ParseHostData(type, data));
-  WriteFieldInstruction(p, FieldTypeName(type));
+  WriteFieldInstruction(p, std::u16string(FieldTypeName(type)));
   // A reader draws a check box or a drop-down from its properties.
   m_suppressesResult = type != FieldType::FormText;
   if (!m_suppressesResult) WriteFieldChar(p, FieldCharType::Separate);
@@ -225,9 +219,9 @@ void FieldWriter::WriteLiteralField(XmlElementNode p, const HostMark& mark) {
   }
 }
 
-void FieldWriter::WriteUpToResult(XmlElementNode p, std::u16string_view instruction) {
+void FieldWriter::WriteUpToResult(XmlElementNode p, std::u16string instruction) {
   WriteFieldChar(p, FieldCharType::Begin);
-  WriteFieldInstruction(p, instruction);
+  WriteFieldInstruction(p, std::move(instruction));
   WriteFieldChar(p, FieldCharType::Separate);
 }
 
@@ -236,12 +230,14 @@ XmlElementNode FieldWriter::WriteFieldChar(XmlElementNode p, FieldCharType type)
   return m_runs.OpenRun(p).AddChildElement(w::fldChar).Set(Attribute::fldCharType, type);
 }
 
-void FieldWriter::WriteFieldInstruction(XmlElementNode p, std::u16string_view instruction) const {
+void FieldWriter::WriteFieldInstruction(XmlElementNode p, std::u16string instruction) const {
   Require(!instruction.empty(), FilterError::Internal);
+  // Between spaces, as readers expect an instruction to be.
+  instruction.insert(0, 1, u' ').append(1, u' ');
   m_runs.OpenRun(p)
       .AddChildElement(w::instrText)
       .Set(Namespace::Xml, Attribute::space, "preserve")
-      .SetText(Padded(instruction));
+      .SetText(instruction);
 }
 
 }  // namespace zq

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,9 +49,10 @@ class FieldWriter {
   void WriteFormField(XmlElementNode p, FieldType type, std::u16string_view data);
   void WriteLiteralField(XmlElementNode p, const HostMark& mark);
 
-  void WriteUpToResult(XmlElementNode p, std::u16string_view instruction);
+  // Both take the instruction, which they put between spaces.
+  void WriteUpToResult(XmlElementNode p, std::u16string instruction);
   XmlElementNode WriteFieldChar(XmlElementNode p, FieldCharType type);
-  void WriteFieldInstruction(XmlElementNode p, std::u16string_view instruction) const;
+  void WriteFieldInstruction(XmlElementNode p, std::u16string instruction) const;
 
   const RunWriter& m_runs;
   const DocumentPath& m_documentPath;
