@@ -71,12 +71,15 @@ void PieceWriter::KeepOrderOfFormats() {
 }
 
 void PieceWriter::AddText(const StoryPiece& piece) {
-  std::u16string& text = m_chunk.text;
-  text.reserve(piece.range.Length() + 2);
-  text.assign(m_story.m_text, piece.range.first - 1, piece.range.Length());
-  if (piece.ending == Ending::LineBreak) text.back() = kParagraphMark;
-  if (piece.ending == Ending::Forced) text.push_back(kParagraphMark);
-  text.push_back(kEndOfStory);
+  std::u16string_view text =
+      std::u16string_view(m_story.m_text).substr(piece.range.first - 1, piece.range.Length());
+  std::u16string& ending = m_chunk.text;
+  if (piece.ending == Ending::LineBreak) text.remove_suffix(1);
+  if (piece.ending == Ending::LineBreak || piece.ending == Ending::Forced) {
+    ending.push_back(kParagraphMark);
+  }
+  ending.push_back(kEndOfStory);
+  m_chunk.textStart = text;
 }
 
 void PieceWriter::AddRuns(Ending ending) {

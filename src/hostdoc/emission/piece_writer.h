@@ -69,7 +69,9 @@ class PieceWriter {
 
  private:
   uint16_t Local(Position position) const;
-  uint16_t Terminator() const { return Narrow<uint16_t>(m_chunk.text.size()); }
+  uint16_t Terminator() const {
+    return Narrow<uint16_t>(m_chunk.textStart.size() + m_chunk.text.size());
+  }
 
   void KeepOrderOfFormats();
   void AddText(const StoryPiece& piece);

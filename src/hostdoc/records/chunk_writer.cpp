@@ -180,18 +180,19 @@ MeasuredChunk MeasureChunk(const ChunkDraft& draft) {
   WriteOptionalBlocks(body, draft, chunk.header.blocks);
   chunk.header.size =
       Narrow<uint32_t>(body.Size() - sizeof chunk.header.size, FilterError::OutOfMemory);
-  chunk.size = sizeof(HostTextWord) + BytesOf(std::u16string_view(draft.text)).size() +
-               body.Size() - body.PictureBytes();
+  chunk.size = sizeof(HostTextWord) + BytesOf(draft.textStart).size() +
+               BytesOf(std::u16string_view(draft.text)).size() + body.Size() - body.PictureBytes();
   return chunk;
 }
 
 std::vector<SharedPicture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room) {
   const ChunkDraft& draft = chunk.draft;
   // The terminating character has a position too.
-  const uint16_t end = CountOf(draft.text);
+  const uint16_t end = Narrow<uint16_t>(draft.textStart.size() + draft.text.size());
   std::vector<SharedPicture> pictures;
   ChunkOut out(room, pictures);
   out.Write(HostTextWord{.length = Narrow<uint16_t>(end - 1)});
+  out.WriteBytes(BytesOf(draft.textStart));
   out.WriteBytes(BytesOf(std::u16string_view(draft.text)));
   out.Write(chunk.header);
   WriteLists(out, draft);

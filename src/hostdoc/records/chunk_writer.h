@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frame/bytes.h"
@@ -51,7 +52,10 @@ struct ChunkDraft {
   Flags<ChunkBlock> blocks;
   HostEncodingBlock encoding;
 
-  std::u16string text;  // with the terminating character
+  // The text is `textStart` and then `text`, which ends with the terminating character. A writer
+  // whose text lies elsewhere views the most of it there, so that it is copied only into the chunk.
+  std::u16string_view textStart;
+  std::u16string text;
   std::vector<Run> runs;
   std::vector<FontRecord> fonts;
   std::vector<Paragraph> paragraphs;
