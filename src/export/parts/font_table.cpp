@@ -58,21 +58,26 @@ FontTable::FontTable() {
   m_symbolFont = AddFontByName(u"Symbol", HostFamily::Roman, kSymbolCharset);
 }
 
-uint32_t FontTable::AddFontByName(std::u16string face, HostFamily family, uint8_t charset) {
-  return AddExportFont({std::move(face), PitchAndFamily(HostPitch::Variable, family), charset});
+uint32_t FontTable::AddFontByName(std::u16string_view face, HostFamily family, uint8_t charset) {
+  return AddExportFont(face, PitchAndFamily(HostPitch::Variable, family), charset);
 }
 
-uint32_t FontTable::AddExportFont(Entry font) {
-  if (font.face.empty()) return 0;
-  const auto [known, isNew] =
-      m_indexes.try_emplace(AsciiLowerText(font.face), static_cast<uint32_t>(m_fonts.size() + 1));
-  if (isNew) {
-    m_fonts.push_back(std::move(font));
-  } else {
-    uint8_t& charset = m_fonts[known->second - 1].charset;
-    charset = MergeCharsets(charset, font.charset);
+// The fonts of every chunk pass here, so a face is only copied when it is new.
+uint32_t FontTable::AddExportFont(std::u16string_view face, uint8_t pitchAndFamily,
+                                  uint8_t charset) {
+  if (face.empty()) return 0;
+  m_lowerFace.assign(face);
+  AsciiLowerInPlace(m_lowerFace);
+  if (const auto known = m_indexes.find(std::u16string_view(m_lowerFace));
+      known != m_indexes.end()) {
+    uint8_t& stored = m_fonts[known->second - 1].charset;
+    stored = MergeCharsets(stored, charset);
+    return known->second;
   }
-  return known->second;
+  const auto index = static_cast<uint32_t>(m_fonts.size() + 1);
+  m_indexes.emplace(m_lowerFace, index);
+  m_fonts.push_back({std::u16string(face), pitchAndFamily, charset});
+  return index;
 }
 
 TextFont FontTable::AddHostFont(const FontRecord& record) {
@@ -82,7 +87,7 @@ TextFont FontTable::AddHostFont(const FontRecord& record) {
                 .italic = record.italic != 0,
                 .strike = record.strikeOut != 0,
                 .underline = record.underline};
-  font.index = AddExportFont({font.face, record.pitchAndFamily, record.charset});
+  font.index = AddExportFont(font.face, record.pitchAndFamily, record.charset);
   return font;
 }
 
