@@ -41,7 +41,7 @@ PieceWriter::PieceWriter(StoryContent story, const EmissionContext& context)
 StoryRecord PieceWriter::Write(const StoryPiece& piece) {
   m_range = {piece.range.first, piece.ending == Ending::Story ? kBeyondStory : piece.range.last};
   m_markIsInChunk = false;
-  m_chunk = ChunkDraft();
+  StartChunk();
   m_chunk.blocks = m_context.blocks | ChunkBlock::FontTails;
 
   if (m_range == TextRange{1, kBeyondStory}) KeepOrderOfFormats();
@@ -53,6 +53,20 @@ StoryRecord PieceWriter::Write(const StoryPiece& piece) {
   AddTables();
   AddSectionBreaks();
   return {m_store.Write(m_chunk), TakeFrameAnchors()};
+}
+
+// Each piece of a long story fills the long lists again, so the new draft keeps their room.
+void PieceWriter::StartChunk() {
+  ChunkDraft draft;
+  draft.runs = std::move(m_chunk.runs);
+  draft.fonts = std::move(m_chunk.fonts);
+  draft.paragraphs = std::move(m_chunk.paragraphs);
+  draft.paraFormats = std::move(m_chunk.paraFormats);
+  draft.runs.clear();
+  draft.fonts.clear();
+  draft.paragraphs.clear();
+  draft.paraFormats.clear();
+  m_chunk = std::move(draft);
 }
 
 // What lies before the piece, like a filler cell without a place, gets 0.
@@ -91,7 +105,7 @@ void PieceWriter::AddRuns(Ending ending) {
     HostRun& last = m_chunk.runs.back().record;
     last.length = Narrow<uint16_t>(last.length + 1);
   }
-  m_chunk.fonts = m_fonts.TakeList();
+  m_fonts.TakeList(m_chunk.fonts);
   for (const ChunkDraft::Mark& mark : m_chunk.marks) {
     m_context.markBudget.ChargeUse(mark.data.size());
   }
@@ -147,7 +161,7 @@ void PieceWriter::AddParagraphs(Ending ending) {
     m_chunk.paragraphs.push_back(
         {{m_paraFormats.NumberOf(format), Terminator(), Terminator()}, last.style});
   }
-  m_chunk.paraFormats = m_paraFormats.TakeList();
+  m_paraFormats.TakeList(m_chunk.paraFormats);
 }
 
 void PieceWriter::AddListTexts() {
@@ -193,7 +207,7 @@ void PieceWriter::AddTables() {
                              {}});
     }
   }
-  m_chunk.cellFormats = m_cellFormats.TakeList();
+  m_cellFormats.TakeList(m_chunk.cellFormats);
   m_chunk.blocks.Set(ChunkBlock::CellFormatTails,
                      !tables.empty() && m_context.capabilities.Has(Capability::CellBorderColors));
 }

@@ -39,16 +39,15 @@ class FormatNumbers {
     }
   }
 
-  // The chunk's list; numbering starts again.
-  std::vector<Format> TakeList() {
-    std::vector<Format> list;
+  // Makes `list` the chunk's list; numbering starts again.
+  void TakeList(std::vector<Format>& list) {
+    list.clear();
     list.reserve(m_used.size());
     for (const uint32_t id : m_used) {
       list.push_back(m_formats[id]);
       m_numbers[id] = 0;
     }
     m_used.clear();
-    return list;
   }
 
  private:
@@ -73,6 +72,7 @@ class PieceWriter {
     return Narrow<uint16_t>(m_chunk.textStart.size() + m_chunk.text.size());
   }
 
+  void StartChunk();
   void KeepOrderOfFormats();
   void AddText(const StoryPiece& piece);
   void AddRuns(StoryPiece::Ending ending);
