@@ -266,11 +266,13 @@ class Tokenizer final : public XmlSink {
 
   // Whitespace at the end of an element is its text only if it has no children.
   void EndText() {
-    if (!m_text && !m_space.Empty() && !m_afterChild) {
-      OpenText();
-      m_tape.CloseText(*m_text);
+    if (!m_space.Empty()) {
+      if (!m_text && !m_afterChild) {
+        OpenText();
+        m_tape.CloseText(*m_text);
+      }
+      m_space.Clear();
     }
-    m_space.Clear();
     m_text.reset();
   }
 
