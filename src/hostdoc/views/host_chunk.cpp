@@ -244,7 +244,9 @@ uint16_t HostChunk::ParagraphStyle(size_t index) const { return StyleAt(m_paragr
 FontRecord HostChunk::Font(size_t number) const { return m_fonts.Join(number, FontRecord{}); }
 
 HostParaFormat HostChunk::ParaFormat(size_t number) const {
-  return m_paraFormats.Join(number, HostParaFormat{});
+  // Every paragraph asks, and a copy costs less than building the record field by field.
+  static const HostParaFormat kWithoutTail{};
+  return m_paraFormats.Join(number, kWithoutTail);
 }
 
 CellFormat HostChunk::CellFormatOf(size_t number) const {
