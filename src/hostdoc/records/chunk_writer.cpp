@@ -188,7 +188,7 @@ MeasuredChunk MeasureChunk(const ChunkDraft& draft) {
 std::vector<SharedPicture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room) {
   const ChunkDraft& draft = chunk.draft;
   // The terminating character has a position too.
-  const uint16_t end = Narrow<uint16_t>(draft.textStart.size() + draft.text.size());
+  const auto end = Narrow<uint16_t>(draft.textStart.size() + draft.text.size());
   std::vector<SharedPicture> pictures;
   ChunkOut out(room, pictures);
   out.Write(HostTextWord{.length = Narrow<uint16_t>(end - 1)});
