@@ -109,6 +109,12 @@ TEST(SaxParser, KeepsNoWhitespaceBetweenElements) {
 
 TEST(SaxParser, ResolvesPrefixesByScope) {
   const std::string vml = "'urn:schemas-microsoft-com:vml'";
+  // Far more names than real parts have, so that the known ones share their places in the table
+  // of names with unknown ones, and one very long name.
+  std::string crowd(std::string(4000, 'n') + "='' w:" + std::string(4000, 'n') + "=''");
+  for (int name = 0; name < 600; ++name) crowd += " q" + std::to_string(name) + "=''";
+  const std::string crowded = "<w:p " + crowd + " x:id='1' xmlns:x=" + vml + " w:val=''>" +
+                              "<w:r x:id='2' xmlns:x='urn:x' " + crowd + "/><w:r x:id='3'/></w:p>";
   ExpectTraces({
       {"<w:shape xmlns:w=" + vml + "><w:f/></w:shape><w:p/>", "v:shape(v:f())p()"},
       {"<w14:shape xmlns:w14=" + vml + "/><w14:shape/>", "v:shape()"},
@@ -121,6 +127,7 @@ TEST(SaxParser, ResolvesPrefixesByScope) {
        "p(v:id=1 )p()p(r()r(v:id=4 ))"},
       {"<w:p mc:Ignorable='w14' w14:val='1' xmlns:r='urn:r' w:novel='2' xml:space='3'/>",
        "p(xml:space=3 )"},
+      {crowded + crowded, Repeat("p(v:id=1 w:val= r()r(v:id=3 ))", 2)},
   });
 }
 
