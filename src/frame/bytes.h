@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,9 +79,10 @@ class ByteWriter {
     std::copy(bytes.begin(), bytes.end(), Take(bytes.size()).begin());
   }
 
+  // A copy of a size known here, which needs no call.
   template <WireRecord T>
   void Write(const T& record) {
-    WriteBytes(BytesOf(record));
+    std::memcpy(Take(sizeof record).data(), &record, sizeof record);
   }
 
   // UTF-16 text and a NUL: StringBytes(text) bytes.

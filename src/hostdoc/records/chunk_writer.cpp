@@ -54,7 +54,8 @@ class ChunkOut {
 
   template <WireRecord T>
   void Write(const T& record) {
-    WriteBytes(BytesOf(record));
+    m_out.Write(record);
+    m_offset += sizeof record;
   }
 
  private:
