@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "frame/error.h"
@@ -174,7 +175,20 @@ bool ZipPackage::Open(ByteSpan bytes) {
 
 const Part* ZipPackage::FindPart(std::u16string_view name) const {
   if (name.starts_with(u'/')) name.remove_prefix(1);
-  const auto found = m_parts.find(ToUtf8(name));
+  // Part names are short and nearly always ASCII, and every picture is looked up more than once:
+  // such a name is narrowed on the stack rather than converted into a new string.
+  std::array<char, kShortPartName> narrowed{};
+  const auto isAscii = [](char16_t unit) { return unit < kFirstNonAscii; };
+  if (name.size() <= narrowed.size() && std::ranges::all_of(name, isAscii)) {
+    std::ranges::transform(name, narrowed.begin(),
+                           [](char16_t unit) { return static_cast<char>(unit); });
+    return Find(std::string_view(narrowed.data(), name.size()));
+  }
+  return Find(ToUtf8(name));
+}
+
+const Part* ZipPackage::Find(std::string_view name) const {
+  const auto found = m_parts.find(name);
   return found == m_parts.end() ? nullptr : &found->second;
 }
 

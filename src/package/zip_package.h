@@ -59,6 +59,11 @@ class ZipPackage {
   uint64_t UnpackedSize() const { return m_unpackedSize; }
 
  private:
+  // The longest name that is looked up without building a string for it.
+  static constexpr size_t kShortPartName = 256;
+
+  const Part* Find(std::string_view name) const;
+
   PartMap m_parts;
   uint64_t m_unpackedSize = 0;
 };

@@ -157,6 +157,29 @@ TEST(ZipReading, MatchesNamesExactlyAndKeepsTheFirstOfTwo) {
   EXPECT_EQ(Read(image, u"y"), "missing");
 }
 
+TEST(ZipReading, FindsNamesOfAnyLengthAndCharacter) {
+  const std::u16string longest(256, u'n');
+  const std::u16string longer(257, u'n');
+  const ByteVector image = ZipOf({{u"a", "a"},
+                                  {u"\u00E9", "accent"},
+                                  {u"\U0001F600", "pair"},
+                                  {u"\uFFFD", "lone"},
+                                  {longest, "longest"},
+                                  {longer, "longer"}});
+  const struct {
+    std::u16string name;
+    const char* expected;
+  } cases[] = {
+      {u"/a", "a"},           {u"\u0161", "missing"},  // its lower byte is 'a'
+      {u"/\u00E9", "accent"}, {u"\u00C9", "missing"},    {u"\U0001F600", "pair"},
+      {u"\xD83D", "lone"},  // a surrogate without its other half
+      {longest, "longest"},   {u"/" + longer, "longer"}, {std::u16string(258, u'n'), "missing"},
+  };
+  for (const auto& [name, expected] : cases) {
+    EXPECT_EQ(Read(image, name), expected) << ToUtf8(name);
+  }
+}
+
 TEST(ZipReading, StepsOverACommentWithFalseEndRecords) {
   Archive archive;
   ByteVector image = archive.Image();
