@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "frame/strings.h"
@@ -28,8 +31,17 @@ class StringPool {
   size_t ByteTotal() const { return m_byteTotal; }
 
  private:
-  TextMap<uint32_t> m_ids;
-  std::vector<std::u16string_view> m_strings;  // the keys of m_ids
+  // The units of a block, which holds many short strings.
+  static constexpr size_t kBlockUnits = 4096;
+
+  std::u16string_view Store(std::u16string_view text);
+
+  std::unordered_map<std::u16string_view, uint32_t, TextHash> m_ids;  // views into m_blocks
+  std::vector<std::u16string_view> m_strings;
+  // Copies of the strings. Blocks never move, so the views stay valid, and most strings cost no
+  // allocation of their own.
+  std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+  std::span<char16_t> m_room;  // what is left of the last block
   size_t m_byteTotal = 0;
 };
 

@@ -79,5 +79,20 @@ TEST(StringPool, NumbersStringsByFirstUse) {
   EXPECT_EQ(pool.Text(2), u"a");
 }
 
+// Enough text to fill several blocks of storage, and one string longer than a block.
+TEST(StringPool, KeepsEveryStringAsItGrowsAndMoves) {
+  std::vector<std::u16string> texts;
+  for (int i = 1; i <= 3000; ++i) texts.push_back(u"_Toc" + IntToWide(i));
+  texts.push_back(std::u16string(10000, u'x'));
+  texts.push_back(u"_Toc1x");
+
+  StringPool pool;
+  for (const std::u16string& text : texts) pool.Intern(text);
+  const StringPool moved = std::move(pool);
+  ASSERT_EQ(moved.Count(), texts.size());
+  for (size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(moved.Text(static_cast<uint32_t>(i + 1)), texts[i]);
+}
+
 }  // namespace
 }  // namespace zq
