@@ -2,11 +2,13 @@
 // instructions. Text that is nearly all plain is looked through this way.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 namespace zq {
@@ -39,6 +41,19 @@ size_t LanesBeforeFirstSet(const Lanes& compared) {
   if (halves[0] != 0) return std::countr_zero(halves[0]) / kBitsPerLane;
   if (halves[1] != 0) return kLanes / 2 + std::countr_zero(halves[1]) / kBitsPerLane;
   return kLanes;
+}
+
+// The place of the first unit of `text` for which `unitTest` holds, or the size. `lanesTest` tells
+// the same of a vector of units at once by the lanes it sets. Such units are rare in text, so it is
+// looked through a vector at a time, and only its last few units one by one.
+template <class LanesTest, class UnitTest>
+size_t FindFirstUnit(std::u16string_view text, LanesTest lanesTest, UnitTest unitTest) {
+  size_t at = 0;
+  for (; text.size() - at >= kUnitsPerLanes<char16_t>; at += kUnitsPerLanes<char16_t>) {
+    const size_t before = LanesBeforeFirstSet(lanesTest(LoadLanes(text.data() + at)));
+    if (before < kUnitsPerLanes<char16_t>) return at + before;
+  }
+  return static_cast<size_t>(std::find_if(text.begin() + at, text.end(), unitTest) - text.begin());
 }
 
 }  // namespace zq

@@ -13,17 +13,12 @@ constexpr char16_t kOtherSoftHyphen = 0x1E;
 
 constexpr bool IsControlCharacter(char16_t unit) { return unit < u' ' && unit != kTab; }
 
-// The position of the first control character, or the size. Text is nearly all plain, so it is
-// looked through a vector of units at a time.
+// The position of the first control character, or the size.
 size_t FirstControlCharacter(std::u16string_view text) {
-  size_t at = 0;
-  for (; text.size() - at >= kUnitsPerLanes<char16_t>; at += kUnitsPerLanes<char16_t>) {
-    const UnitLanes units = LoadLanes(text.data() + at);
-    const size_t plain = LanesBeforeFirstSet((units < uint16_t{u' '}) & (units != uint16_t{kTab}));
-    if (plain < kUnitsPerLanes<char16_t>) return at + plain;
-  }
-  return static_cast<size_t>(std::find_if(text.begin() + at, text.end(), IsControlCharacter) -
-                             text.begin());
+  const auto controls = [](UnitLanes units) {
+    return (units < uint16_t{u' '}) & (units != uint16_t{kTab});
+  };
+  return FindFirstUnit(text, controls, IsControlCharacter);
 }
 
 }  // namespace

@@ -15,18 +15,12 @@ namespace {
 // These would end the story or the paragraph, or stand for an object that is not there.
 bool IsReserved(char16_t unit) { return unit <= kObjectChar || unit == kParagraphMark; }
 
-// Where the first reserved unit is, or the end. Text has very few, so it is looked through a vector
-// of units at a time.
+// Where the first reserved unit is, or the end.
 size_t FirstReserved(std::u16string_view text) {
-  size_t at = 0;
-  for (; text.size() - at >= kUnitsPerLanes<char16_t>; at += kUnitsPerLanes<char16_t>) {
-    const UnitLanes units = LoadLanes(text.data() + at);
-    const size_t plain =
-        LanesBeforeFirstSet((units <= uint16_t{kObjectChar}) | (units == uint16_t{kParagraphMark}));
-    if (plain < kUnitsPerLanes<char16_t>) return at + plain;
-  }
-  return static_cast<size_t>(std::find_if(text.begin() + at, text.end(), IsReserved) -
-                             text.begin());
+  const auto reserved = [](UnitLanes units) {
+    return (units <= uint16_t{kObjectChar}) | (units == uint16_t{kParagraphMark});
+  };
+  return FindFirstUnit(text, reserved, IsReserved);
 }
 
 // Symbol fonts have their glyphs both at the code of a byte and in this private range.
