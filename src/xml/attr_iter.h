@@ -49,10 +49,14 @@ class AttrIter {
     bool m_valid = false;
   };
 
-  void Init(TapeRecord element) {
+  void Init(TapeRecord element) { Init(element, element.Next()); }
+  // `behind` is where the element's records end.
+  void Init(TapeRecord element, TapeRecord behind) {
     m_next = element.FirstInside();
-    m_end = element.Next();
+    m_end = behind;
   }
+  // No attributes until the cursor is bound again.
+  void Clear() { m_next = m_end; }
 
   Iterator begin() { return Iterator(*this); }
   static std::default_sentinel_t end() { return {}; }

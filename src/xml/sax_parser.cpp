@@ -5,7 +5,7 @@
 namespace zq {
 
 void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
-  Require(m_elementFrames.empty(), FilterError::Internal);
+  Require(m_inHand == nullptr, FilterError::Internal);
   if (events.Empty() || !root) return;
 
   // A handler may drop the events it was called for.
@@ -13,74 +13,88 @@ void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
   m_root = part.Root();
   m_characters = {};
   m_alternate = Alternate::Outside;
-  m_elementFrames.emplace_back().child = root;
+  if (m_frames.empty()) m_frames.resize(kFramesAhead);
+  ElementFrame& whole = m_frames.front();
+  whole = {};
+  whole.behind = m_root.Next();
+  whole.child = root;
+  m_inHand = m_frames.data();
   try {
     Dispatch();
   } catch (...) {
-    m_elementFrames.clear();
+    m_inHand = nullptr;
     throw;
   }
-  m_elementFrames.clear();
+  m_inHand = nullptr;
 }
 
 Element SaxParser::ParentElementSkippingMc() const {
-  for (auto frame = m_elementFrames.rbegin(); frame != m_elementFrames.rend(); ++frame) {
+  for (const ElementFrame* frame = m_inHand; frame != m_frames.data();) {
+    --frame;
     if (NamespaceOf(frame->id) != Namespace::Compatibility) return ElementOf(frame->id);
   }
   return Element::Unknown;
 }
 
 uint32_t SaxParser::ElementIndex() const {
-  return static_cast<uint32_t>(m_current.element.Start() - m_root.Start()) + 1;
+  return static_cast<uint32_t>(m_inHand->element.Start() - m_root.Start()) + 1;
 }
 
+// One loop for the whole part, so that an element costs no call of its own beyond its handlers.
+// `depth` is that of the innermost element whose children are being dispatched, 0 for the part.
 void SaxParser::Dispatch() {
-  TapeRecord at = StartElement(m_root);
-  while (m_elementFrames.size() > 1) {
-    if (at == m_elementFrames.back().element.Next()) {
-      EndInnermostFrame();
+  size_t depth = 0;
+  TapeRecord at = m_root;
+  for (;;) {
+    ElementFrame& open = m_frames[depth];
+    if (at == open.behind) {
+      if (depth == 0) return;
+      // Its children are done: the innermost open element is in hand again, for its end handler.
+      --depth;
+      m_inHand = &open;
+      m_attr.Clear();
+      if (open.end) open.end();
+      continue;
+    }
+    if (at.Head().kind != RecordKind::Element) {
+      at = at.Next();
+      continue;
+    }
+
+    ElementFrame& frame = OpenFrame(depth + 1, at);
+    if (NamespaceOf(frame.id) == Namespace::Compatibility) {
+      OnMcElement();
     } else {
-      at = at.Head().kind == RecordKind::Element ? StartElement(at) : at.Next();
+      Parent().child();
+    }
+    if (m_characters) GiveTextToCharactersHandler();
+    if (frame.child) {
+      ++depth;
+      at = at.FirstInside();
+    } else {
+      // With no children to dispatch, the element ends here and now.
+      m_attr.Clear();
+      if (frame.end) frame.end();
+      at = frame.behind;
     }
   }
 }
 
-// Returns where to go on: inside the element if its children are wanted, else behind it.
-TapeRecord SaxParser::StartElement(TapeRecord element) {
+// Puts the element in hand into the frame of its depth, and binds the attributes to it.
+SaxParser::ElementFrame& SaxParser::OpenFrame(size_t depth, TapeRecord element) {
+  if (depth == m_frames.size()) m_frames.resize(depth + kFramesAhead);
+  ElementFrame& frame = m_frames[depth];
   const RecordHead head = element.Head();
-  m_current = {element, MakeElementId(Namespace{head.space}, Element{head.name}), {}, {}};
-  m_attr.Init(element);
-  if (NamespaceOf(m_current.id) == Namespace::Compatibility) {
-    OnMcElement();
-  } else {
-    m_elementFrames.back().child();
-  }
-
-  if (m_characters) GiveTextToCharactersHandler();
-  if (m_current.child) {
-    m_elementFrames.push_back(m_current);
-    return element.FirstInside();
-  }
-  // With no children to dispatch, the element ends here and now.
-  EndElement();
-  return element.Next();
-}
-
-// Its children are done: the innermost open element is in hand again, for its end handler.
-void SaxParser::EndInnermostFrame() {
-  m_current = m_elementFrames.back();
-  m_elementFrames.pop_back();
-  EndElement();
-}
-
-void SaxParser::EndElement() {
-  m_attr = {};
-  if (m_current.end) m_current.end();
+  frame = {
+      element, element.Next(), MakeElementId(Namespace{head.space}, Element{head.name}), {}, {}};
+  m_inHand = &frame;
+  m_attr.Init(element, frame.behind);
+  return frame;
 }
 
 bool SaxParser::HoldsText() const {
   bool found = false;
-  ForEachText(m_current.element, [&](TapeRecord /*text*/) { found = true; });
+  ForEachText(m_inHand->element, [&](TapeRecord /*text*/) { found = true; });
   return found;
 }
 
@@ -101,7 +115,7 @@ void SaxParser::ForEachText(TapeRecord element, Action action) {
 // what the handler would have seen had it come piece by piece between the start and the end tag.
 void SaxParser::GiveTextToCharactersHandler() {
   const CharactersHandler characters = std::exchange(m_characters, {});
-  ForEachText(m_current.element, [&](TapeRecord text) {
+  ForEachText(m_inHand->element, [&](TapeRecord text) {
     const std::string_view bytes = text.Utf8();
     if (bytes.size() > m_widenedRoom) {
       m_widened = std::make_unique_for_overwrite<char16_t[]>(bytes.size());
@@ -117,7 +131,7 @@ void SaxParser::OnMcElement() {
     m_alternate = Alternate::Open;
     KeepHandlerWithEnd(Handler<&SaxParser::OnEndAlternateContent>(this));
   } else if (Current() == mc::Fallback && m_alternate == Alternate::Open &&
-             m_elementFrames.back().id == mc::AlternateContent) {
+             Parent().id == mc::AlternateContent) {
     m_alternate = Alternate::FallbackTaken;
     KeepHandlerWithRestore();
   }

@@ -21,8 +21,8 @@ class SaxParser {
   void ParsePart(const XmlEvents& events, ElementHandler root);
 
   // The element in hand: in a handler the element it was given, in an end handler the element that
-  // ends. Either way its ancestors are the open frames.
-  ElementId Current() const { return m_current.id; }
+  // ends. Either way its ancestors are the open frames. Only while a part is being parsed.
+  ElementId Current() const { return m_inHand->id; }
   Element ParentElementSkippingMc() const;
 
   // Not 0, different for every element of a part, and the same in every pass over it.
@@ -34,15 +34,13 @@ class SaxParser {
   // What a handler may install for the element in hand. `end` runs at its end tag.
   void PushElementHandler(ElementHandler child) { SetElementHandlers(child, {}); }
   void SetElementHandlers(ElementHandler child, ElementHandler end) {
-    m_current.child = child;
-    m_current.end = end;
+    m_inHand->child = child;
+    m_inHand->end = end;
   }
   void IgnoreChildElements(ElementHandler end) { SetElementHandlers({}, end); }
 
   // The children go to the handler that was given the element in hand.
-  void KeepHandlerWithEnd(ElementHandler end) {
-    SetElementHandlers(m_elementFrames.back().child, end);
-  }
+  void KeepHandlerWithEnd(ElementHandler end) { SetElementHandlers(Parent().child, end); }
   void KeepHandlerWithRestore() { KeepHandlerWithEnd({}); }
 
   // Skips the children of the element in hand and gives its text to `characters`, in any number of
@@ -57,20 +55,23 @@ class SaxParser {
   bool HoldsText() const;
 
   // A copy of the element in hand and its subtree, which can be parsed later as a part of its own.
-  XmlEvents RecordElement() const { return XmlEvents(m_current.element); }
+  XmlEvents RecordElement() const { return XmlEvents(m_inHand->element); }
 
  private:
   struct ElementFrame {
     TapeRecord element;
+    TapeRecord behind;  // where the element's records end
     ElementId id = MakeElementId(Namespace::None, Element::Unknown);
     ElementHandler child;
     ElementHandler end;
   };
 
+  // Frames are added this many at a time, as deeper elements come.
+  static constexpr size_t kFramesAhead = 16;
+
+  const ElementFrame& Parent() const { return m_inHand[-1]; }
   void Dispatch();
-  TapeRecord StartElement(TapeRecord element);
-  void EndInnermostFrame();
-  void EndElement();
+  ElementFrame& OpenFrame(size_t depth, TapeRecord element);
   template <class Action>
   static void ForEachText(TapeRecord element, Action action);
   void GiveTextToCharactersHandler();
@@ -79,14 +80,12 @@ class SaxParser {
 
   enum class Alternate : uint8_t { Outside, Open, FallbackTaken };
 
-  // The open elements whose children are being dispatched, outermost first: the ancestors of the
-  // element in hand. The first stands for the part itself and holds the root handler. Empty between
-  // parts.
-  std::vector<ElementFrame> m_elementFrames;
-  // The element in hand is not among the frames while its handler runs. It becomes the innermost
-  // frame only if its handler installed one for its children, and leaves the frames again before
-  // its end handler runs.
-  ElementFrame m_current;
+  // By depth: the first stands for the part itself and holds the root handler, and the element at
+  // each depth is written into its frame where it starts, so that keeping it open for its children
+  // copies nothing. The frames are reused from part to part.
+  std::vector<ElementFrame> m_frames;
+  // The frame of the element in hand; those below it are its ancestors. Null between parts.
+  ElementFrame* m_inHand = nullptr;
   TapeRecord m_root;
   AttrIter m_attr;
   CharactersHandler m_characters;
