@@ -114,6 +114,19 @@ TEST(ExportFields, FindsMarksByIdAndTypeInAnyOrder) {
             PlainParagraphXml(FieldXml("A", "A") + PlainRunXml("B") + FieldXml("C", "C")));
 }
 
+TEST(ExportFields, BuildsEachLinkOfAParagraphForItself) {
+  BlockBuilder block = StyledBlock();
+  block.Body()
+      .Mark(MarkType::LinkTarget, u"http://host/a/long/path#there", u"x")
+      .Mark(MarkType::LinkTarget, u"b", u"y")
+      .Mark(MarkType::BookmarkLink, u"c", u"z")
+      .Mark(MarkType::LiteralField, u"AB", u"w");
+  EXPECT_EQ(BodyXml(Export(block.Build())),
+            PlainParagraphXml(FieldXml(R"(HYPERLINK "http://host/a/long/path" \l "there")", "x") +
+                              FieldXml(R"(HYPERLINK "b")", "y") +
+                              FieldXml(R"(HYPERLINK \l "c")", "z") + FieldXml("AB", "w")));
+}
+
 TEST(ExportFields, NumbersBookmarksThroughAllStories) {
   BlockBuilder block = StyledBlock();
   block.Section(1).Text(HeaderSlot::Header).Mark(MarkType::Bookmark, u"head", u"");

@@ -39,30 +39,11 @@ void AppendArgument(std::u16string& instruction, std::u16string_view argument) {
   instruction += u'"';
 }
 
-// Empty when the link names neither a file nor a location.
-std::u16string HyperlinkInstruction(std::u16string_view file, std::u16string_view location) {
-  if (file.empty() && location.empty()) return {};
-  // The spaces, quotation marks and switch around the two arguments, and the spaces around the
-  // whole instruction: only escapes make it grow.
-  constexpr size_t kPunctuation = 11;
-  std::u16string instruction;
-  instruction.reserve(FieldTypeName(FieldType::Hyperlink).size() + file.size() + location.size() +
-                      kPunctuation);
+void AppendHyperlinkInstruction(std::u16string& instruction, std::u16string_view file,
+                                std::u16string_view location) {
   instruction.append(FieldTypeName(FieldType::Hyperlink));
   if (!file.empty()) AppendArgument(instruction, file);
   if (!location.empty()) AppendArgument(instruction.append(u" \\l"), location);
-  return instruction;
-}
-
-std::u16string TargetInstruction(std::u16string target, const DocumentPath& document) {
-  // The import decodes what the field names, and a '%' must come back as it went.
-  if (!target.starts_with(u'#')) {
-    target = EscapePercentSigns(MakeRelativeLink(std::move(target), document));
-  }
-  const std::u16string_view link = target;
-  const size_t hash = link.find(u'#');
-  return HyperlinkInstruction(link.substr(0, hash),
-                              hash == std::u16string_view::npos ? u"" : link.substr(hash + 1));
 }
 
 std::u16string_view PageFormatName(ListType type) {
@@ -108,9 +89,9 @@ void AppendArguments(std::u16string& instruction, std::u16string_view arguments)
 }
 
 // `data` is the field's name and its pieces, each piece after a NUL.
-std::u16string HostFieldInstruction(std::u16string_view data) {
+void AppendHostFieldInstruction(std::u16string& instruction, std::u16string_view data) {
   size_t end = std::min(data.find(u'\0'), data.size());
-  std::u16string instruction(data.substr(0, end));
+  instruction.append(data.substr(0, end));
   while (end < data.size()) {
     const size_t start = end + 1;
     end = std::min(data.find(u'\0', start), data.size());
@@ -119,7 +100,6 @@ std::u16string HostFieldInstruction(std::u16string_view data) {
     (instruction += u' ') += piece.substr(0, name);
     AppendArguments(instruction, piece.substr(name));
   }
-  return instruction;
 }
 
 constexpr bool HasResult(FieldType type) {
@@ -175,17 +155,36 @@ void FieldWriter::WriteBookmarkStart(XmlElementNode p, const HostMark& mark) {
       .Set(Attribute::name, name);
 }
 
+// Most documents that have links have many, so the link and its instruction are built in the room
+// of the last ones.
 void FieldWriter::WriteHyperlinkField(XmlElementNode p, const HostMark& mark) {
-  std::u16string instruction = mark.type == MarkType::BookmarkLink
-                                   ? HyperlinkInstruction({}, mark.Text())
-                                   : TargetInstruction(mark.Text(), m_documentPath);
-  if (!instruction.empty()) WriteUpToResult(p, std::move(instruction));
+  mark.CopyText(m_link);
+  std::u16string_view file;
+  std::u16string_view location;
+  if (mark.type == MarkType::BookmarkLink) {
+    location = m_link;
+  } else {
+    // The import decodes what the field names, and a '%' must come back as it went.
+    if (!m_link.starts_with(u'#')) {
+      m_link = EscapePercentSigns(MakeRelativeLink(std::move(m_link), m_documentPath));
+    }
+    const std::u16string_view link = m_link;
+    const size_t hash = std::min(link.find(u'#'), link.size());
+    file = link.substr(0, hash);
+    location = link.substr(std::min(hash + 1, link.size()));
+  }
+  if (file.empty() && location.empty()) return;
+  AppendHyperlinkInstruction(NewInstruction(), file, location);
+  WriteUpToResult(p);
 }
 
 void FieldWriter::WritePageField(XmlElementNode p, const HostMark& mark) {
   if (mark.value == 0) return;
-  const std::u16string format(PageFormatName(mark.PageNumberType()));
-  WriteUpToResult(p, u"PAGE \\* " + format + u" \\* MERGEFORMAT");
+  NewInstruction()
+      .append(u"PAGE \\* ")
+      .append(PageFormatName(mark.PageNumberType()))
+      .append(u" \\* MERGEFORMAT");
+  WriteUpToResult(p);
 }
 
 void FieldWriter::WriteGenericField(XmlElementNode p, const HostMark& mark) {
@@ -198,13 +197,15 @@ void FieldWriter::WriteGenericField(XmlElementNode p, const HostMark& mark) {
 
   data.resize(data.size() - kClosingNuls);
   WriteFieldChar(p, FieldCharType::Begin);
-  WriteFieldInstruction(p, HostFieldInstruction(data));
+  AppendHostFieldInstruction(NewInstruction(), data);
+  WriteFieldInstruction(p);
   if (HasResult(type)) WriteFieldChar(p, FieldCharType::Separate);
 }
 
 void FieldWriter::WriteFormField(XmlElementNode p, FieldType type, std::u16string_view data) {
   WriteFormFieldData(WriteFieldChar(p, FieldCharType::Begin), type, ParseHostData(type, data));
-  WriteFieldInstruction(p, std::u16string(FieldTypeName(type)));
+  NewInstruction().append(FieldTypeName(type));
+  WriteFieldInstruction(p);
   // A reader draws a check box or a drop-down from its properties.
   m_suppressesResult = type != FieldType::FormText;
   if (!m_suppressesResult) WriteFieldChar(p, FieldCharType::Separate);
@@ -215,13 +216,17 @@ void FieldWriter::WriteLiteralField(XmlElementNode p, const HostMark& mark) {
   if (mark.data.size() % sizeof(char16_t) != 0) {
     WriteFieldChar(p, FieldCharType::Begin);
   } else if (!mark.data.empty()) {
-    WriteUpToResult(p, mark.Text());
+    mark.CopyText(m_link);
+    NewInstruction().append(m_link);
+    WriteUpToResult(p);
   }
 }
 
-void FieldWriter::WriteUpToResult(XmlElementNode p, std::u16string instruction) {
+std::u16string& FieldWriter::NewInstruction() { return m_instruction.assign(1, u' '); }
+
+void FieldWriter::WriteUpToResult(XmlElementNode p) {
   WriteFieldChar(p, FieldCharType::Begin);
-  WriteFieldInstruction(p, std::move(instruction));
+  WriteFieldInstruction(p);
   WriteFieldChar(p, FieldCharType::Separate);
 }
 
@@ -230,14 +235,13 @@ XmlElementNode FieldWriter::WriteFieldChar(XmlElementNode p, FieldCharType type)
   return m_runs.OpenRun(p).AddChildElement(w::fldChar).Set(Attribute::fldCharType, type);
 }
 
-void FieldWriter::WriteFieldInstruction(XmlElementNode p, std::u16string instruction) const {
-  Require(!instruction.empty(), FilterError::Internal);
-  // Between spaces, as readers expect an instruction to be.
-  instruction.insert(0, 1, u' ').append(1, u' ');
+void FieldWriter::WriteFieldInstruction(XmlElementNode p) {
+  Require(m_instruction.size() > 1, FilterError::Internal);
+  m_instruction += u' ';
   m_runs.OpenRun(p)
       .AddChildElement(w::instrText)
       .Set(Namespace::Xml, Attribute::space, "preserve")
-      .SetText(instruction);
+      .SetText(m_instruction);
 }
 
 }  // namespace zq

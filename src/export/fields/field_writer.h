@@ -49,10 +49,11 @@ class FieldWriter {
   void WriteFormField(XmlElementNode p, FieldType type, std::u16string_view data);
   void WriteLiteralField(XmlElementNode p, const HostMark& mark);
 
-  // Both take the instruction, which they put between spaces.
-  void WriteUpToResult(XmlElementNode p, std::u16string instruction);
+  // Gives the instruction of the next field, to be added to, which the two below then write.
+  std::u16string& NewInstruction();
+  void WriteUpToResult(XmlElementNode p);
   XmlElementNode WriteFieldChar(XmlElementNode p, FieldCharType type);
-  void WriteFieldInstruction(XmlElementNode p, std::u16string instruction) const;
+  void WriteFieldInstruction(XmlElementNode p);
 
   const RunWriter& m_runs;
   const DocumentPath& m_documentPath;
@@ -60,6 +61,8 @@ class FieldWriter {
   uint32_t& m_bookmarkCount;
   std::vector<const HostMark*> m_paraMarks;  // of the chunk, by id and type
   std::optional<uint32_t> m_openBookmark;
+  std::u16string m_link;         // of the mark being written
+  std::u16string m_instruction;  // between spaces, as readers expect it
   bool m_isFieldOpen = false;
   bool m_suppressesResult = false;
 };

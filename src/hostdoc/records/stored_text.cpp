@@ -15,9 +15,16 @@ std::u16string AlignedText(ByteSpan bytes) {
 }
 
 std::u16string TextUpToNul(ByteSpan bytes) {
-  std::u16string text = AlignedText(bytes);
-  text.resize(std::min(text.find(u'\0'), text.size()));
+  std::u16string text;
+  CopyTextUpToNul(bytes, text);
   return text;
+}
+
+void CopyTextUpToNul(ByteSpan bytes, std::u16string& text) {
+  text.resize(bytes.size() / sizeof(char16_t));
+  std::copy_n(bytes.begin(), text.size() * sizeof(char16_t),
+              reinterpret_cast<uint8_t*>(text.data()));
+  text.resize(std::min(text.find(u'\0'), text.size()));
 }
 
 std::u16string AnsiText(std::string_view bytes) {

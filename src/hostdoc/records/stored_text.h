@@ -16,6 +16,8 @@ std::u16string AlignedText(ByteSpan bytes);
 
 // All of the text when it has no NUL.
 std::u16string TextUpToNul(ByteSpan bytes);
+// The same into `text`, whose room serves again.
+void CopyTextUpToNul(ByteSpan bytes, std::u16string& text);
 
 // From the ANSI code page, or byte by byte when that does not convert.
 std::u16string AnsiText(std::string_view bytes);

@@ -34,6 +34,8 @@ uint16_t StyleAt(std::span<const HostStyleTail> tails, size_t index) {
 
 std::u16string HostMark::Text() const { return TextUpToNul(data); }
 
+void HostMark::CopyText(std::u16string& text) const { CopyTextUpToNul(data, text); }
+
 HostObjectHeader InlineToAnchoredObjectHeader(const HostInlineHeader& header) {
   const bool uniform = header.uniformScale != 0;
   HostObjectHeader anchored;

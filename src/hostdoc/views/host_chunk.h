@@ -39,6 +39,8 @@ struct HostMark {
 
   // The data as UTF-16, up to its first NUL or its end.
   std::u16string Text() const;
+  // The same into `text`, whose room serves again.
+  void CopyText(std::u16string& text) const;
 
   // The two halves of a page number's value.
   uint16_t PageNumberStart() const { return static_cast<uint16_t>(value); }
