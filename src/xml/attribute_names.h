@@ -24,20 +24,6 @@ struct QualifiedName {
     }
   }
 
-  // Of a name that ends with a NUL, found in the same pass as the colon.
-  explicit QualifiedName(const Char* name) {
-    const Char* at = name;
-    while (*at != 0 && *at != ':') ++at;
-    if (*at == 0) {
-      local = {name, at};
-      return;
-    }
-    prefix = {name, at};
-    const Char* const localStart = ++at;
-    while (*at != 0) ++at;
-    local = {localStart, at};
-  }
-
   std::basic_string_view<Char> prefix;
   std::basic_string_view<Char> local;
 };

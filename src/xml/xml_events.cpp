@@ -10,6 +10,7 @@
 #include "frame/numbers.h"
 #include "frame/strings.h"
 #include "xml/attribute_names.h"
+#include "xml/element_names.h"
 #include "xml/names.h"
 #include "xml/namespace_scope.h"
 
@@ -19,14 +20,28 @@ namespace {
 template <class Char>
 using Text = std::basic_string_view<Char>;
 
+constexpr std::string_view kXmlns = "xmlns";
+
 // The prefix that an attribute of this name declares, if it is a declaration.
 template <class Char>
 std::optional<Text<Char>> DeclaredPrefix(Text<Char> name) {
-  static constexpr Char kXmlns[] = {'x', 'm', 'l', 'n', 's'};
-  if (!name.starts_with(Text<Char>(kXmlns, std::size(kXmlns)))) return std::nullopt;
-  name.remove_prefix(std::size(kXmlns));
+  if (name.size() < kXmlns.size() || !std::equal(kXmlns.begin(), kXmlns.end(), name.begin())) {
+    return std::nullopt;
+  }
+  name.remove_prefix(kXmlns.size());
   if (name.empty()) return name;
   return name.front() == ':' ? std::optional(name.substr(1)) : std::nullopt;
+}
+
+// Of a name that ends with a NUL, which is measured only if it is a declaration: nearly every
+// other name differs at its first letter, and xml:space at its fourth.
+std::optional<std::string_view> DeclaredPrefix(const char* name) {
+  for (const char letter : kXmlns) {
+    if (*name != letter) return std::nullopt;  // a NUL differs too, so nothing behind it is read
+    ++name;
+  }
+  if (*name == 0) return std::string_view();
+  return *name == ':' ? std::optional(std::string_view(name + 1)) : std::nullopt;
 }
 
 // Whitespace that may turn out to stand between two tags, where no handler can take it. Until that
@@ -134,7 +149,9 @@ class PendingSpace {
 const char* KeyOf(const TerminatedAttribute& attribute) { return attribute.name; }
 std::string_view NameOf(const TerminatedAttribute& attribute) { return attribute.name; }
 std::string_view ValueOf(const TerminatedAttribute& attribute) { return attribute.value; }
-bool BeginsWith(const TerminatedAttribute& attribute, char c) { return attribute.name[0] == c; }
+std::optional<std::string_view> DeclaredPrefixOf(const TerminatedAttribute& attribute) {
+  return DeclaredPrefix(attribute.name);
+}
 void AppendValue(const TerminatedAttribute& attribute, TapeWriter& tape) {
   tape.AppendTerminated(attribute.value);
 }
@@ -152,8 +169,8 @@ Text<Char> ValueOf(const RawAttribute<Char>& attribute) {
   return attribute.value;
 }
 template <class Char>
-bool BeginsWith(const RawAttribute<Char>& attribute, char c) {
-  return attribute.name.starts_with(static_cast<Char>(c));
+std::optional<Text<Char>> DeclaredPrefixOf(const RawAttribute<Char>& attribute) {
+  return DeclaredPrefix(attribute.name);
 }
 template <class Char>
 void AppendValue(const RawAttribute<Char>& attribute, TapeWriter& tape) {
@@ -174,10 +191,10 @@ class Tokenizer final : public XmlSink {
   std::unique_ptr<char16_t[]> Finish() && { return std::move(m_tape).Finish(); }
 
   void StartElement(const char* name, TerminatedAttributes attributes) override {
-    Start<char>(QualifiedName<char>(name), attributes);
+    Start<char>(name, attributes);
   }
   void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) override {
-    Start<char16_t>(QualifiedName<char16_t>(name), attributes);
+    Start<char16_t>(name, attributes);
   }
 
   void EndElement() override {
@@ -194,16 +211,16 @@ class Tokenizer final : public XmlSink {
   void Characters(std::u16string_view text) override { AddText(text); }
 
  private:
-  template <class Char, class Attributes>
-  void Start(const QualifiedName<Char>& name, const Attributes& attributes) {
+  // The name is measured only once it is known to be needed.
+  template <class Char, class Name, class Attributes>
+  void Start(const Name& name, const Attributes& attributes) {
     const bool parentKept = m_depth == m_open.size();
     Require(++m_depth <= limits::kMaxElementDepth, FilterError::BadContent);
     // Nothing inside an element that was left out is kept, so its declarations would go unused.
     if (!parentKept) return;
     DeclareNamespaces(attributes);
 
-    const Namespace space = m_scope.Resolve(name.prefix);
-    const Element element = FindElementName(name.local);
+    const auto [space, element] = NamesOf<Char>().elements.Resolve(Text<Char>(name), m_scope);
     // Neither is ever dispatched, so their subtrees need no room; their text stays (see AddText).
     if (space == Namespace::Foreign || MakeElementId(space, element) == mc::Choice) return;
 
@@ -218,9 +235,7 @@ class Tokenizer final : public XmlSink {
   template <class Attributes>
   void DeclareNamespaces(const Attributes& attributes) {
     for (const auto& attribute : attributes) {
-      // Hardly any other name begins as a declaration does.
-      if (!BeginsWith(attribute, 'x')) continue;
-      if (const auto prefix = DeclaredPrefix(NameOf(attribute))) {
+      if (const auto prefix = DeclaredPrefixOf(attribute)) {
         const auto uri = ValueOf(attribute);
         m_scope.Declare(*prefix, uri.empty() ? Namespace::None : FindNamespace(uri), m_depth);
       }
@@ -229,7 +244,7 @@ class Tokenizer final : public XmlSink {
 
   template <class Char, class AnyAttribute>
   void AddAttribute(const AnyAttribute& attribute, Namespace elementSpace) {
-    const auto [space, id] = NamesOf<Char>().Resolve(
+    const auto [space, id] = NamesOf<Char>().attributes.Resolve(
         KeyOf(attribute), [&] { return NameOf(attribute); }, elementSpace, m_scope);
     if (space == Namespace::Foreign || space == Namespace::Compatibility ||
         space == Namespace::Xmlns) {
@@ -276,8 +291,15 @@ class Tokenizer final : public XmlSink {
     m_text.reset();
   }
 
+  // What was made of the names of each form that a reader may give.
   template <class Char>
-  AttributeNames<Char>& NamesOf() {
+  struct Names {
+    AttributeNames<Char> attributes{kXmlReaderKeepsAttributeNames};
+    ElementNames<Char> elements;
+  };
+
+  template <class Char>
+  Names<Char>& NamesOf() {
     if constexpr (std::is_same_v<Char, char>) {
       return m_utf8Names;
     } else {
@@ -287,8 +309,8 @@ class Tokenizer final : public XmlSink {
 
   TapeWriter m_tape;
   NamespaceScope m_scope;
-  AttributeNames<char> m_utf8Names{kXmlReaderKeepsAttributeNames};
-  AttributeNames<char16_t> m_utf16Names{kXmlReaderKeepsAttributeNames};
+  Names<char> m_utf8Names;
+  Names<char16_t> m_utf16Names;
   size_t m_depth = 0;
   std::vector<size_t> m_open;    // the places of the open elements, down to the first one left out
   std::optional<size_t> m_text;  // the place of the last record, if that is a text still growing

@@ -127,6 +127,10 @@ TEST(SaxParser, ResolvesPrefixesByScope) {
       {"<w:p x:id='1' xmlns:x=" + vml + "/><w:p x:id='2' xmlns:x='urn:x'/><w:p xmlns:x=" + vml +
            "><w:r x:id='3' xmlns:x='urn:x'/><w:r x:id='4'/></w:p>",
        "p(v:id=1 )p()p(r()r(v:id=4 ))"},
+      // One element name, its prefix bound anew in a scope and then restored.
+      {"<w:p/><w:p xmlns:w=" + vml + "><w:p/></w:p><w:p/>", "p()v:p(v:p())p()"},
+      {"<w:" + std::string(60, 'n') + "/><w:" + std::string(60, 'n') + " xmlns:w=" + vml + "/>",
+       "?()v:?()"},
       {"<w:p mc:Ignorable='w14' w14:val='1' xmlns:r='urn:r' w:novel='2' xml:space='3'/>",
        "p(xml:space=3 )"},
       {crowded + crowded, Repeat("p(v:id=1 w:val= r()r(v:id=3 ))", 2)},
@@ -192,8 +196,9 @@ TEST(XmlEvents, RefusesWhatIsIllFormedOrDangerous) {
   const auto nested = [](size_t depth) { return Repeat("<a>", depth) + Repeat("</a>", depth); };
   for (const std::string& xml : std::vector<std::string>{
            "", "<a>", "<a/><b/>", "<a>\xFF</a>", "<x:a/>", "<a x:b=''/>",
-           "<a><b xmlns:x='u'/><x:c/></a>", "<a><b xmlns:x='u' x:c=''/><b x:c=''/></a>",
-           "<!DOCTYPE a><a/>", "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///x'>]><a>&e;</a>",
+           "<a><b xmlns:x='u'/><x:c/></a>", "<a><x:c xmlns:x='u'/><x:c/></a>",
+           "<a><b xmlns:x='u' x:c=''/><b x:c=''/></a>", "<!DOCTYPE a><a/>",
+           "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///x'>]><a>&e;</a>",
            "<?xml version='1.0' encoding='none'?><a/>", nested(limits::kMaxElementDepth + 1),
            "<a xmlns='u'>" + nested(limits::kMaxElementDepth) + "</a>"}) {
     EXPECT_EQ(ErrorOf([&] { Read(xml); }), FilterError::BadContent) << xml.substr(0, 80);

@@ -1,0 +1,86 @@
+// The element names of one read, each split and looked up once.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "xml/attribute_names.h"
+#include "xml/names.h"
+#include "xml/namespace_scope.h"
+
+namespace zq {
+
+struct ResolvedElement {
+  Namespace space = Namespace::None;
+  Element id = Element::Unknown;
+};
+
+// A reader hands each element name over in a buffer that it reuses for the next tag, so unlike an
+// attribute name, the place of an element name tells nothing and it is known by its text. A part
+// has few element names and uses each of them very often: the text finds what was made of the name
+// before, and the namespace of its prefix too while the scope that resolved it is unchanged.
+template <class Char>
+class ElementNames {
+ public:
+  // A prefix that was not declared makes the part ill-formed.
+  ResolvedElement Resolve(std::basic_string_view<Char> name, const NamespaceScope& scope) {
+    if (name.empty() || name.size() > kLongestKept) return LookUp(QualifiedName<Char>(name), scope);
+    if (m_slots.empty()) m_slots.resize(size_t{1} << kSlotBits);
+    Entry& entry = m_slots[SlotOf(name)];
+    if (entry.Name() != name) entry = Entry(name);
+    if (entry.generation != scope.Generation()) {
+      entry.space = scope.Resolve(entry.Prefix());
+      entry.generation = scope.Generation();
+    }
+    return {entry.space, entry.id};
+  }
+
+ private:
+  // Enough for the names of any real part; two names that meet in a slot take turns in it.
+  static constexpr size_t kSlotBits = 8;
+  // Any known name under any preferred prefix; a longer one is looked up each time it comes.
+  static constexpr size_t kLongestKept = kLongestPrefix + 1 + kLongestName;
+  static constexpr uint64_t kNoGeneration = std::numeric_limits<uint64_t>::max();
+
+  struct Entry {
+    Entry() = default;
+    explicit Entry(std::basic_string_view<Char> name) : length(static_cast<uint8_t>(name.size())) {
+      name.copy(text.data(), name.size());
+      const QualifiedName<Char> parts(name);
+      prefixLength = static_cast<uint8_t>(parts.prefix.size());
+      id = FindElementName(parts.local);
+    }
+
+    std::basic_string_view<Char> Name() const { return {text.data(), length}; }
+    std::basic_string_view<Char> Prefix() const { return {text.data(), prefixLength}; }
+
+    std::array<Char, kLongestKept> text{};
+    uint8_t length = 0;  // never that of a name, while the slot is unused
+    uint8_t prefixLength = 0;
+    Element id = Element::Unknown;
+    Namespace space = Namespace::Foreign;  // of the prefix, in the scope of `generation`
+    uint64_t generation = kNoGeneration;
+  };
+
+  static ResolvedElement LookUp(const QualifiedName<Char>& name, const NamespaceScope& scope) {
+    const Namespace space = scope.Resolve(name.prefix);
+    return {space, FindElementName(name.local)};
+  }
+
+  // The length and three characters tell the names of a part apart.
+  static size_t SlotOf(std::basic_string_view<Char> name) {
+    constexpr uint32_t kGoldenRatio = 0x9E37'79B1;
+    const auto at = [&](size_t index) { return uint32_t{static_cast<uint8_t>(name[index])}; };
+    const uint32_t sample = at(0) << 24 | at(name.size() / 2) << 16 | at(name.size() - 1) << 8 |
+                            static_cast<uint8_t>(name.size());
+    return (sample * kGoldenRatio) >> (std::numeric_limits<uint32_t>::digits - kSlotBits);
+  }
+
+  std::vector<Entry> m_slots;  // by a sample of the name's text, once the first is looked up
+};
+
+}  // namespace zq
