@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -138,8 +140,7 @@ void XmlTree::StartOverAt(Ref node) {
   if (block + 1 == m_blocks.size()) return;
   // The last block is the largest.
   m_blocks.erase(m_blocks.begin() + block + 1, m_blocks.end() - 1);
-  m_starts[m_blocks.size() - 1] = m_blocks.back().get();
-  m_used = 0;
+  StartLastBlock();
 }
 
 void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::string_view text) {
@@ -158,38 +159,68 @@ void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, std::u16s
   StoreValue(node, space, name, ascii, Escaping::None);
 }
 
+void XmlTree::SetNumber(Ref node, Namespace space, Attribute name, int64_t number) {
+  constexpr size_t kMaxSize = std::numeric_limits<int64_t>::digits10 + 2;  // and a sign
+  char* bytes = StartValue(kMaxSize);
+  FinishValue(node, space, name, std::to_chars(bytes, bytes + kMaxSize, number).ptr);
+}
+
 template <class Char>
 void XmlTree::StoreValue(Ref node, Namespace space, Attribute name,
                          std::basic_string_view<Char> text, Escaping escaping) {
-  Require(name == kText || IsKnown(name), FilterError::Internal);
-  uint8_t* place = Reserve(sizeof(Value) + text.size() * kMaxBytesPerUnit);
-  char* bytes = reinterpret_cast<char*>(place + sizeof(Value));
-  const char* end =
-      escaping == Escaping::None ? CopyAscii(text, bytes) : Escape(text, name != kText, bytes);
-  const auto size = Narrow<uint32_t>(end - bytes);
-  Value& value = *new (place) Value{space, name, kNone, size};
-  const Ref ref = Commit(sizeof(Value) + size);
-
-  U32* link = &At<Node>(node).firstValue;
-  while (*link != kNone) {
-    auto& other = At<Value>(*link);
-    if (other.name == name && other.space == space) {
-      value.next = other.next;
-      break;
-    }
-    link = &other.next;
+  if (escaping == Escaping::None) {
+    char* bytes = StartValue(text.size());
+    FinishValue(node, space, name, CopyAscii(text, bytes));
+  } else {
+    char* bytes = StartValue(text.size() * kMaxBytesPerUnit);
+    FinishValue(node, space, name, Escape(text, name != kText, bytes));
   }
-  *link = ref;
+}
+
+char* XmlTree::StartValue(size_t maxSize) {
+  return reinterpret_cast<char*>(Reserve(sizeof(Value) + maxSize) + sizeof(Value));
+}
+
+void XmlTree::FinishValue(Ref node, Namespace space, Attribute name, const char* end) {
+  Require(name == kText || IsKnown(name), FilterError::Internal);
+  uint8_t* place = m_block + m_used;
+  const auto size = Narrow<uint32_t>(end - reinterpret_cast<const char*>(place + sizeof(Value)));
+  Value& value = *new (place) Value{space, name, kNone, size};
+  LinkValue(At<Node>(node), value, Commit(sizeof(Value) + size));
+}
+
+void XmlTree::LinkValue(Node& node, Value& value, Ref ref) {
+  constexpr unsigned kNameBits = 32;
+  const uint32_t bit = uint32_t{1} << (static_cast<uint16_t>(value.name.Get()) % kNameBits);
+  if ((node.valueNames & bit) != 0) {
+    for (U32* link = &node.firstValue; *link != kNone; link = &At<Value>(*link).next) {
+      const Value& other = At<Value>(*link);
+      if (other.name != value.name || other.space != value.space) continue;
+      value.next = other.next;
+      if (*link == node.lastValue) node.lastValue = ref;
+      *link = ref;
+      return;
+    }
+  }
+  node.valueNames = node.valueNames | bit;
+  U32& link = node.lastValue == kNone ? node.firstValue : At<Value>(node.lastValue).next;
+  link = ref;
+  node.lastValue = ref;
+}
+
+void XmlTree::StartLastBlock() {
+  m_block = m_starts[m_blocks.size() - 1] = m_blocks.back().get();
+  m_blockRef = static_cast<Ref>((m_blocks.size() - 1) << kOffsetBits);
+  m_used = 0;
 }
 
 uint8_t* XmlTree::Reserve(size_t size) {
   if (m_used + size > m_blockSize) AddBlock(size);
-  return m_blocks.back().get() + m_used;
+  return m_block + m_used;
 }
 
 XmlTree::Ref XmlTree::Commit(size_t size) {
-  return static_cast<Ref>(((m_blocks.size() - 1) << kOffsetBits) +
-                          std::exchange(m_used, m_used + size));
+  return m_blockRef + static_cast<Ref>(std::exchange(m_used, m_used + size));
 }
 
 // A very long text may reach beyond the offsets that a Ref can hold, but nothing starts there.
@@ -198,9 +229,8 @@ void XmlTree::AddBlock(size_t leastSize) {
   const size_t size =
       std::clamp(std::max(2 * m_blockSize, leastSize), kFirstBlockSize, kMaxBlockSize);
   m_blocks.push_back(std::make_unique_for_overwrite<uint8_t[]>(std::max(size, leastSize)));
-  m_starts[m_blocks.size() - 1] = m_blocks.back().get();
   m_blockSize = size;
-  m_used = 0;
+  StartLastBlock();
 }
 
 }  // namespace zq

@@ -28,6 +28,10 @@ class XmlTree {
     U32 firstChild = kNone;
     U32 lastChild = kNone;  // never a dropped one
     U32 firstValue = kNone;
+    U32 lastValue = kNone;
+    // A bit for each name among the values, by its index modulo 32. Writers set most names once,
+    // and a name whose bit is clear goes to the end without a search for one to replace.
+    U32 valueNames = 0;
     bool dropped = false;
   };
 
@@ -59,6 +63,9 @@ class XmlTree {
   void SetPlainValue(Ref node, Namespace space, Attribute name, std::string_view ascii);
   void SetPlainValue(Ref node, Namespace space, Attribute name, std::u16string_view ascii);
 
+  // In decimal.
+  void SetNumber(Ref node, Namespace space, Attribute name, int64_t number);
+
   const Node& NodeAt(Ref ref) const { return At<Node>(ref); }
   const Value& ValueAt(Ref ref) const { return At<Value>(ref); }
 
@@ -79,6 +86,13 @@ class XmlTree {
   uint8_t* Reserve(size_t size);
   Ref Commit(size_t size);
   void AddBlock(size_t leastSize);
+  void StartLastBlock();
+
+  // A value is stored in two steps: its bytes are written where StartValue says, for up to
+  // `maxSize`, and FinishValue is told where they end.
+  char* StartValue(size_t maxSize);
+  void FinishValue(Ref node, Namespace space, Attribute name, const char* end);
+  void LinkValue(Node& node, Value& value, Ref ref);
 
   enum class Escaping : bool { Needed, None };
   template <class Char>
@@ -89,6 +103,8 @@ class XmlTree {
   // Where each of them starts, so that finding a Ref takes one load.
   std::array<uint8_t*, kMaxBlocks> m_starts{};
   // Of the last block. Each is twice the one before, so that the many small parts stay small.
+  uint8_t* m_block = nullptr;
+  Ref m_blockRef = 0;  // of its first byte
   size_t m_blockSize = 0;
   size_t m_used = 0;
 };

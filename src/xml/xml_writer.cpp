@@ -1,9 +1,5 @@
 #include "xml/xml_writer.h"
 
-#include <array>
-#include <charconv>
-#include <limits>
-
 #include "frame/error.h"
 
 namespace zq {
@@ -29,9 +25,7 @@ XmlElementNode XmlElementNode::Set(Attribute name, const XmlValue& value) const 
 XmlElementNode XmlElementNode::Set(Namespace space, Attribute name, const XmlValue& value) const {
   XmlTree& tree = Tree();
   if (const auto* number = std::get_if<int64_t>(&value.Get())) {
-    std::array<char, std::numeric_limits<int64_t>::digits10 + 2> digits{};
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), *number).ptr;
-    tree.SetPlainValue(m_element, space, name, std::string_view(digits.data(), end));
+    tree.SetNumber(m_element, space, name, *number);
   } else if (const auto* listed = std::get_if<XmlValue::Listed>(&value.Get())) {
     tree.SetPlainValue(m_element, space, name, listed->text);
   } else if (const auto* ascii = std::get_if<std::string_view>(&value.Get())) {

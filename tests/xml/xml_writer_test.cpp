@@ -59,6 +59,27 @@ TEST_F(XmlWriter, WritesEveryKindOfValueAndReplacesAttributes) {
                                    R"(w:w="-9223372036854775808" w:on="1" w:name="x" name=""/>)"));
 }
 
+// A value is looked for to replace only when a bit of its name's index says that it may be there,
+// and names 32 apart share that bit.
+TEST_F(XmlWriter, ReplacesOnlyTheValueOfTheSameNameAndNamespace) {
+  const auto name = [](int index) { return static_cast<Attribute>(index); };
+  const auto markup = [](std::string_view prefix, int index, std::string_view value) {
+    return std::string(prefix) + std::string(NameOf(static_cast<Attribute>(index))) + "=\"" +
+           std::string(value) + '"';
+  };
+  m_body.AddChildElement(w::ind)
+      .Set(name(0), 1)
+      .Set(name(32), 2)
+      .Set(Namespace::None, name(0), 3)
+      .Set(name(64), 4)
+      .Set(name(64), 5)
+      .Set(name(1), 6)
+      .Set(name(32), 7);
+  EXPECT_EQ(Content(), "\n\t<w:ind " + markup("w:", 0, "1") + ' ' + markup("w:", 32, "7") + ' ' +
+                           markup("", 0, "3") + ' ' + markup("w:", 64, "5") + ' ' +
+                           markup("w:", 1, "6") + "/>\n</w:body>");
+}
+
 TEST_F(XmlWriter, OutputIsWellFormedWhateverTheText) {
   const struct {
     std::u16string text;
