@@ -239,9 +239,19 @@ std::optional<size_t> ParentLength(std::u16string_view folder) {
   return folder.rfind(u'/') + 1;
 }
 
+// Only a segment after a '/' can be "." or "..", as the first one is kept whatever it is. Most
+// names have no such segment, and a dot or two to look at.
+bool HasDotSegment(std::u16string_view name) {
+  for (size_t dot = FindUnit(name, u'.'); dot != kNotFound; dot = FindUnit(name, u'.', dot + 1)) {
+    if (dot > 0 && name[dot - 1] == u'/') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void NormalizePartName(std::u16string& name) {
+  if (!HasDotSegment(name)) return;
   std::u16string result;
   result.reserve(name.size());
   bool climbedOut = false;

@@ -40,7 +40,8 @@ TEST(Links, NormalizesPartNames) {
                                   {u"/a/b/../../c/././.", u"/c/"},
                                   {u"../../x", u"../../x"},
                                   {u"/../../a/../x", u"/../../x"},
-                                  {u"/a/..b/.c", u"/a/..b/.c"}});
+                                  {u"/a/..b/.c", u"/a/..b/.c"},
+                                  {u"/media/p1.png/../p2.png", u"/media/p2.png"}});
 }
 
 TEST(Links, DecodesEscapes) {
