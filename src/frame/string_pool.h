@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "frame/strings.h"
+#include "frame/text_blocks.h"
 
 namespace zq {
 
@@ -31,17 +30,9 @@ class StringPool {
   size_t ByteTotal() const { return m_byteTotal; }
 
  private:
-  // The units of a block, which holds many short strings.
-  static constexpr size_t kBlockUnits = 4096;
-
-  std::u16string_view Store(std::u16string_view text);
-
-  std::unordered_map<std::u16string_view, uint32_t, TextHash> m_ids;  // views into m_blocks
+  std::unordered_map<std::u16string_view, uint32_t, TextHash> m_ids;  // views into m_texts
   std::vector<std::u16string_view> m_strings;
-  // Copies of the strings. Blocks never move, so the views stay valid, and most strings cost no
-  // allocation of their own.
-  std::vector<std::unique_ptr<char16_t[]>> m_blocks;
-  std::span<char16_t> m_room;  // what is left of the last block
+  TextBlocks m_texts;
   size_t m_byteTotal = 0;
 };
 

@@ -69,6 +69,22 @@ TEST_F(StoryBuilder, RemovesBookmarksByName) {
   EXPECT_THAT(Runs(), ElementsAre(Shape{1, 2, 0}));
 }
 
+// Ids that come out of order and again, as no import gives them but the buffer allows.
+TEST_F(StoryBuilder, KeepsTheFirstEntryOfEachMark) {
+  for (const auto& [id, text] : std::initializer_list<std::pair<uint32_t, std::u16string_view>>{
+           {3, u"c"}, {1, u"a"}, {3, u"x"}, {5, u""}, {2, u"b"}, {1, u"y"}}) {
+    Mark(id, MarkType::LinkTarget, text);
+  }
+  const MarkBuffer& marks = story.Content().marks;
+  for (const auto& [id, text] : std::initializer_list<std::pair<uint32_t, std::u16string_view>>{
+           {1, u"a"}, {2, u"b"}, {3, u"c"}, {5, u""}}) {
+    ASSERT_NE(marks.Find(id), nullptr) << id;
+    EXPECT_EQ(marks.Find(id)->text, text) << id;
+  }
+  EXPECT_EQ(marks.Find(4), nullptr);
+  EXPECT_EQ(marks.Find(6), nullptr);
+}
+
 TEST_F(StoryBuilder, RefusesToDivideAParagraph) {
   Paragraphs(2, 5);
   for (const TextRange range : {TextRange{2, 5}, {1, 4}, {1, 7}, {6, 11}}) {

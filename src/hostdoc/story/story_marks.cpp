@@ -1,19 +1,33 @@
 #include "hostdoc/story/story_marks.h"
 
+#include <algorithm>
+
 #include "frame/strings.h"
 
 namespace zq {
 
+namespace {
+
+// The first entry whose id is not below `id`.
+template <class Entries>
+auto FirstNotBelow(Entries& entries, uint32_t id) {
+  if (entries.empty() || entries.back().mark.id < id) return entries.end();
+  return std::ranges::lower_bound(entries, id, {},
+                                  [](const StoredMark& each) { return each.mark.id; });
+}
+
+}  // namespace
+
 void MarkBuffer::AddMarkIfAbsent(const MarkSpec& spec) {
-  const auto [entry, isNew] = m_entries.try_emplace(spec.mark.id);
-  if (!isNew) return;
-  entry->second = {spec.mark, spec.value, std::u16string(spec.text)};
+  const auto at = FirstNotBelow(m_entries, spec.mark.id);
+  if (at != m_entries.end() && at->mark.id == spec.mark.id) return;
+  m_entries.insert(at, {spec.mark, spec.value, m_texts.Store(spec.text)});
   if (spec.mark.type == MarkType::Bookmark) m_unindexedBookmarks.push_back(spec.mark.id);
 }
 
 const StoredMark* MarkBuffer::Find(uint32_t id) const {
-  const auto entry = m_entries.find(id);
-  return entry == m_entries.end() ? nullptr : &entry->second;
+  const auto entry = FirstNotBelow(m_entries, id);
+  return entry != m_entries.end() && entry->mark.id == id ? &*entry : nullptr;
 }
 
 std::optional<uint32_t> MarkBuffer::TakeBookmark(std::u16string_view name) {

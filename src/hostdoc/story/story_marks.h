@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "frame/text_blocks.h"
 #include "hostdoc/records/chunk_records.h"
 
 namespace zq {
@@ -27,11 +27,11 @@ struct MarkSpec {
   std::u16string_view text;  // stored with a NUL after it; empty: no data at all
 };
 
-// A MarkSpec that owns its text.
+// A MarkSpec as its buffer keeps it.
 struct StoredMark {
   MarkRef mark;
   uint32_t value = 0;
-  std::u16string text;
+  std::u16string_view text;  // lives as long as the buffer
 };
 
 // Mark entries by id. It may hold entries that no run carries; those are never emitted.
@@ -47,7 +47,10 @@ class MarkBuffer {
   std::optional<uint32_t> TakeBookmark(std::u16string_view name);
 
  private:
-  std::unordered_map<uint32_t, StoredMark> m_entries;
+  // Ids are handed out in order, so that entries are nearly always added at the end and a story
+  // of thousands of marks allocates nothing for each.
+  std::vector<StoredMark> m_entries;  // by id
+  TextBlocks m_texts;
   // Few documents ever search by name, so bookmarks are indexed only when one does.
   std::vector<uint32_t> m_unindexedBookmarks;
   std::multimap<std::u16string, uint32_t> m_bookmarks;
