@@ -1,5 +1,9 @@
 #include "package/relationship_index.h"
 
+#include <bit>
+
+#include "frame/numbers.h"
+
 namespace zq {
 
 void RelationshipRow::SetTarget(std::u16string_view text) {
@@ -8,11 +12,31 @@ void RelationshipRow::SetTarget(std::u16string_view text) {
 
 RelationshipIndex::RelationshipIndex(const XmlEvents& events) : m_events(events) {
   m_sax.ParsePart(events, Handler<&RelationshipIndex::OnRelationshipsRoot>(this));
+  IndexIds();
 }
 
 const RelationshipRow* RelationshipIndex::FindById(std::u16string_view id) const {
-  const auto found = m_rowOfId.find(id);
-  return found != m_rowOfId.end() ? &m_rows[found->second] : nullptr;
+  if (m_rowOfId.empty()) return nullptr;
+  const size_t mask = m_rowOfId.size() - 1;
+  for (size_t slot = TextHash{}(id)&mask; m_rowOfId[slot] != 0; slot = (slot + 1) & mask) {
+    const RelationshipRow& row = m_rows[m_rowOfId[slot] - 1];
+    if (row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+// Of several rows with one id, the first is found.
+void RelationshipIndex::IndexIds() {
+  if (m_rows.empty()) return;
+  m_rowOfId.assign(std::bit_ceil(2 * m_rows.size()), 0);
+  const size_t mask = m_rowOfId.size() - 1;
+  const auto count = Narrow<uint32_t>(m_rows.size());
+  for (uint32_t number = 1; number <= count; ++number) {
+    const std::u16string_view id = m_rows[number - 1].id;
+    size_t slot = TextHash{}(id)&mask;
+    while (m_rowOfId[slot] != 0 && m_rows[m_rowOfId[slot] - 1].id != id) slot = (slot + 1) & mask;
+    if (m_rowOfId[slot] == 0) m_rowOfId[slot] = number;
+  }
 }
 
 std::u16string_view RelationshipIndex::FirstInternalTarget(RelationshipType type) const {
@@ -44,8 +68,8 @@ void RelationshipIndex::OnRelationship() {
     }
   }
   if (!type || id.empty()) return;
+  row.id = id;
   row.type = *type;
-  m_rowOfId.emplace(id, m_rows.size());
   m_rows.push_back(row);
 }
 

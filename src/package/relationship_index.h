@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/strings.h"
@@ -16,8 +15,9 @@ struct RelationshipRow {
   // Some producers write "NULL" for a target that is gone; it is stored as empty.
   void SetTarget(std::u16string_view text);
 
+  std::u16string_view id;  // lives as long as the index, as the target does
   RelationshipType type{};
-  std::u16string_view target;                             // lives as long as the index
+  std::u16string_view target;
   std::optional<TargetMode> mode = TargetMode::Internal;  // nothing for an unknown text
 };
 
@@ -35,11 +35,15 @@ class RelationshipIndex {
  private:
   void OnRelationshipsRoot();
   void OnRelationship();
+  void IndexIds();
 
   XmlEvents m_events;  // which hold the ids and targets
   SaxParser m_sax;
   std::vector<RelationshipRow> m_rows;
-  std::unordered_map<std::u16string_view, size_t> m_rowOfId;
+  // An open table of row numbers from 1, 0 for a free slot, with room for twice the rows: a part
+  // may have thousands, and each would otherwise cost a node of its own. An id is looked for from
+  // the slot of its hash on, up to the first free one.
+  std::vector<uint32_t> m_rowOfId;
 };
 
 }  // namespace zq

@@ -114,6 +114,27 @@ TEST(PackageReader, IdsAndTargetsBelongToTheirPart) {
   EXPECT_EQ(PartRelationships().FindPartRelById(u"a"), nullptr);
 }
 
+// Enough ids for many to share a first slot of the table, each given twice.
+TEST(PackageReader, FindsEachOfManyIdsAtItsFirstRow) {
+  constexpr int kCount = 300;
+  std::string rows;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int n = 0; n < kCount; ++n) {
+      rows += Rel("r" + std::to_string(n), "image", std::to_string(pass) + "_" + std::to_string(n));
+    }
+  }
+  PackageReader reader(Package({{u"word/_rels/d.xml.rels", Rels(rows)}}));
+  const PartRelationships& rels = reader.DocumentRels();
+  for (int n = 0; n < kCount; ++n) {
+    const RelationshipRow* row = rels.FindPartRelById(WidenBytes("r" + std::to_string(n)));
+    ASSERT_NE(row, nullptr) << n;
+    EXPECT_EQ(ToUtf8(row->target), "0_" + std::to_string(n));
+  }
+  for (const std::u16string_view missing : {u"r300", u"r", u"", u"0_1"}) {
+    EXPECT_EQ(rels.FindPartRelById(missing), nullptr) << ToUtf8(missing);
+  }
+}
+
 TEST(PackageReader, KnowsEveryRelationshipTypeByItsWholeUri) {
   for (size_t row = 0; row < ValueList<RelationshipType>::kTexts.size(); ++row) {
     const auto type = static_cast<RelationshipType>(row);
