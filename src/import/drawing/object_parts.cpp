@@ -61,8 +61,9 @@ std::optional<SharedBuffer> Unpack(const Part& part) {
 
 }  // namespace
 
-const SharedBuffer* ObjectParts::Read(const Part& part) {
-  PartState& state = m_parts[&part];
+const SharedBuffer* ObjectParts::Read(const Part& part) { return Read(part, m_parts[&part]); }
+
+const SharedBuffer* ObjectParts::Read(const Part& part, PartState& state) {
   ++state.reads;
   std::optional<SharedBuffer>& data = state.reads == 1 ? m_lastRead : state.kept;
   if (state.reads == 2 && m_lastReadPart == &part) {
@@ -85,8 +86,9 @@ uint32_t ObjectParts::AddOleObject(const Part& storage) {
 std::optional<SharedBuffer> ObjectParts::ReadPicture(const DrawObject& object) {
   const Part* part = m_package.FindPart(object.m_partPath);
   if (!part) return std::nullopt;
-  if (std::exchange(m_parts[part].written, true)) m_budget.Charge(object.m_dataSize);
-  const SharedBuffer* picture = Read(*part);
+  PartState& state = m_parts[part];
+  if (std::exchange(state.written, true)) m_budget.Charge(object.m_dataSize);
+  const SharedBuffer* picture = Read(*part, state);
   Require(picture != nullptr, FilterError::ReadFailed);
   SharedBuffer shared;
   shared.Share(*picture);
@@ -113,7 +115,7 @@ const ObjectParts::Preview* ObjectParts::PreviewOf(const DrawObject& object) {
   PartState& state = m_parts[part];
   if (!std::exchange(state.converted, true)) {
     // Kept for the whole import, the preview is worth making only if an object can hold a copy.
-    const SharedBuffer* picture = Read(*part);
+    const SharedBuffer* picture = Read(*part, state);
     const uint64_t held = picture ? MetafileSizeOf(picture->Bytes()) : 0;
     if (picture && m_budget.CanAfford(2 * held) && m_budget.TryCharge(held)) {
       state.preview = MakePreview(picture->Bytes(), object.m_format);

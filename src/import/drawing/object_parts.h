@@ -44,6 +44,7 @@ class ObjectParts final : public ObjectSource {
     std::optional<Preview> preview;  // for every object that shows it
   };
 
+  const SharedBuffer* Read(const Part& part, PartState& state);
   const Preview* PreviewOf(const DrawObject& object);
 
   const PackageReader& m_package;
