@@ -95,27 +95,44 @@ std::optional<ByteSpan> PackedData(const ZipEntryInfo& info, ByteSpan rest) {
   return std::nullopt;
 }
 
-// In a single call zlib needs no window, which keeps the set-up cheap.
-bool Inflate(ByteSpan packed, MutableByteSpan data) {
-  uint8_t nowhere = 0;  // zlib refuses a null pointer even for no bytes
-  z_stream stream{};
-  stream.next_in = const_cast<uint8_t*>(packed.data());
-  stream.avail_in = static_cast<uInt>(packed.size());
-  stream.next_out = data.empty() ? &nowhere : data.data();
-  stream.avail_out = static_cast<uInt>(data.size());
-
-  int status = inflateInit2(&stream, kRawDeflateWindowBits);
-  if (status == Z_OK) {
-    status = inflate(&stream, Z_FINISH);
-    inflateEnd(&stream);
-  }
-  Require(status != Z_MEM_ERROR, FilterError::OutOfMemory);
-  return status == Z_STREAM_END && stream.avail_out == 0;
-}
-
 }  // namespace
 
-std::optional<Part> Part::ReadFromHeaders(const ZipCentralHeader& central, ByteSpan input) {
+// Unpacks one entry after the other with one stream, reset for each. In a single call zlib needs
+// no window, which keeps the stream small.
+class Inflater {
+ public:
+  Inflater() = default;
+  Inflater(const Inflater&) = delete;
+  Inflater& operator=(const Inflater&) = delete;
+  ~Inflater() {
+    if (m_isReady) inflateEnd(&m_stream);
+  }
+
+  bool Inflate(ByteSpan packed, MutableByteSpan data) {
+    int status = m_isReady ? inflateReset(&m_stream) : Start();
+    uint8_t nowhere = 0;  // zlib refuses a null pointer even for no bytes
+    m_stream.next_in = const_cast<uint8_t*>(packed.data());
+    m_stream.avail_in = static_cast<uInt>(packed.size());
+    m_stream.next_out = data.empty() ? &nowhere : data.data();
+    m_stream.avail_out = static_cast<uInt>(data.size());
+    if (status == Z_OK) status = inflate(&m_stream, Z_FINISH);
+    Require(status != Z_MEM_ERROR, FilterError::OutOfMemory);
+    return status == Z_STREAM_END && m_stream.avail_out == 0;
+  }
+
+ private:
+  int Start() {
+    const int status = inflateInit2(&m_stream, kRawDeflateWindowBits);
+    m_isReady = status == Z_OK;
+    return status;
+  }
+
+  z_stream m_stream{};
+  bool m_isReady = false;
+};
+
+std::optional<Part> Part::ReadFromHeaders(const ZipCentralHeader& central, ByteSpan input,
+                                          Inflater& inflater) {
   const auto* local = RecordAt<ZipLocalHeader>(input, central.localHeaderOffset);
   if (local == nullptr) return std::nullopt;
   const ByteSpan rest = input.subspan(central.localHeaderOffset + sizeof *local);
@@ -123,6 +140,7 @@ std::optional<Part> Part::ReadFromHeaders(const ZipCentralHeader& central, ByteS
 
   Part part;
   part.m_name = {reinterpret_cast<const char*>(rest.data()), local->info.nameLength};
+  part.m_inflater = &inflater;
   part.m_method = central.info.method;
   part.m_size = central.info.size;
   part.m_crc = local->info.flags.Has(ZipFlag::DataDescriptor) ? central.info.crc : local->info.crc;
@@ -140,7 +158,7 @@ bool Part::GetData(MutableByteSpan data) const {
   Require(data.size() == m_size, FilterError::Internal);
   if (m_method == ZipMethod::Stored) {
     std::copy(m_packed->begin(), m_packed->end(), data.begin());
-  } else if (!Inflate(*m_packed, data)) {
+  } else if (!m_inflater->Inflate(*m_packed, data)) {
     return false;
   }
   return Crc32(0, data) == m_crc;
@@ -152,6 +170,11 @@ std::optional<ByteVector> Part::GetData() const {
   return data;
 }
 
+ZipPackage::ZipPackage() : m_inflater(std::make_unique<Inflater>()) {}
+ZipPackage::ZipPackage(ZipPackage&&) noexcept = default;
+ZipPackage& ZipPackage::operator=(ZipPackage&&) noexcept = default;
+ZipPackage::~ZipPackage() = default;
+
 bool ZipPackage::Open(ByteSpan bytes) {
   m_parts.clear();
   m_unpackedSize = 0;
@@ -161,7 +184,7 @@ bool ZipPackage::Open(ByteSpan bytes) {
   m_parts.reserve(headers->size());
   uint64_t stored = 0;
   for (const ZipCentralHeader* header : *headers) {
-    const std::optional<Part> part = Part::ReadFromHeaders(*header, bytes);
+    const std::optional<Part> part = Part::ReadFromHeaders(*header, bytes, *m_inflater);
     if (!part) continue;
     stored += part->StoredSize();
     if (stored > bytes.size() * limits::kMaxEntryOverlap) return false;

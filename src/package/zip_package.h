@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -12,11 +13,15 @@
 
 namespace zq {
 
+class Inflater;
+
 // One entry. Damaged data is reported by the result; lack of memory fails the call.
 class Part {
  public:
-  // Nothing when the local header or its name does not lie within `input`.
-  static std::optional<Part> ReadFromHeaders(const ZipCentralHeader& central, ByteSpan input);
+  // Nothing when the local header or its name does not lie within `input`. The part unpacks with
+  // `inflater`, which must outlive it.
+  static std::optional<Part> ReadFromHeaders(const ZipCentralHeader& central, ByteSpan input,
+                                             Inflater& inflater);
 
   // UTF-8, as stored.
   std::string_view GetName() const { return m_name; }
@@ -36,6 +41,7 @@ class Part {
   Part() = default;
 
   std::string_view m_name;
+  Inflater* m_inflater = nullptr;
   std::optional<ByteSpan> m_packed;  // nothing for an unreadable entry
   ZipMethod m_method = ZipMethod::Stored;
   uint32_t m_size = 0;
@@ -45,6 +51,11 @@ class Part {
 class ZipPackage {
  public:
   using PartMap = std::unordered_map<std::string_view, Part, TextHash>;
+
+  ZipPackage();
+  ZipPackage(ZipPackage&&) noexcept;
+  ZipPackage& operator=(ZipPackage&&) noexcept;
+  ~ZipPackage();
 
   // False when `bytes` is no ZIP file, or one whose entries overlap. They must outlive the package
   // and its parts.
@@ -64,6 +75,9 @@ class ZipPackage {
 
   const Part* Find(std::string_view name) const;
 
+  // Shared by all parts, which point to it: setting up a stream costs more than unpacking a small
+  // picture.
+  std::unique_ptr<Inflater> m_inflater;
   PartMap m_parts;
   uint64_t m_unpackedSize = 0;
 };
