@@ -42,11 +42,14 @@ constexpr uint64_t kOneLaneHigh = 0x0CCAA009E;    // x^96
                            load(kLaneSize), load(2 * kLaneSize), load(3 * kLaneSize)};
   size_t at = kLanes * kLaneSize;
   for (; data.size() - at >= kLanes * kLaneSize; at += kLanes * kLaneSize) {
+    // Unrolled, the lanes stay in registers; as a loop they go through memory at every step.
+#pragma GCC unroll kLanes
     for (size_t lane = 0; lane < kLanes; ++lane) {
       lanes[lane] = Fold(lanes[lane], fourLanes, load(at + lane * kLaneSize));
     }
   }
   __m128i folded = lanes[0];
+#pragma GCC unroll kLanes
   for (size_t lane = 1; lane < kLanes; ++lane) folded = Fold(folded, oneLane, lanes[lane]);
   for (; data.size() - at >= kLaneSize; at += kLaneSize) folded = Fold(folded, oneLane, load(at));
 
