@@ -18,7 +18,7 @@ constexpr size_t kMaxIndentation = 254;
 constexpr size_t kBufferSize = size_t{16} << 10;
 
 // How much of a padded text is copied at once.
-constexpr size_t kCopyRoom = 48;
+constexpr size_t kCopyRoom = 32;
 
 // A line break and the deepest indentation, with room to copy any of them whole.
 constexpr auto kNewLine = [] {
@@ -35,10 +35,19 @@ struct PaddedText {
   size_t size = 0;
 };
 
+// The markup of a name, which takes no more than kNameRoom bytes and is stored with that much
+// room. Most take no more than kCopyRoom.
+struct NameText {
+  const char* data = nullptr;
+  size_t size = 0;
+};
+constexpr size_t kNameRoom = 48;
+
 // The pieces that markup is made of: the room that each needs, and how it is put there.
 size_t RoomFor(char /*byte*/) { return 1; }
 size_t RoomFor(std::string_view text) { return text.size(); }
 size_t RoomFor(PaddedText text) { return std::max(text.size, kCopyRoom); }
+size_t RoomFor(NameText /*text*/) { return kNameRoom; }
 
 char* Put(char byte, char* at) {
   *at = byte;
@@ -77,13 +86,23 @@ void CopyBothEnds(std::string_view text, char* at) {
   return at + text.size;
 }
 
+[[gnu::always_inline]] inline char* Put(NameText text, char* at) {
+  std::memcpy(at, text.data, kCopyRoom);
+  if (text.size > kCopyRoom) [[unlikely]] {
+    std::memcpy(at + kCopyRoom, text.data + kCopyRoom, kNameRoom - kCopyRoom);
+  }
+  return at + text.size;
+}
+
 // Before an element of the depth.
 PaddedText LineBreak(size_t depth) {
   return {kNewLine.data(), std::min(1 + depth, 1 + kMaxIndentation)};
 }
 
-// Of an XmlSerializer::Markup, whose room is at least kCopyRoom.
-PaddedText TextOf(const auto& markup) { return {markup.text.data(), markup.size}; }
+// Of an XmlSerializer::Markup, whose room is at least one more than kNameRoom.
+NameText TextOf(const auto& markup) { return {markup.text.data(), markup.size}; }
+NameText StartTagOf(const auto& markup) { return {markup.text.data(), markup.size - size_t{1}}; }
+NameText EndTagOf(const auto& markup) { return {markup.text.data() + 1, markup.size - size_t{1}}; }
 
 }  // namespace
 
@@ -135,15 +154,13 @@ class XmlSerializer::Output {
   char* m_end = nullptr;
 };
 
-bool XmlSerializer::Scope::Add(Namespace space) {
-  if (space == Namespace::Xml || space == m_default) return false;
-  const uint32_t bit = uint32_t{1} << ToIndex(space);
-  if ((m_prefixed & bit) != 0) return false;
+// A namespace without a prefix becomes the default one, in place of the one before.
+bool XmlSerializer::Scope::Declare(Namespace space) {
   if (PrefixOf(space).empty()) {
+    if (m_default != Namespace::None) m_known &= ~BitOf(m_default);
     m_default = space;
-  } else {
-    m_prefixed |= bit;
   }
+  m_known |= BitOf(space);
   return true;
 }
 
@@ -153,21 +170,23 @@ XmlSerializer::XmlSerializer(const XmlTree& tree, XmlTree::Ref root,
       m_root(root),
       m_declared(std::move(declared)),
       m_elements(kElementCount),
-      m_attributes(kAttributeCount) {}
+      m_attributes(kAttributeCount) {
+  static_assert(sizeof(Markup) == 64 && sizeof(OpenElement) == 16);
+}
 
 // Made anew only when the name is new to the part, or was last written in another namespace. The
 // tree holds only names of the tables.
 inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(ElementId id) {
   Markup& markup = m_elements[ToIndex(ElementOf(id))];
-  if (markup.size == 0 || markup.space != NamespaceOf(id)) [[unlikely]] {
-    markup = MakeMarkup(NamespaceOf(id), NameOf(ElementOf(id)), {}, ">");
+  if (markup.space != NamespaceOf(id)) [[unlikely]] {
+    markup = MakeMarkup(NamespaceOf(id), NameOf(ElementOf(id)), "<", ">");
   }
   return markup;
 }
 
 inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(Namespace space, Attribute name) {
   Markup& markup = m_attributes[ToIndex(name)];
-  if (markup.size == 0 || markup.space != space) [[unlikely]] {
+  if (markup.space != space) [[unlikely]] {
     markup = MakeMarkup(space, NameOf(name), " ", R"(=")");
   }
   return markup;
@@ -176,8 +195,7 @@ inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(Namespace space, Att
 void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
   Output out(sink, m_buffer);
   if (m_open.empty()) {
-    out.Write(kDeclaration);
-    Open(m_root, Scope(), out);
+    OpenRoot(out);
   } else {
     m_open.back().nextChild = m_tree.NodeAt(m_open.back().ref).firstChild;
   }
@@ -186,8 +204,9 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
     OpenElement& parent = m_open.back();
     if (parent.nextChild != XmlTree::kNone) {
       const XmlTree::Ref child = parent.nextChild;
-      parent.nextChild = m_tree.NodeAt(child).nextSibling;
-      if (!m_tree.NodeAt(child).dropped) Open(child, parent.scope, out);
+      const XmlTree::Node& node = m_tree.NodeAt(child);
+      parent.nextChild = node.nextSibling;
+      if (!node.dropped) Open(child, node, parent.scope, out);
     } else if (parent.ref != element) {
       Close(out);
     } else {
@@ -197,33 +216,65 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
   out.Flush();
 }
 
-// Writes the start tag and the text; an element without children is finished at once.
-void XmlSerializer::Open(XmlTree::Ref ref, Scope scope, Output& out) {
-  const XmlTree::Node& node = m_tree.NodeAt(ref);
-  const ElementId id = node.id;
-  const PaddedText name = TextOf(MarkupOf(id));
-  const PaddedText startTag{name.data, name.size - 1};
-  const PaddedText lineBreak =
-      ref == m_root ? PaddedText{kNewLine.data(), 0} : LineBreak(m_open.size());
-  out.Write(lineBreak, '<', startTag);
-  if (scope.Add(NamespaceOf(id))) out.WriteDeclaration(NamespaceOf(id));
-  if (ref == m_root) WriteNamespaceDeclarations(scope, out);
-  const std::string_view text = WriteAttributes(node, scope, out);
+// Returns the element's text, which is kept among them.
+[[gnu::always_inline]] inline std::string_view XmlSerializer::WriteAttributes(
+    const XmlTree::Node& node, Scope& scope, Output& out) {
+  std::string_view text;
+  for (XmlTree::Ref ref = node.firstValue; ref != XmlTree::kNone;) {
+    const XmlTree::Value& value = m_tree.ValueAt(ref);
+    if (value.name == XmlTree::kText) {
+      text = value.Bytes();
+    } else {
+      if (scope.Add(value.space)) [[unlikely]]
+        out.WriteDeclaration(value.space);
+      out.Write(TextOf(MarkupOf(value.space, value.name)), value.Bytes(), '"');
+    }
+    ref = value.next;
+  }
+  return text;
+}
 
+// The only element without a line break before it, and the one that declares the namespaces that
+// the part asks for.
+void XmlSerializer::OpenRoot(Output& out) {
+  const XmlTree::Node& node = m_tree.NodeAt(m_root);
+  const Markup& markup = MarkupOf(node.id);
+  out.Write(kDeclaration, StartTagOf(markup));
+  Scope scope;
+  if (scope.Add(NamespaceOf(node.id))) out.WriteDeclaration(NamespaceOf(node.id));
+  WriteNamespaceDeclarations(scope, out);
+  FinishStartTag(m_root, node, markup, scope, out);
+}
+
+void XmlSerializer::Open(XmlTree::Ref ref, const XmlTree::Node& node, Scope scope, Output& out) {
+  const Markup& markup = MarkupOf(node.id);
+  out.Write(LineBreak(m_open.size()), StartTagOf(markup));
+  if (scope.Add(NamespaceOf(node.id))) [[unlikely]]
+    out.WriteDeclaration(NamespaceOf(node.id));
+  FinishStartTag(ref, node, markup, scope, out);
+}
+
+// Writes the attributes and the text; an element without children is finished at once.
+[[gnu::always_inline]] inline void XmlSerializer::FinishStartTag(XmlTree::Ref ref,
+                                                                 const XmlTree::Node& node,
+                                                                 const Markup& markup, Scope scope,
+                                                                 Output& out) {
+  const std::string_view text =
+      node.firstValue == XmlTree::kNone ? std::string_view() : WriteAttributes(node, scope, out);
   if (node.lastChild != XmlTree::kNone) {
     out.Write('>', text);
-    m_open.push_back({ref, id, scope, node.firstChild});
+    m_open.push_back({ref, node.firstChild, scope});
   } else if (text.empty()) {
     out.Write('/', '>');
   } else {
-    out.Write('>', text, '<', '/', name);
+    out.Write('>', text, '<', '/', EndTagOf(markup));
   }
 }
 
 void XmlSerializer::Close(Output& out) {
-  const PaddedText name = TextOf(MarkupOf(m_open.back().id));
+  const Markup& markup = MarkupOf(m_tree.NodeAt(m_open.back().ref).id);
   m_open.pop_back();
-  out.Write(LineBreak(m_open.size()), '<', '/', name);
+  out.Write(LineBreak(m_open.size()), '<', '/', EndTagOf(markup));
 }
 
 void XmlSerializer::WriteNamespaceDeclarations(Scope& scope, Output& out) const {
@@ -232,34 +283,14 @@ void XmlSerializer::WriteNamespaceDeclarations(Scope& scope, Output& out) const 
   }
 }
 
-// Returns the element's text, which is kept among them.
-std::string_view XmlSerializer::WriteAttributes(const XmlTree::Node& node, Scope& scope,
-                                                Output& out) {
-  std::string_view text;
-  for (XmlTree::Ref ref = node.firstValue; ref != XmlTree::kNone;) {
-    const XmlTree::Value& value = m_tree.ValueAt(ref);
-    if (value.name == XmlTree::kText) {
-      text = value.Bytes();
-    } else {
-      if (value.space != Namespace::None && scope.Add(value.space)) {
-        out.WriteDeclaration(value.space);
-      }
-      out.Write(TextOf(MarkupOf(value.space, value.name)), value.Bytes(), '"');
-    }
-    ref = value.next;
-  }
-  return text;
-}
-
 // Once for each name of a part, and so kept apart from the writing.
 [[gnu::noinline]] XmlSerializer::Markup XmlSerializer::MakeMarkup(Namespace space,
                                                                   std::string_view local,
                                                                   std::string_view before,
                                                                   std::string_view after) {
   // The longest is that of an attribute: a blank, the prefix, ':', the name, '=' and '"'.
-  static_assert(Markup::kRoom >= kCopyRoom &&
-                Markup::kRoom >=
-                    kLongestPrefix + kLongestName + std::string_view(R"( :=")").size());
+  static_assert(Markup::kRoom > kNameRoom && kNameRoom > kCopyRoom &&
+                kNameRoom >= kLongestPrefix + kLongestName + std::string_view(R"( :=")").size());
   const std::string_view prefix = PrefixOf(space);
   Markup markup{.space = space};
   char* at = markup.text.data();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "frame/byte_sink.h"
+#include "frame/numbers.h"
 #include "xml/names.h"
 #include "xml/xml_tree.h"
 
@@ -28,34 +29,45 @@ class XmlSerializer {
  private:
   class Output;
 
-  // The markup of a name: "w:tblW>" for an element, of which a start tag takes all but the '>',
-  // and ` w:val="` for an attribute. The whole room is copied, and `size` bytes of it count.
+  // The markup of a name: "<w:tblW>" for an element, of which a start tag takes all but the '>'
+  // and an end tag all but the '<', and ` w:val="` for an attribute. A fixed part of the room is
+  // copied whole, and `size` bytes of it count. An entry takes 64 bytes, so that finding one is a
+  // shift.
   struct Markup {
-    static constexpr size_t kRoom = 48;
+    static constexpr size_t kRoom = 60;
+    static constexpr Namespace kNoSpace{INT16_MIN};
     std::array<char, kRoom> text{};
-    uint8_t size = 0;  // none yet
-    Namespace space = Namespace::None;
+    uint8_t size = 0;
+    Namespace space = kNoSpace;  // of the name that it was made for
   };
 
-  // The namespaces that are declared for an element.
+  // The namespaces that a start tag need not declare: those that it or an outer element declared,
+  // the default one, and those never declared (xml, and none at all).
   class Scope {
    public:
-    // False when `space` needs no declaration, or has one already.
-    bool Add(Namespace space);
+    // False when `space` needs no declaration; otherwise it has one from now on.
+    bool Add(Namespace space) { return (m_known & BitOf(space)) == 0 && Declare(space); }
 
    private:
-    uint32_t m_prefixed = 0;
+    static constexpr uint32_t BitOf(Namespace space) {
+      return uint32_t{1} << (ToIndex(space) - ToIndex(Namespace::None));
+    }
+    bool Declare(Namespace space);
+
+    uint32_t m_known = BitOf(Namespace::None) | BitOf(Namespace::Xml);
     Namespace m_default = Namespace::None;
   };
 
   struct OpenElement {
     XmlTree::Ref ref = XmlTree::kNone;
-    ElementId id{};
-    Scope scope;
     XmlTree::Ref nextChild = XmlTree::kNone;  // to be written, unless it is dropped
+    Scope scope;
   };
 
-  void Open(XmlTree::Ref ref, Scope scope, Output& out);
+  void OpenRoot(Output& out);
+  void Open(XmlTree::Ref ref, const XmlTree::Node& node, Scope scope, Output& out);
+  void FinishStartTag(XmlTree::Ref ref, const XmlTree::Node& node, const Markup& markup,
+                      Scope scope, Output& out);
   void Close(Output& out);
   void WriteNamespaceDeclarations(Scope& scope, Output& out) const;
   std::string_view WriteAttributes(const XmlTree::Node& node, Scope& scope, Output& out);

@@ -191,6 +191,21 @@ TEST_F(XmlWriter, DeclaresANamespaceOnEachOutermostElementThatUsesIt) {
                 " x=\"0\"/>\n\t<w:graphic>text</w:graphic>\n\t<w:off w:x=\"1\"/>\n</w:body>");
 }
 
+// A namespace without a prefix takes the place of the default one, so the one before it must be
+// declared again below it, but not beside it.
+TEST_F(XmlWriter, DeclaresTheDefaultNamespaceAgainWhereAnotherTookItsPlace) {
+  XmlPartDocument document;
+  const XmlElementNode types = document.CreateRootElement(ct::Types);
+  types.AddChildElement(ep::Properties).AddChildElement(ct::Default);
+  types.AddChildElement(ct::Override);
+  const auto uri = [](Namespace space) { return "\"" + std::string(UriOf(space)) + '"'; };
+  EXPECT_THAT(Saved(document),
+              testing::EndsWith("<Types xmlns=" + uri(Namespace::ContentTypes) +
+                                ">\n\t<Properties xmlns=" + uri(Namespace::ExtendedProperties) +
+                                ">\n\t\t<Default xmlns=" + uri(Namespace::ContentTypes) +
+                                "/>\n\t</Properties>\n\t<Override/>\n</Types>"));
+}
+
 TEST_F(XmlWriter, RootDeclaresTheListedPrefixesOnce) {
   XmlPartDocument document;
   document
@@ -211,6 +226,18 @@ TEST_F(XmlWriter, WritesAnyDepthWithBoundedIndentation) {
   const std::string xml = Content();
   EXPECT_EQ(std::ranges::count(xml, '\n'), 2 * kDepth);
   EXPECT_NE(xml.find('\n' + std::string(254, '\t') + "<w:tc/>"), std::string::npos);
+}
+
+// Most names are copied in one short step, and the longest in two.
+TEST_F(XmlWriter, WritesTheLongestNamesWhole) {
+  constexpr ElementId kLong = w::doNotUseHTMLParagraphAutoSpacing;
+  m_body.AddChildElement(kLong).AddChildElement(kLong).SetText("x");
+  m_body.AddChildElement(kLong);
+  EXPECT_EQ(Content(),
+            "\n\t<w:doNotUseHTMLParagraphAutoSpacing>"
+            "\n\t\t<w:doNotUseHTMLParagraphAutoSpacing>x</w:doNotUseHTMLParagraphAutoSpacing>"
+            "\n\t</w:doNotUseHTMLParagraphAutoSpacing>\n\t<w:doNotUseHTMLParagraphAutoSpacing/>"
+            "\n</w:body>");
 }
 
 TEST_F(XmlWriter, KeepsTextsOfEverySize) {
