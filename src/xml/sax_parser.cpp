@@ -41,35 +41,38 @@ uint32_t SaxParser::ElementIndex() const {
 }
 
 // One loop for the whole part, so that an element costs no call of its own beyond its handlers.
-// `depth` is that of the innermost element whose children are being dispatched, 0 for the part.
 void SaxParser::Dispatch() {
-  size_t depth = 0;
+  // The innermost element whose children are being dispatched; the first frame for the part.
+  ElementFrame* open = m_frames.data();
   TapeRecord at = m_root;
   for (;;) {
-    ElementFrame& open = m_frames[depth];
-    if (at == open.behind) {
-      if (depth == 0) return;
+    if (at == open->behind) {
+      if (open == m_frames.data()) return;
       // Its children are done: the innermost open element is in hand again, for its end handler.
-      --depth;
-      m_inHand = &open;
+      m_inHand = open--;
       m_attr.Clear();
-      if (open.end) open.end();
+      if (m_inHand->end) m_inHand->end();
       continue;
     }
-    if (at.Head().kind != RecordKind::Element) {
+    const RecordHead head = at.Head();
+    if (head.kind != RecordKind::Element) {
       at = at.Next();
       continue;
     }
 
-    ElementFrame& frame = OpenFrame(depth + 1, at);
+    if (open + 1 == m_frames.data() + m_frames.size()) open = AddFrames(open);
+    ElementFrame& frame = open[1];
+    frame = {at, at.Next(), MakeElementId(Namespace{head.space}, Element{head.name}), {}, {}};
+    m_inHand = &frame;
+    m_attr.Init(at, frame.behind);
     if (NamespaceOf(frame.id) == Namespace::Compatibility) {
       OnMcElement();
     } else {
-      Parent().child();
+      open->child();
     }
     if (m_characters) GiveTextToCharactersHandler();
     if (frame.child) {
-      ++depth;
+      open = &frame;
       at = at.FirstInside();
     } else {
       // With no children to dispatch, the element ends here and now.
@@ -80,16 +83,11 @@ void SaxParser::Dispatch() {
   }
 }
 
-// Puts the element in hand into the frame of its depth, and binds the attributes to it.
-SaxParser::ElementFrame& SaxParser::OpenFrame(size_t depth, TapeRecord element) {
-  if (depth == m_frames.size()) m_frames.resize(depth + kFramesAhead);
-  ElementFrame& frame = m_frames[depth];
-  const RecordHead head = element.Head();
-  frame = {
-      element, element.Next(), MakeElementId(Namespace{head.space}, Element{head.name}), {}, {}};
-  m_inHand = &frame;
-  m_attr.Init(element, frame.behind);
-  return frame;
+// Returns where the innermost open frame is now.
+SaxParser::ElementFrame* SaxParser::AddFrames(ElementFrame* open) {
+  const size_t depth = open - m_frames.data();
+  m_frames.resize(m_frames.size() + kFramesAhead);
+  return m_frames.data() + depth;
 }
 
 bool SaxParser::HoldsText() const {

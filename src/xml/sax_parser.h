@@ -71,7 +71,7 @@ class SaxParser {
 
   const ElementFrame& Parent() const { return m_inHand[-1]; }
   void Dispatch();
-  ElementFrame& OpenFrame(size_t depth, TapeRecord element);
+  ElementFrame* AddFrames(ElementFrame* open);
   template <class Action>
   static void ForEachText(TapeRecord element, Action action);
   void GiveTextToCharactersHandler();
