@@ -56,10 +56,11 @@ std::span<const HostTab> FixedStops(const HostTabs& tabs) {
           })};
 }
 
-// The position of the stop at the right edge of the text, when there is one and the edge is known.
-std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, std::optional<int32_t> textWidth) {
-  const size_t next = FixedStops(tabs).size();
-  const bool hasStop = next < tabs.size() && tabs[next].kind == HostTabKind::RightMargin;
+// The position of the stop at the right edge of the text, when there is one after the `fixed` ones
+// and the edge is known.
+std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, size_t fixed,
+                                     std::optional<int32_t> textWidth) {
+  const bool hasStop = fixed < tabs.size() && tabs[fixed].kind == HostTabKind::RightMargin;
   if (!hasStop || !textWidth) return std::nullopt;
   return std::max(*textWidth, 0);
 }
@@ -67,6 +68,12 @@ std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, std::optional<int32_t
 // Those of `own` that the style gives, and the first `count` of the others.
 StopList Keep(std::span<const HostTab> own, std::span<const HostTab> inherited, size_t count) {
   StopList kept;
+  // Most styles have no stops, and then there is none to look for.
+  if (inherited.empty()) {
+    kept.count = std::min(count, own.size());
+    std::copy_n(own.begin(), kept.count, kept.tabs.begin());
+    return kept;
+  }
   for (size_t index = 0; index < own.size(); ++index) {
     if (index < count || std::ranges::find(inherited, own[index]) != inherited.end()) {
       kept.tabs[kept.count++] = own[index];
@@ -81,15 +88,15 @@ bool SameStops(const HostTabs& a, const HostTabs& b) {
   return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
-// The stops of `format` that a reader needs to be told, beyond those that `inherited` gives: it
-// adds the others itself, both in the host's way and in that of readers whose default stops follow
-// the last stop at the next multiple of the interval.
-StopList NeededStops(const HostParaFormat& format, std::span<const HostTab> inherited,
-                     const TabCompletion& completion) {
-  const std::span<const HostTab> own = FixedStops(format.tabs);
+// Those of `own`, the fixed stops of `format`, that a reader needs to be told, beyond those that
+// `inherited` gives: it adds the others itself, both in the host's way and in that of readers whose
+// default stops follow the last stop at the next multiple of the interval.
+StopList NeededStops(const HostParaFormat& format, std::span<const HostTab> own,
+                     std::span<const HostTab> inherited, const TabCompletion& completion) {
+  // The completion changes only the stops.
+  HostParaFormat completed = format;
   for (size_t count = 0; count < own.size(); ++count) {
     const StopList kept = Keep(own, inherited, count);
-    HostParaFormat completed = format;
     completed.tabs = kept.tabs;
     const size_t named = CompleteTabStops(completed, kept.count, completion);
     if (!SameStops(completed.tabs, format.tabs)) continue;
@@ -161,12 +168,13 @@ class PropertyWriter {
   }
 
   void WriteTabs(const std::optional<StoryPlace>& place, TabStopMemory* memory) const {
+    const std::span<const HostTab> fixed = FixedStops(m_own.tabs);
     const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
-    const StopList needed = place ? NeededStops(place->tabs, memory)
-                                  : Keep(FixedStops(m_own.tabs), inherited, kHostTabCount);
+    const StopList needed = place ? NeededStops(fixed, inherited, place->tabs, memory)
+                                  : Keep(fixed, inherited, kHostTabCount);
     const std::span<const HostTab> own = needed.Stops();
-    const std::optional<int32_t> rightEdge =
-        RightEdgeStop(m_own.tabs, place ? std::optional(place->textWidth) : std::nullopt);
+    const std::optional<int32_t> rightEdge = RightEdgeStop(
+        m_own.tabs, fixed.size(), place ? std::optional(place->textWidth) : std::nullopt);
     if (!rightEdge && std::ranges::equal(own, inherited)) return;
 
     const XmlElementNode tabs = m_pPr.AddChildElement(w::tabs);
@@ -211,11 +219,11 @@ class PropertyWriter {
   }
 
  private:
-  StopList NeededStops(const TabCompletion& completion, TabStopMemory* memory) const {
-    const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
-    if (!memory) return zq::NeededStops(m_own, inherited, completion);
+  StopList NeededStops(std::span<const HostTab> own, std::span<const HostTab> inherited,
+                       const TabCompletion& completion, TabStopMemory* memory) const {
+    if (!memory) return zq::NeededStops(m_own, own, inherited, completion);
     if (const StopList* known = memory->Find(m_own, *m_inherited, completion)) return *known;
-    const StopList needed = zq::NeededStops(m_own, inherited, completion);
+    const StopList needed = zq::NeededStops(m_own, own, inherited, completion);
     memory->Remember(m_own, *m_inherited, completion, needed);
     return needed;
   }
