@@ -14,10 +14,22 @@ namespace zq {
 template <class Enum>
 struct ValueList;
 
+// Up to this many texts, comparing the text with each in turn costs less than a binary search:
+// most comparisons end at the lengths.
+inline constexpr size_t kLinearSearchLimit = 8;
+
 template <class Enum>
 std::optional<Enum> FindValue(std::u16string_view text) {
-  const std::optional<size_t> index = FindNameIndex(text, ValueList<Enum>::kTexts);
-  return index ? std::optional(static_cast<Enum>(*index)) : std::nullopt;
+  constexpr const auto& kTexts = ValueList<Enum>::kTexts;
+  if constexpr (kTexts.size() <= kLinearSearchLimit) {
+    for (size_t index = 0; index < kTexts.size(); ++index) {
+      if (kTexts[index] == text) return static_cast<Enum>(index);
+    }
+    return std::nullopt;
+  } else {
+    const std::optional<size_t> index = FindNameIndex(text, kTexts);
+    return index ? std::optional(static_cast<Enum>(*index)) : std::nullopt;
+  }
 }
 
 template <class Enum>
