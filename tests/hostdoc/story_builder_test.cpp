@@ -86,11 +86,12 @@ TEST_F(StoryBuilder, KeepsTheFirstEntryOfEachMark) {
 }
 
 TEST_F(StoryBuilder, RefusesToDivideAParagraph) {
-  Paragraphs(2, 5);
-  for (const TextRange range : {TextRange{2, 5}, {1, 4}, {1, 7}, {6, 11}}) {
-    EXPECT_EQ(ErrorOf([&] { story.DeleteRange(range); }), FilterError::Internal);
-    EXPECT_EQ(ErrorOf([&] { story.MoveRanges(std::vector<TextRange>{range}, 1); }),
-              FilterError::Internal);
+  Paragraphs(3, 5);
+  const std::vector<std::vector<TextRange>> cases = {
+      {{2, 5}}, {{1, 4}}, {{1, 7}}, {{11, 16}}, {{1, 5}, {6, 9}}, {{1, 5}, {12, 15}}};
+  for (const std::vector<TextRange>& ranges : cases) {
+    EXPECT_EQ(ErrorOf([&] { story.DeleteRanges(ranges); }), FilterError::Internal);
+    EXPECT_EQ(ErrorOf([&] { story.MoveRanges(ranges, 1); }), FilterError::Internal);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,9 +26,16 @@ class Arrangement {
 
   Position Start() const { return m_start; }
   std::span<const Segment> Segments() const { return m_segments; }
+  // Whether the stretches keep their order and move only towards the start, as when text is
+  // deleted. The lists can then be closed up where they stand.
+  bool ClosesUp() const { return m_closesUp; }
 
   void Add(TextRange source) {
     if (source.Empty()) return;
+    if (source.first < m_next ||
+        (!m_segments.empty() && source.first <= m_segments.back().source.last)) {
+      m_closesUp = false;
+    }
     if (!m_segments.empty() && m_segments.back().source.last + 1 == source.first) {
       m_segments.back().source.last = source.last;
     } else {
@@ -51,23 +59,49 @@ class Arrangement {
   Position m_start = 0;
   Position m_next = 0;
   std::vector<Segment> m_segments;
+  bool m_closesUp = true;
 };
 
-// Text that no paragraph has closed over yet may be divided anywhere.
-void RequireParagraphStart(const StoryContent& story, Position position) {
+// Text that no paragraph has closed over yet may be divided anywhere. `rest` holds the paragraphs
+// that end at `position` or later.
+void RequireParagraphStart(const StoryContent& story, Position position,
+                           std::span<const ParagraphRec> rest) {
   Require(position >= 1 && position <= story.Length() + 1, FilterError::Internal);
-  const std::span<const ParagraphRec> rest = story.ParagraphsFrom(position);
   Require(rest.empty() || rest.front().range.first == position, FilterError::Internal);
 }
 
-void RequireWholeParagraphs(const StoryContent& story, std::span<const TextRange> ranges) {
-  for (const TextRange range : ranges) {
-    RequireParagraphStart(story, range.first);
-    RequireParagraphStart(story, range.last + 1);
+void RequireParagraphStart(const StoryContent& story, Position position) {
+  RequireParagraphStart(story, position, story.ParagraphsFrom(position));
+}
+
+// In sorted ranges the ends only grow, so one walk over the paragraphs finds those of all of them.
+// Ranges out of order are refused when the text is arranged.
+void RequireWholeParagraphs(const StoryContent& story, std::span<const TextRange> sorted) {
+  std::span<const ParagraphRec> rest = story.ParagraphsFrom(sorted.front().first);
+  const auto requireStart = [&](Position position) {
+    while (!rest.empty() && rest.front().range.last < position) rest = rest.subspan(1);
+    RequireParagraphStart(story, position, rest);
+  };
+  for (const TextRange range : sorted) {
+    requireStart(range.first);
+    requireStart(range.last + 1);
   }
 }
 
+void CloseUpText(std::u16string& text, const Arrangement& arrangement) {
+  size_t kept = arrangement.Start() - 1;
+  for (const Segment& segment : arrangement.Segments()) {
+    const size_t from = segment.source.first - 1;
+    Require(from <= text.size(), FilterError::Internal);
+    const size_t length = std::min<size_t>(segment.source.Length(), text.size() - from);
+    std::char_traits<char16_t>::move(text.data() + kept, text.data() + from, length);
+    kept += length;
+  }
+  text.resize(kept);
+}
+
 void ArrangeText(std::u16string& text, const Arrangement& arrangement) {
+  if (arrangement.ClosesUp()) return CloseUpText(text, arrangement);
   const std::u16string old = text.substr(arrangement.Start() - 1);
   text.resize(arrangement.Start() - 1);
   for (const Segment& segment : arrangement.Segments()) {
@@ -91,9 +125,26 @@ auto FirstFrom(std::vector<Record>& records, Position position) {
                               [&](const Record& record) { return PositionOf(record) < position; });
 }
 
+// Each record that stays moves forward to the next free place, or keeps its own.
+template <class Record>
+void CloseUpRecords(std::vector<Record>& records, const Arrangement& arrangement) {
+  auto kept = FirstFrom(records, arrangement.Start());
+  auto next = kept;
+  for (const Segment& segment : arrangement.Segments()) {
+    while (next != records.end() && PositionOf(*next) < segment.source.first) ++next;
+    for (; next != records.end() && PositionOf(*next) <= segment.source.last; ++next, ++kept) {
+      const Position position = segment.Map(PositionOf(*next));
+      if (kept != next) *kept = std::move(*next);
+      Place(*kept, position);
+    }
+  }
+  records.erase(kept, records.end());
+}
+
 // A record that was moved from still tells its old position, so `old` stays searchable.
 template <class Record>
 void ArrangeRecords(std::vector<Record>& records, const Arrangement& arrangement) {
+  if (arrangement.ClosesUp()) return CloseUpRecords(records, arrangement);
   const auto tail = FirstFrom(records, arrangement.Start());
   std::vector<Record> old(std::make_move_iterator(tail), std::make_move_iterator(records.end()));
   records.erase(tail, records.end());
@@ -158,10 +209,10 @@ void DeleteText(StoryContent& story, std::span<const TextRange> ranges) {
 
 void MoveText(StoryContent& story, std::span<const TextRange> ranges, Position destination) {
   RequireParagraphStart(story, destination);
-  RequireWholeParagraphs(story, ranges);
   std::vector<TextRange> sorted(ranges.begin(), ranges.end());
   std::sort(sorted.begin(), sorted.end(),
             [](TextRange a, TextRange b) { return a.first < b.first; });
+  RequireWholeParagraphs(story, sorted);
   const Position last = sorted.back().last;
   Require(!story.ParagraphsFrom(last).empty(), FilterError::Internal);
 
