@@ -27,6 +27,13 @@ TextRange RangeOf(std::span<const CellEntry> cells) {
   return range;
 }
 
+// Grows at least twice over, so that many small tables do not copy the list each time.
+template <class Record>
+void ReserveMore(std::vector<Record>& records, size_t more) {
+  const size_t needed = records.size() + more;
+  if (needed > records.capacity()) records.reserve(std::max(needed, records.capacity() * 2));
+}
+
 }  // namespace
 
 void CStoryBuilder::Clear() { m_story = StoryContent(); }
@@ -63,6 +70,11 @@ void CStoryBuilder::AddObject(DrawObject object) { m_story.m_objects.push_back(s
 
 void CStoryBuilder::AddFrameAnchor(const FrameAnchor& anchor) {
   m_story.m_frameAnchors.push_back(anchor);
+}
+
+void CStoryBuilder::ReserveTableEntries(size_t tables, size_t cells) {
+  ReserveMore(m_story.m_tableEntries, tables);
+  ReserveMore(m_story.m_cellEntries, cells);
 }
 
 void CStoryBuilder::AddTableEntry(uint32_t columns, std::span<const CellEntry> cells) {

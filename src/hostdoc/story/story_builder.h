@@ -69,6 +69,8 @@ class CStoryBuilder {
   // One row or one group of joined rows, its cells row by row; without cells nothing is stored. The
   // entries of the tables nested in these cells come next.
   void AddTableEntry(uint32_t columns, std::span<const CellEntry> cells);
+  // Room for at least this many more, so that the cells of a large table are copied only once.
+  void ReserveTableEntries(size_t tables, size_t cells);
 
   // Each edit costs one pass over the story from the first position it touches, so many edits far
   // from the end belong in one call. Ranges consist of whole paragraphs; empty ones are ignored.

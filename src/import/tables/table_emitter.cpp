@@ -6,14 +6,41 @@
 
 namespace zq {
 
-void TableEmitter::Emit(const CTbl& table) {
+namespace {
+
+struct EntryCount {
+  size_t tables = 0;
+  size_t cells = 0;
+};
+
+// At most as many as there will be.
+void CountEntries(const CTbl& table, EntryCount& count) {
+  for (const TableRow& row : table.rows) {
+    if (!row.joinedAbove) ++count.tables;
+    count.cells += row.cells.size();
+    for (const TableCell& cell : row.cells) {
+      for (const CTbl& nested : cell.nested) CountEntries(nested, count);
+    }
+  }
+}
+
+}  // namespace
+
+void TableEmitter::Emit(const CTbl& root) {
+  EntryCount count;
+  CountEntries(root, count);
+  m_builder.ReserveTableEntries(count.tables, count.cells);
+  EmitTable(root);
+}
+
+void TableEmitter::EmitTable(const CTbl& table) {
   for (auto row = table.rows.begin(); row != table.rows.end(); ++row) {
     if (!row->joinedAbove) {
       AddEntry({row, std::find_if(row + 1, table.rows.end(),
                                   [](const TableRow& each) { return !each.joinedAbove; })});
     }
     for (const TableCell& cell : row->cells) {
-      for (const CTbl& nested : cell.nested) Emit(nested);
+      for (const CTbl& nested : cell.nested) EmitTable(nested);
     }
   }
 }

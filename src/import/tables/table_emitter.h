@@ -14,9 +14,10 @@ class TableEmitter {
   explicit TableEmitter(CStoryBuilder& builder) : m_builder(builder) {}
 
   // The tables nested in a group follow it at once.
-  void Emit(const CTbl& table);
+  void Emit(const CTbl& root);
 
  private:
+  void EmitTable(const CTbl& table);
   void AddEntry(std::span<const TableRow> group);
 
   CStoryBuilder& m_builder;
