@@ -10,6 +10,8 @@ namespace zq {
 struct CellPlace {
   Sides<bool> onTableEdge;
   Sides<bool> onBandEdge;  // left and right of its band of columns, top and bottom of that of rows
+
+  bool operator==(const CellPlace&) const = default;
 };
 
 // The border of one side: the cell's own, else that of the parts of the table that it belongs to,

@@ -62,6 +62,7 @@ class OpenTable {
   TableRow m_curRow;
   CellPropsRec m_rowCellProps;  // what every cell of the row starts from
   std::vector<CellPropsRec> m_finishedCells;
+  FinishedRow m_finishedRow;
   uint32_t m_expectedCells = 0;
   Banding m_columnBands{TableStylePart::Band1Vert, TableStylePart::Band2Vert};
 

@@ -48,9 +48,11 @@ CellAlignment HostAlignment(std::optional<CellVerticalAlignment> alignment) {
 
 }  // namespace
 
-void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source) {
+void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source, FinishedRow& above) {
   row.justification = source.props.justification;
   row.options = m_formats.RowOptions(source.props.cannotSplit, source.props.header);
+  const bool rowRepeats = above.props == source.props && above.style == source.style;
+  above.cells.resize(row.cells.size());
 
   for (size_t index = 0; index < row.cells.size(); ++index) {
     TableCell& cell = row.cells[index];
@@ -58,16 +60,31 @@ void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source) {
     const CellPlace place = PlaceOf(index, source);
     cell.request = PossibleMerges(props.request, place.onTableEdge);
 
-    CellFormat format = CellFormats::DefaultCellFormat(row);
-    SetBorders(format, cell, props, place, source);
-    SetMargins(format, props.margins);
-    SetShading(format, cell, props);
-    if (m_capabilities.Has(Capability::CellAlignment)) {
-      format.alignment = HostAlignment(props.alignment);
-    }
-    if (m_capabilities.Has(Capability::RowOptions)) format.rowHeight = source.props.height;
-    m_formats.Set(cell, format);
+    FinishedRow::Cell& upper = above.cells[index];
+    const FinishedRow::Cell current{props.cnf, props.request, place, props.givesFormat};
+    cell.format = rowRepeats && current.Repeats(upper)
+                      ? upper.format
+                      : MakeFormat(row, cell, props, place, source);
+    if (IsDark(m_formats.Of(cell).shading)) m_builder.WhiteOnDarkShading(cell.range);
+    upper = current;
+    upper.format = cell.format;
   }
+  above.props = source.props;
+  above.style = source.style;
+}
+
+uint32_t RowFinisher::MakeFormat(const TableRow& row, const TableCell& cell,
+                                 const CellPropsRec& props, CellPlace place,
+                                 const RowSource& source) {
+  CellFormat format = CellFormats::DefaultCellFormat(row);
+  SetBorders(format, cell, props, place, source);
+  SetMargins(format, props.margins);
+  SetShading(format, props);
+  if (m_capabilities.Has(Capability::CellAlignment)) {
+    format.alignment = HostAlignment(props.alignment);
+  }
+  if (m_capabilities.Has(Capability::RowOptions)) format.rowHeight = source.props.height;
+  return m_builder.InternCellFormat(format);
 }
 
 void RowFinisher::SetBorders(CellFormat& format, const TableCell& cell, const CellPropsRec& props,
@@ -85,9 +102,8 @@ void RowFinisher::SetBorders(CellFormat& format, const TableCell& cell, const Ce
   }
 }
 
-void RowFinisher::SetShading(CellFormat& format, const TableCell& cell, const CellPropsRec& props) {
+void RowFinisher::SetShading(CellFormat& format, const CellPropsRec& props) const {
   if (props.shading) format.shading = m_theme.EffectiveShadingColor(*props.shading, kNoShading);
-  if (IsDark(format.shading)) m_builder.WhiteOnDarkShading(cell.range);
 }
 
 }  // namespace zq

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "import/parts/theme.h"
 #include "import/tables/cell_borders.h"
@@ -17,6 +19,28 @@ struct RowSource {
   uint32_t columnBandSize = 0;
 };
 
+// The last row that a table finished. Rows mostly repeat the one above them: a cell that stands
+// where the cell above it stood, in a row of the same properties, and whose own markup gives no
+// format, as neither did that of the cell above, gets the same format.
+struct FinishedRow {
+  struct Cell {
+    bool Repeats(const Cell& above) const {
+      return !givesFormat && !above.givesFormat && cnf == above.cnf && request == above.request &&
+             place == above.place;
+    }
+
+    CnfMask cnf;
+    Flags<MergeRequest> request;
+    CellPlace place;
+    bool givesFormat = true;
+    uint32_t format = 0;  // before merges change it
+  };
+
+  std::optional<RowPropsRec> props;  // none before the first row
+  const TableStyle* style = nullptr;
+  std::vector<Cell> cells;
+};
+
 // Turns the properties of a row and its cells into cell formats.
 class RowFinisher {
  public:
@@ -24,12 +48,15 @@ class RowFinisher {
               CellFormats& formats)
       : m_capabilities(capabilities), m_theme(theme), m_builder(builder), m_formats(formats) {}
 
-  void ResolveFormats(TableRow& row, const RowSource& source);
+  // `above` is the row that the table finished before, and becomes this one.
+  void ResolveFormats(TableRow& row, const RowSource& source, FinishedRow& above);
 
  private:
+  uint32_t MakeFormat(const TableRow& row, const TableCell& cell, const CellPropsRec& props,
+                      CellPlace place, const RowSource& source);
   void SetBorders(CellFormat& format, const TableCell& cell, const CellPropsRec& props,
                   CellPlace place, const RowSource& source) const;
-  void SetShading(CellFormat& format, const TableCell& cell, const CellPropsRec& props);
+  void SetShading(CellFormat& format, const CellPropsRec& props) const;
 
   Capabilities m_capabilities;
   const Theme& m_theme;

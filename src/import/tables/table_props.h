@@ -40,6 +40,8 @@ struct SharedRowProps {
   BorderSet borders{kInheritedBorder};
   Sides<int32_t> margins{kStandardMargin, 0, kStandardMargin, 0};
   ShadingRec shading;
+
+  bool operator==(const SharedRowProps&) const = default;
 };
 
 struct TablePropsRec : SharedRowProps {
@@ -63,6 +65,8 @@ struct RowPropsRec : SharedRowProps {
   int16_t height = 0;  // the host knows only a least height; 0 is none
   bool cannotSplit = false;
   bool header = false;
+
+  bool operator==(const RowPropsRec&) const = default;
 };
 
 struct CellPropsRec {
@@ -81,6 +85,9 @@ struct CellPropsRec {
   std::optional<CellVerticalAlignment> alignment;
   Flags<MergeRequest> request;
   uint32_t columnInBand = 0;  // from 1; 0 outside the bands
+  // Whether the cell's own markup gave any of what its format is made of: borders, margins,
+  // shading or alignment. Without, the row, the style and the cell's place give all of it.
+  bool givesFormat = false;
 };
 
 struct TableRecords {

@@ -79,13 +79,21 @@ void TablePropsReader::OnTcPrChild() {
     case w::gridSpan: cell.gridSpan = attributes.ReadValInt().value_or(cell.gridSpan); break;
     case w::hMerge: cell.AddHorizontalMerge(ReadMergeValue()); break;
     case w::vMerge: cell.AddVerticalMerge(ReadMergeValue()); break;
-    case w::tcBorders: BeginBorders(cell.borders); break;
-    case w::shd: cell.shading = ReadShading(attributes); break;
+    case w::tcBorders:
+      cell.givesFormat = true;
+      BeginBorders(cell.borders);
+      break;
+    case w::shd:
+      cell.givesFormat = true;
+      cell.shading = ReadShading(attributes);
+      break;
     case w::tcMar:
+      cell.givesFormat = true;
       cell.margins = Records().m_rowProps.margins;
       BeginMargins(cell.margins);
       break;
     case w::vAlign:
+      cell.givesFormat = true;
       if (const auto text = attributes.ReadVal()) {
         cell.alignment = FindValue<CellVerticalAlignment>(*text);
       }

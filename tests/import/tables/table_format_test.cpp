@@ -62,6 +62,42 @@ TEST(TableFormat, RowOptionsMarginsAndShading) {
             Flags<RowOption>(RowOption::CannotSplit));
 }
 
+// Rows mostly repeat the one above them; each still takes its own place and its own differences.
+TEST(TableFormat, RepeatedRowsKeepTheirPlaceAndTheirDifferences) {
+  std::string rows;
+  for (const auto& [first, second, props] : {std::tuple{Cell("a0"), "b0", ""},
+                                             {Cell("a1"), "b1", ""},
+                                             {Cell("a2"), "b2", "<w:cantSplit/>"},
+                                             {Cell("c3", Fill("FF0000")), "b3", ""},
+                                             {Cell("a4"), "b4", ""},
+                                             {Cell("a5"), "b5", ""}}) {
+    rows += Row(first + Cell(second), props);
+  }
+  const BlockView block =
+      ImportTables(Table({900, 900}, rows,
+                         Fill("202020") + Wrap("tblBorders", Line("top", 1) + Line("bottom", 2) +
+                                                                 Line("insideH", 3))));
+  const auto format = [&](size_t row, size_t cell) -> const CellFormat& {
+    return block.Tables()[row].Cell(0, cell).format;
+  };
+  const std::pair<int, int> topAndBottom[] = {{20, 60}, {60, 60}, {60, 60},
+                                              {60, 60}, {60, 60}, {60, 40}};
+  for (size_t row = 0; row < std::size(topAndBottom); ++row) {
+    for (const size_t cell : {0, 1}) {
+      const Sides<I16>& widths = format(row, cell).borderWidths;
+      EXPECT_EQ(std::pair(int{widths.top}, int{widths.bottom}), topAndBottom[row]) << row;
+    }
+  }
+  EXPECT_TRUE(format(2, 1).rowOptions.Has(RowOption::CannotSplit));
+  EXPECT_FALSE(format(3, 1).rowOptions.Has(RowOption::CannotSplit));
+  EXPECT_EQ(format(3, 0).shading, Rgb(255, 0, 0));
+  EXPECT_EQ(format(4, 0).shading, Rgb(32, 32, 32));
+  for (const auto* text : {u"a0", u"a1", u"b1", u"b2", u"b3", u"a4", u"b5"}) {
+    EXPECT_EQ(block.RunWith(text).record.color, kWhite) << ToUtf8(text);
+  }
+  EXPECT_EQ(block.RunWith(u"c3").record.color, kAutoColor);
+}
+
 TEST(TableStyle, BandsAndCornersFollowTheLook) {
   // Each part has a fill whose red is a letter.
   std::string parts;
