@@ -7,6 +7,13 @@ namespace {
 
 bool StartsEarlier(TextRange a, TextRange b) { return a.first < b.first; }
 
+// Most tables keep their text in order, and then there is nothing to sort.
+template <class Range, class Less>
+void SortUnlessSorted(Range& range, Less less) {
+  if (!std::is_sorted(range.begin(), range.end(), less))
+    std::sort(range.begin(), range.end(), less);
+}
+
 // The parts of `whole` that none of the sorted `ranges` covers.
 std::vector<TextRange> Complement(std::span<const TextRange> ranges, TextRange whole) {
   std::vector<TextRange> gaps;
@@ -27,8 +34,9 @@ class NewPositions {
       m_stretches.push_back({range, destination});
       destination += range.Length();
     }
-    std::sort(m_stretches.begin(), m_stretches.end(),
-              [](const Stretch& a, const Stretch& b) { return StartsEarlier(a.old, b.old); });
+    SortUnlessSorted(m_stretches, [](const Stretch& a, const Stretch& b) {
+      return StartsEarlier(a.old, b.old);
+    });
   }
 
   // For a character that is in no range, the place of the last one before it that is.
@@ -59,7 +67,7 @@ void TableText::FollowCells(CTbl& root) {
   PlaceTable(root);
 
   std::vector<TextRange> sorted = m_kept;
-  std::sort(sorted.begin(), sorted.end(), StartsEarlier);
+  SortUnlessSorted(sorted, StartsEarlier);
   m_story.builder.DeleteRanges(Complement(sorted, whole));
   if (sorted == m_kept) return;
 
