@@ -11,16 +11,25 @@ namespace zq {
 
 void JoinedGroup::Begin(const TableRow& row) {
   m_cellCount = row.cells.size();
-  m_rows.clear();
-  JoinedRow& first = m_rows.emplace_back();
+  m_rowCount = 0;
+  JoinedRow& first = NextRow();
   first.columns.resize(m_cellCount);
   std::iota(first.columns.begin(), first.columns.end(), size_t{0});
   first.columnCount = m_cellCount;
+  ++m_rowCount;
+}
+
+JoinedGroup::JoinedRow& JoinedGroup::NextRow() {
+  if (m_rowCount == m_rows.size()) m_rows.emplace_back();
+  JoinedRow& next = m_rows[m_rowCount];
+  next.columns.clear();
+  next.columnCount = 0;
+  next.paddings.clear();
+  return next;
 }
 
 bool JoinedGroup::Join(const TableRow& row, std::span<const MergeLink> links) {
-  JoinedRow joining;
-  joining.columns.reserve(row.cells.size());
+  JoinedRow& joining = NextRow();
   MergeLink done;
   for (const MergeLink& link : links) {
     const bool isFirst = &link == links.data();
@@ -29,21 +38,21 @@ bool JoinedGroup::Join(const TableRow& row, std::span<const MergeLink> links) {
     Align(link.upper, link.lower, Divided::Last, joining);
     done = link;
   }
-  Align({done.upper.end, m_rows.back().columns.size()}, {done.lower.end, row.cells.size()},
+  Align({done.upper.end, LastRow().columns.size()}, {done.lower.end, row.cells.size()},
         Divided::First, joining);
 
   const size_t cellCount = m_cellCount + row.cells.size();
-  if ((m_rows.size() + 1) * joining.columnCount > cellCount * limits::kMaxJoinedCellGrowth) {
+  if ((m_rowCount + 1) * joining.columnCount > cellCount * limits::kMaxJoinedCellGrowth) {
     return false;
   }
   m_cellCount = cellCount;
-  m_rows.push_back(std::move(joining));
+  ++m_rowCount;
   return true;
 }
 
 // Gives a stretch of the row above and one of the row that is joining the same columns.
 void JoinedGroup::Align(CellSpan upper, CellSpan lower, Divided divided, JoinedRow& joining) const {
-  const JoinedRow& above = m_rows.back();
+  const JoinedRow& above = LastRow();
   const size_t start = joining.columnCount;
   const size_t upperColumns = above.ColumnOf(upper.end) - above.ColumnOf(upper.first);
   const size_t columns = std::max(upperColumns, lower.Count());
@@ -61,13 +70,14 @@ void JoinedGroup::Align(CellSpan upper, CellSpan lower, Divided divided, JoinedR
 
 void JoinedGroup::InsertFillerCells(std::span<TableRow> rows) {
   if (rows.size() < 2) return;
-  Require(rows.size() == m_rows.size(), FilterError::Internal);
-  const size_t columnCount = m_rows.back().columnCount;
+  Require(rows.size() == m_rowCount, FilterError::Internal);
+  const size_t columnCount = LastRow().columnCount;
 
   // Each row that joined numbered the columns anew, with those that it gave the rows above among
   // them. So from the last row up, the columns that a row gave are taken out of the numbering
   // before the row above it is filled.
-  std::vector<size_t> finalColumn(columnCount);
+  std::vector<size_t>& finalColumn = m_finalColumns;
+  finalColumn.resize(columnCount);
   std::iota(finalColumn.begin(), finalColumn.end(), size_t{0});
   for (size_t index = rows.size(); index-- > 0;) {
     JoinedRow& joined = m_rows[index];

@@ -70,14 +70,19 @@ class JoinedGroup {
   // Which cell of a stretch the fillers divide.
   enum class Divided { First, Last };
 
+  // The rows after the group's keep the room that they had in earlier groups.
+  JoinedRow& NextRow();
+  const JoinedRow& LastRow() const { return m_rows[m_rowCount - 1]; }
   void Align(CellSpan upper, CellSpan lower, Divided divided, JoinedRow& joining) const;
   void FillRow(TableRow& row, std::span<const size_t> columns, size_t columnCount);
   void SplitRowCells(TableRow& row, size_t fillers);
   void AlignContinuations(TableRow& row, const TableRow& above);
 
   CellFormats& m_formats;
-  std::vector<JoinedRow> m_rows;
+  std::vector<JoinedRow> m_rows;  // those of the group first
+  size_t m_rowCount = 0;
   size_t m_cellCount = 0;
+  std::vector<size_t> m_finalColumns;  // kept for its room
 };
 
 }  // namespace zq
