@@ -28,14 +28,17 @@ class NamespaceScope {
     Binding& binding = IsShort(prefix) ? m_short[ShortIndex(prefix)] : m_long[LongKey(prefix)];
     m_hidden.push_back({&binding, binding, depth});
     binding = space;
+    m_innermost = depth;
     ++m_generation;
   }
 
   void Leave(size_t depth) {
+    if (depth != m_innermost) return;  // as for nearly every element, which declares nothing
     for (; !m_hidden.empty() && m_hidden.back().depth == depth; m_hidden.pop_back()) {
       *m_hidden.back().binding = m_hidden.back().value;
       ++m_generation;
     }
+    m_innermost = m_hidden.empty() ? kNoDepth : m_hidden.back().depth;
   }
 
   // Changes whenever a prefix may come to stand for another namespace, so that a prefix resolved
@@ -84,7 +87,11 @@ class NamespaceScope {
   std::array<Binding, kFirstNonAscii> m_short{};
   std::map<std::u16string, Binding> m_long = {{u"xml", Namespace::Xml},
                                               {u"xmlns", Namespace::Xmlns}};
+  // No element is at this depth.
+  static constexpr size_t kNoDepth = 0;
+
   std::vector<HiddenBinding> m_hidden;
+  size_t m_innermost = kNoDepth;  // of the last declaration that holds
   uint64_t m_generation = 0;
 };
 

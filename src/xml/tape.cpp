@@ -50,22 +50,35 @@ void TapeWriter::Append(std::string_view validUtf8) {
   m_size = Widen(validUtf8, Room(validUtf8.size())) - m_units.get();
 }
 
-// Most values are a few plain characters, widened here in the same pass that finds their end.
-void TapeWriter::AppendTerminated(const char* validUtf8) {
+// Most values are a few plain characters, widened here in the same pass that finds their end. The
+// head is written once the length is known.
+void TapeWriter::AppendAttribute(RecordHead head, const char* validUtf8) {
   constexpr size_t kShortValue = 16;
-  char16_t* const out = Room(kShortValue);
+  const size_t place = m_size;
+  char16_t* const out = Room(kRecordHeadUnits + kShortValue) + kRecordHeadUnits;
   size_t at = 0;
   for (; at < kShortValue; ++at) {
     const auto byte = static_cast<uint8_t>(validUtf8[at]);
-    if (byte == 0) {
-      m_size += at;
-      return;
-    }
-    if (byte >= kFirstNonAscii) break;
+    if (byte == 0 || byte >= kFirstNonAscii) break;
     out[at] = byte;
   }
-  m_size += at;
-  Append(std::string_view(validUtf8 + at));
+  m_size = place + kRecordHeadUnits + at;
+  if (validUtf8[at] != 0) Append(std::string_view(validUtf8 + at));
+  WriteHead(place, head);
+}
+
+void TapeWriter::AppendAttribute(RecordHead head, std::u16string_view value) {
+  const size_t place = m_size;
+  Room(kRecordHeadUnits);
+  m_size += kRecordHeadUnits;
+  Append(value);
+  WriteHead(place, head);
+}
+
+void TapeWriter::WriteHead(size_t place, RecordHead head) {
+  head.length = static_cast<uint32_t>(m_size - place - kRecordHeadUnits);
+  std::memcpy(&m_units[place], &head, sizeof head);
+  m_oddByte = false;
 }
 
 void TapeWriter::AppendBytes(std::string_view bytes) {

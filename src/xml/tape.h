@@ -75,10 +75,13 @@ class TapeWriter {
                 sizeof length);
   }
 
-  // Widened, for an attribute.
+  // An attribute's record, its value widened: one that ends with a NUL, or one of UTF-16.
+  void AppendAttribute(RecordHead head, const char* validUtf8);
+  void AppendAttribute(RecordHead head, std::u16string_view value);
+
+  // Widened.
   void Append(std::string_view validUtf8);
   void Append(std::u16string_view text);
-  void AppendTerminated(const char* validUtf8);  // up to a NUL
 
   // As they are, for a text, which is closed by CloseText.
   void AppendBytes(std::string_view bytes);
@@ -94,6 +97,9 @@ class TapeWriter {
   }
 
   void Grow(size_t units);
+
+  // Of a record whose content ends here.
+  void WriteHead(size_t place, RecordHead head);
 
   std::unique_ptr<char16_t[]> m_units;
   size_t m_size = 0;

@@ -152,9 +152,6 @@ std::string_view ValueOf(const TerminatedAttribute& attribute) { return attribut
 std::optional<std::string_view> DeclaredPrefixOf(const TerminatedAttribute& attribute) {
   return DeclaredPrefix(attribute.name);
 }
-void AppendValue(const TerminatedAttribute& attribute, TapeWriter& tape) {
-  tape.AppendTerminated(attribute.value);
-}
 
 template <class Char>
 const Char* KeyOf(const RawAttribute<Char>& attribute) {
@@ -171,10 +168,6 @@ Text<Char> ValueOf(const RawAttribute<Char>& attribute) {
 template <class Char>
 std::optional<Text<Char>> DeclaredPrefixOf(const RawAttribute<Char>& attribute) {
   return DeclaredPrefix(attribute.name);
-}
-template <class Char>
-void AppendValue(const RawAttribute<Char>& attribute, TapeWriter& tape) {
-  tape.Append(attribute.value);
 }
 
 template <class Name>
@@ -252,9 +245,7 @@ class Tokenizer final : public XmlSink {
     }
     if (id == Attribute::Unknown || id == Attribute::xmlns) return;
 
-    const size_t place = m_tape.Open(MakeHead(RecordKind::Attribute, space, id));
-    AppendValue(attribute, m_tape);
-    m_tape.Close(place);
+    m_tape.AppendAttribute(MakeHead(RecordKind::Attribute, space, id), attribute.value);
   }
 
   // The text of an element that was left out goes to the innermost kept one around it, in its place

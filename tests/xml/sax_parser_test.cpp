@@ -197,6 +197,7 @@ TEST(XmlEvents, RefusesWhatIsIllFormedOrDangerous) {
   for (const std::string& xml : std::vector<std::string>{
            "", "<a>", "<a/><b/>", "<a>\xFF</a>", "<x:a/>", "<a x:b=''/>",
            "<a><b xmlns:x='u'/><x:c/></a>", "<a><x:c xmlns:x='u'/><x:c/></a>",
+           "<a><b xmlns:x='u'><c xmlns:y='u'/></b><x:d/></a>",
            "<a><b xmlns:x='u' x:c=''/><b x:c=''/></a>", "<!DOCTYPE a><a/>",
            "<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///x'>]><a>&e;</a>",
            "<?xml version='1.0' encoding='none'?><a/>", nested(limits::kMaxElementDepth + 1),
