@@ -106,6 +106,45 @@ TEST(CharFormat, AParagraphsShadingGoesToItsRunsAndItsRunPropertiesToItsMark) {
   EXPECT_EQ(view.RunWith(u"\n").font.weight, 700);
 }
 
+// Formats that come back after others, in more of them than a paragraph usually has, and again in
+// a header, whose runs have fonts of their own.
+TEST(CharFormat, RunsThatTakeTurnsAmongFormatsKeepTheirOwn) {
+  struct Format {
+    const char* properties;
+    std::array<int, 4> font;  // height, weight, italic, underline
+  };
+  const Format formats[] = {
+      {"", {-200, 400, 0, 0}},
+      {"<w:b/>", {-200, 700, 0, 0}},
+      {"<w:i/>", {-200, 400, 1, 0}},
+      {"<w:sz w:val='28'/>", {-280, 400, 0, 0}},
+      {"<w:u w:val='single'/>", {-200, 400, 0, 1}},
+      {"<w:b/><w:i/>", {-200, 700, 1, 0}},
+  };
+  const size_t turns[] = {0, 1, 0, 2, 0, 1, 3, 4, 5, 0, 2, 1, 5, 3};
+  std::string main;
+  for (size_t at = 0; at < std::size(turns); ++at) {
+    main += RunXml(std::string(1, static_cast<char>('a' + at)), formats[turns[at]].properties);
+  }
+  const std::string header = RunXml("x", formats[5].properties) + RunXml("y");
+  const BlockView block = Import(
+      DocxBuilder("<w:p>" + main +
+                  "</w:p><w:sectPr><w:headerReference w:type='default' r:id='h'/></w:sectPr>")
+          .Header("h", "<w:p>" + header + "</w:p>"));
+
+  const auto fontOf = [](const RunView& run) {
+    return std::array<int, 4>{run.font.height, run.font.weight, run.font.italic,
+                              run.font.underline.ToBits()};
+  };
+  for (size_t at = 0; at < std::size(turns); ++at) {
+    const std::u16string text(1, static_cast<char16_t>(u'a' + at));
+    EXPECT_EQ(fontOf(block.RunWith(text)), formats[turns[at]].font) << at;
+  }
+  const StoryView story = block.SectionStory(1, HeaderSlot::Header).value();
+  EXPECT_EQ(fontOf(story.RunWith(u"x")), formats[5].font);
+  EXPECT_EQ(fontOf(story.RunWith(u"y")), formats[0].font);
+}
+
 TEST(CharFormat, CapitalsAreWrittenAsSuchAndEqualRunsJoin) {
   EXPECT_THAT(Fonts(RunsOf(RunXml("Aéя", "<w:caps/>") + RunXml("b"))),
               ElementsAre("AÉЯb:Times New Roman:0"));

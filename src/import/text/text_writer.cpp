@@ -140,19 +140,23 @@ void TextWriter::CloseRun() {
   m_story.builder.AddCharRun(attributes);
 }
 
-// A paragraph's mark mostly has the properties of its last words, and their format is not made
-// again. Equal bytes mean equal properties, and padding that differs only costs a new format; a
-// whole comparison would cost about as much as the format. The font belongs to the builder's
-// contents, which lose their runs whenever they lose their fonts.
+// Equal bytes mean equal properties, and padding that differs only costs a new format; a whole
+// comparison would cost about as much as the format.
+bool TextWriter::RunProbe::operator==(const RunSource& source) const {
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough, as said above
+  return paragraphStyle == source.paragraphStyle && slot == source.slot &&
+         std::memcmp(&props, &source.props, sizeof props) == 0;
+}
+
+// A paragraph's mark mostly has the properties of its last words, and its words take turns among
+// a few formats, which are not made again. The fonts belong to the builder's contents, which lose
+// their runs whenever they lose their fonts.
 RunAttributes TextWriter::FormatOfRun() {
+  if (m_story.builder.RunCount() == 0) m_recentRuns.Clear();
   const RunProps& props = m_format.m_runProps;
   const uint32_t paragraphStyle = m_format.m_paraProps.style;
-  RecentRun& recent = m_recentRun;
-  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough, as said above
-  const bool sameProps = std::memcmp(&recent.props, &props, sizeof props) == 0;
-  if (recent.attributes && m_story.builder.RunCount() != 0 && recent.slot == m_slot &&
-      recent.paragraphStyle == paragraphStyle && sameProps) {
-    return *recent.attributes;
+  if (const RunAttributes* known = m_recentRuns.Find(RunProbe{props, m_slot, paragraphStyle})) {
+    return *known;
   }
 
   const HostCharFormat format = MakeCharFormat(props, m_slot, m_fonts, m_theme, Contrast::Ensure);
@@ -164,8 +168,7 @@ RunAttributes TextWriter::FormatOfRun() {
       .background = format.background,
       .mark = {},
   };
-  recent = {props, m_slot, paragraphStyle, attributes};
-  return attributes;
+  return m_recentRuns.Add({props, m_slot, paragraphStyle}, attributes);
 }
 
 }  // namespace zq

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "frame/recent_results.h"
 #include "import/current_format.h"
 #include "import/fields/field_stack.h"
 #include "import/parts/font_slots.h"
@@ -65,14 +66,23 @@ class TextWriter {
   FontSlot m_slot;
   std::u16string m_capitals;  // kept for its capacity
 
-  // The last run's format, and what it was made of.
-  struct RecentRun {
+  // What a run's format is made of.
+  struct RunSource {
     RunProps props;
     FontSlot slot;
     uint32_t paragraphStyle = 0;
-    std::optional<RunAttributes> attributes;
   };
-  RecentRun m_recentRun;
+  // Looks at the properties in place, without copying them.
+  struct RunProbe {
+    const RunProps& props;
+    const FontSlot& slot;
+    uint32_t paragraphStyle = 0;
+
+    bool operator==(const RunSource& source) const;
+  };
+  // Enough for plain, bold and italic words and a heading's.
+  static constexpr size_t kRecentRunFormats = 4;
+  RecentResults<RunSource, RunAttributes, kRecentRunFormats> m_recentRuns;
 };
 
 }  // namespace zq
