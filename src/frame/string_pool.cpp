@@ -7,11 +7,12 @@ namespace zq {
 
 uint32_t StringPool::Intern(std::u16string_view text) {
   if (text.empty()) return 0;
-  if (const auto known = m_ids.find(text); known != m_ids.end()) return known->second;
+  const Key key{text, TextHash{}(text)};
+  if (const auto known = m_ids.find(key); known != m_ids.end()) return known->second;
 
   const auto id = Narrow<uint32_t>(m_strings.size() + 1);
   const std::u16string_view stored = m_texts.Store(text);
-  m_ids.emplace(stored, id);
+  m_ids.emplace(Key{stored, key.hash}, id);
   m_strings.push_back(stored);
   m_byteTotal += StringBytes(text);
   return id;

@@ -30,7 +30,18 @@ class StringPool {
   size_t ByteTotal() const { return m_byteTotal; }
 
  private:
-  std::unordered_map<std::u16string_view, uint32_t, TextHash> m_ids;  // views into m_texts
+  // A key keeps its hash, so that a new string is hashed once, not again when it is added.
+  struct Key {
+    std::u16string_view text;  // in m_texts
+    size_t hash = 0;
+
+    bool operator==(const Key& other) const { return text == other.text; }
+  };
+  struct KeyHash {
+    size_t operator()(const Key& key) const { return key.hash; }
+  };
+
+  std::unordered_map<Key, uint32_t, KeyHash> m_ids;
   std::vector<std::u16string_view> m_strings;
   TextBlocks m_texts;
   size_t m_byteTotal = 0;
