@@ -53,6 +53,7 @@ class PackageReader {
   const Part* FindPart(std::u16string_view name) const { return m_package.FindPart(name); }
 
   uint64_t UnpackedSize() const { return m_package.UnpackedSize(); }
+  size_t PartCount() const { return m_package.Parts().size(); }
 
   std::optional<ContentType> ContentTypeOf(std::u16string_view name) const;
 

@@ -132,7 +132,7 @@ class Inflater {
 };
 
 std::optional<Part> Part::ReadFromHeaders(const ZipCentralHeader& central, ByteSpan input,
-                                          Inflater& inflater) {
+                                          Inflater& inflater, uint32_t ordinal) {
   const auto* local = RecordAt<ZipLocalHeader>(input, central.localHeaderOffset);
   if (local == nullptr) return std::nullopt;
   const ByteSpan rest = input.subspan(central.localHeaderOffset + sizeof *local);
@@ -141,6 +141,7 @@ std::optional<Part> Part::ReadFromHeaders(const ZipCentralHeader& central, ByteS
   Part part;
   part.m_name = {reinterpret_cast<const char*>(rest.data()), local->info.nameLength};
   part.m_inflater = &inflater;
+  part.m_ordinal = ordinal;
   part.m_method = central.info.method;
   part.m_size = central.info.size;
   part.m_crc = local->info.flags.Has(ZipFlag::DataDescriptor) ? central.info.crc : local->info.crc;
@@ -184,7 +185,8 @@ bool ZipPackage::Open(ByteSpan bytes) {
   m_parts.reserve(headers->size());
   uint64_t stored = 0;
   for (const ZipCentralHeader* header : *headers) {
-    const std::optional<Part> part = Part::ReadFromHeaders(*header, bytes, *m_inflater);
+    const auto ordinal = static_cast<uint32_t>(m_parts.size());  // no more than the headers
+    const std::optional<Part> part = Part::ReadFromHeaders(*header, bytes, *m_inflater, ordinal);
     if (!part) continue;
     stored += part->StoredSize();
     if (stored > bytes.size() * limits::kMaxEntryOverlap) return false;

@@ -21,7 +21,10 @@ class Part {
   // Nothing when the local header or its name does not lie within `input`. The part unpacks with
   // `inflater`, which must outlive it.
   static std::optional<Part> ReadFromHeaders(const ZipCentralHeader& central, ByteSpan input,
-                                             Inflater& inflater);
+                                             Inflater& inflater, uint32_t ordinal);
+
+  // Its place among the parts of its package, from 0, for tables that hold something of each.
+  uint32_t Ordinal() const { return m_ordinal; }
 
   // UTF-8, as stored.
   std::string_view GetName() const { return m_name; }
@@ -42,6 +45,7 @@ class Part {
 
   std::string_view m_name;
   Inflater* m_inflater = nullptr;
+  uint32_t m_ordinal = 0;
   std::optional<ByteSpan> m_packed;  // nothing for an unreadable entry
   ZipMethod m_method = ZipMethod::Stored;
   uint32_t m_size = 0;

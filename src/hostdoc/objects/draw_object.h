@@ -33,7 +33,8 @@ struct DrawObject {
   std::u16string m_linkName;
   std::u16string m_partPath;
   ImageFormat m_format = ImageFormat::Other;
-  uint32_t m_dataSize = 0;  // of the image part
+  uint32_t m_dataSize = 0;    // of the image part
+  uint32_t m_partNumber = 0;  // whose bytes the source has for it, from 1; 0: none
 
   uint32_t m_oleIndex = 0;  // of the embedded object that the picture shows, from 1; 0: none
 };

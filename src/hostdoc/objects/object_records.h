@@ -18,7 +18,7 @@ namespace zq {
 // Where the bytes of pictures and embedded objects come from.
 class ObjectSource {
  public:
-  // The bytes of the part `m_partPath`, shared with whoever holds them; nothing when there is no
+  // The bytes of the part `m_partNumber`, shared with whoever holds them; nothing when there is no
   // such part. A part that cannot be read fails the call.
   virtual std::optional<SharedBuffer> ReadPicture(const DrawObject& object) = 0;
 

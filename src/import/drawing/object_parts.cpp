@@ -61,7 +61,17 @@ std::optional<SharedBuffer> Unpack(const Part& part) {
 
 }  // namespace
 
-const SharedBuffer* ObjectParts::Read(const Part& part) { return Read(part, m_parts[&part]); }
+const SharedBuffer* ObjectParts::Read(const Part& part) { return Read(part, StateOf(part)); }
+
+uint32_t ObjectParts::NumberOf(const Part& part) {
+  if (m_partNumbers.empty()) m_partNumbers.resize(m_package.PartCount());
+  uint32_t& number = m_partNumbers.at(part.Ordinal());
+  if (number == 0) {
+    m_parts.emplace_back().part = &part;
+    number = Narrow<uint32_t>(m_parts.size());
+  }
+  return number;
+}
 
 const SharedBuffer* ObjectParts::Read(const Part& part, PartState& state) {
   ++state.reads;
@@ -84,11 +94,10 @@ uint32_t ObjectParts::AddOleObject(const Part& storage) {
 
 // Each use beyond the first is charged here, before the chunk that holds it makes its copy.
 std::optional<SharedBuffer> ObjectParts::ReadPicture(const DrawObject& object) {
-  const Part* part = m_package.FindPart(object.m_partPath);
-  if (!part) return std::nullopt;
-  PartState& state = m_parts[part];
+  if (object.m_partNumber == 0) return std::nullopt;
+  PartState& state = m_parts.at(object.m_partNumber - 1);
   if (std::exchange(state.written, true)) m_budget.Charge(object.m_dataSize);
-  const SharedBuffer* picture = Read(*part, state);
+  const SharedBuffer* picture = Read(*state.part, state);
   Require(picture != nullptr, FilterError::ReadFailed);
   SharedBuffer shared;
   shared.Share(*picture);
@@ -112,7 +121,7 @@ std::optional<ByteVector> ObjectParts::ImportOleObject(const DrawObject& object)
 const ObjectParts::Preview* ObjectParts::PreviewOf(const DrawObject& object) {
   const Part* part = m_package.FindPart(object.m_partPath);
   if (!part) return nullptr;
-  PartState& state = m_parts[part];
+  PartState& state = StateOf(*part);
   if (!std::exchange(state.converted, true)) {
     // Kept for the whole import, the preview is worth making only if an object can hold a copy.
     const SharedBuffer* picture = Read(*part, state);

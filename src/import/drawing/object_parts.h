@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/shared_buffer.h"
@@ -23,6 +22,9 @@ class ObjectParts final : public ObjectSource {
   // Valid until the next call, unless shared; nothing when the part is damaged.
   const SharedBuffer* Read(const Part& part);
 
+  // The m_partNumber of a picture whose bytes are in this part.
+  uint32_t NumberOf(const Part& part);
+
   // Gives the m_oleIndex of an object that is embedded in this part.
   uint32_t AddOleObject(const Part& storage);
 
@@ -37,6 +39,7 @@ class ObjectParts final : public ObjectSource {
 
  private:
   struct PartState {
+    const Part* part = nullptr;
     uint32_t reads = 0;
     std::optional<SharedBuffer> kept;  // from the second read on
     bool written = false;
@@ -44,12 +47,16 @@ class ObjectParts final : public ObjectSource {
     std::optional<Preview> preview;  // for every object that shows it
   };
 
+  // Valid until another part is numbered.
+  PartState& StateOf(const Part& part) { return m_parts[NumberOf(part) - 1]; }
   const SharedBuffer* Read(const Part& part, PartState& state);
   const Preview* PreviewOf(const DrawObject& object);
 
   const PackageReader& m_package;
   ObjectBudget& m_budget;
-  std::unordered_map<const Part*, PartState> m_parts;
+  // A picture is known by its number, so that writing its record looks up nothing.
+  std::vector<PartState> m_parts;
+  std::vector<uint32_t> m_partNumbers;  // by the parts' ordinals; 0: none yet
   std::optional<SharedBuffer> m_lastRead;
   const Part* m_lastReadPart = nullptr;  // whose bytes m_lastRead holds
   std::vector<const Part*> m_oleObjects;

@@ -59,6 +59,7 @@ void PictureLoader::SetLink(std::u16string_view target, DrawObject& object) {
 void PictureLoader::LoadImagePart(DrawObject& object) {
   const Part* part = m_package.FindPart(object.m_partPath);
   object.m_dataSize = part ? Narrow<uint32_t>(ExamineImagePart(*part, object)) : 0;
+  object.m_partNumber = object.m_dataSize != 0 ? m_parts.NumberOf(*part) : 0;
   if (object.m_dataSize != 0) return object.m_linkName.clear();
   object.m_partPath.clear();
   if (object.m_linkName.empty()) MarkUnknownFormat(object);
