@@ -28,11 +28,10 @@ constexpr auto kNewLine = [] {
   return text;
 }();
 
-// A text whose storage goes on for at least kCopyRoom bytes, so that a short one is copied in one
-// step of a fixed size, which is a few instructions, where a call of memcpy would be many more.
-struct PaddedText {
-  const char* data = nullptr;
-  size_t size = 0;
+// A line break and the indentation of a depth, which is never longer than kNewLine.
+struct LineBreak {
+  explicit LineBreak(size_t depth) : size(1 + std::min(depth, kMaxIndentation)) {}
+  size_t size;
 };
 
 // The markup of a name, which takes no more than kNameRoom bytes and is stored with that much
@@ -46,7 +45,7 @@ constexpr size_t kNameRoom = 48;
 // The pieces that markup is made of: the room that each needs, and how it is put there.
 size_t RoomFor(char /*byte*/) { return 1; }
 size_t RoomFor(std::string_view text) { return text.size(); }
-size_t RoomFor(PaddedText text) { return std::max(text.size, kCopyRoom); }
+size_t RoomFor(LineBreak /*lineBreak*/) { return 1 + kMaxIndentation; }
 size_t RoomFor(NameText /*text*/) { return kNameRoom; }
 
 char* Put(char byte, char* at) {
@@ -77,13 +76,14 @@ void CopyBothEnds(std::string_view text, char* at) {
   return at + text.size();
 }
 
-[[gnu::always_inline]] inline char* Put(PaddedText text, char* at) {
-  if (text.size <= kCopyRoom) {
-    std::memcpy(at, text.data, kCopyRoom);
+// Most are no deeper than one short copy reaches.
+[[gnu::always_inline]] inline char* Put(LineBreak lineBreak, char* at) {
+  if (lineBreak.size <= kCopyRoom) {
+    std::memcpy(at, kNewLine.data(), kCopyRoom);
   } else {
-    std::memcpy(at, text.data, text.size);
+    std::memcpy(at, kNewLine.data(), lineBreak.size);
   }
-  return at + text.size;
+  return at + lineBreak.size;
 }
 
 [[gnu::always_inline]] inline char* Put(NameText text, char* at) {
@@ -94,11 +94,6 @@ void CopyBothEnds(std::string_view text, char* at) {
   return at + text.size;
 }
 
-// Before an element of the depth.
-PaddedText LineBreak(size_t depth) {
-  return {kNewLine.data(), std::min(1 + depth, 1 + kMaxIndentation)};
-}
-
 // Of an XmlSerializer::Markup, whose room is at least one more than kNameRoom.
 NameText TextOf(const auto& markup) { return {markup.text.data(), markup.size}; }
 NameText StartTagOf(const auto& markup) { return {markup.text.data(), markup.size - size_t{1}}; }
@@ -106,52 +101,62 @@ NameText EndTagOf(const auto& markup) { return {markup.text.data() + 1, markup.s
 
 }  // namespace
 
-// Gathers small pieces, so that the sink gets few and large ones.
+// Gathers small pieces, so that the sink gets few and large ones. The buffer is kept from call to
+// call, as a part may be written in thousands of calls.
+class XmlSerializer::Drain {
+ public:
+  struct Room {
+    char* at = nullptr;
+    char* end = nullptr;
+  };
+
+  Drain(const ByteSink& sink, std::vector<char>& buffer) : m_sink(sink), m_buffer(buffer) {
+    if (m_buffer.empty()) m_buffer.resize(kBufferSize);
+  }
+
+  Room Start() { return {m_buffer.data(), m_buffer.data() + m_buffer.size()}; }
+
+  // Gives the sink what is written up to `end`, and returns at least `room` bytes to write.
+  [[gnu::noinline]] Room Empty(const char* end, size_t room) {
+    Flush(end);
+    if (room > m_buffer.size()) m_buffer.resize(room);
+    return Start();
+  }
+
+  void Flush(const char* end) { m_sink(BytesOf(std::string_view(m_buffer.data(), end))); }
+
+ private:
+  const ByteSink& m_sink;
+  std::vector<char>& m_buffer;
+};
+
+// Where the pieces go. It lives only in one walk, whose functions all take it inline, so that its
+// pointers stay in registers; the drain is called only when the buffer is full.
 class XmlSerializer::Output {
  public:
-  // The buffer is kept from call to call, as a part may be written in thousands of calls.
-  Output(const ByteSink& sink, std::vector<char>& buffer) : m_sink(sink), m_buffer(buffer) {
-    if (m_buffer.empty()) m_buffer.resize(kBufferSize);
-    Rewind();
-  }
+  explicit Output(Drain& drain) : m_drain(drain), m_room(drain.Start()) {}
 
   template <class... Pieces>
   [[gnu::always_inline]] void Write(const Pieces&... pieces) {
     const size_t room = (RoomFor(pieces) + ...);
-    if (room > static_cast<size_t>(m_end - m_at)) MakeRoom(room);
-    char* at = m_at;
+    if (room > static_cast<size_t>(m_room.end - m_room.at)) [[unlikely]] {
+      m_room = m_drain.Empty(m_room.at, room);
+    }
+    char* at = m_room.at;
     ((at = Put(pieces, at)), ...);
-    m_at = at;
+    m_room.at = at;
   }
 
-  void WriteDeclaration(Namespace space) {
+  [[gnu::always_inline]] void WriteDeclaration(Namespace space) {
     const std::string_view prefix = PrefixOf(space);
     Write(prefix.empty() ? " xmlns"sv : " xmlns:"sv, prefix, R"(=")"sv, UriOf(space), '"');
   }
 
-  void Flush() {
-    m_sink(BytesOf(std::string_view(m_buffer.data(), m_at)));
-    Rewind();
-  }
+  void Flush() { m_drain.Flush(m_room.at); }
 
  private:
-  void Rewind() {
-    m_at = m_buffer.data();
-    m_end = m_at + m_buffer.size();
-  }
-
-  void MakeRoom(size_t room) {
-    Flush();
-    if (room > m_buffer.size()) {
-      m_buffer.resize(room);
-      Rewind();
-    }
-  }
-
-  const ByteSink& m_sink;
-  std::vector<char>& m_buffer;
-  char* m_at = nullptr;  // where the next piece goes
-  char* m_end = nullptr;
+  Drain& m_drain;
+  Drain::Room m_room;
 };
 
 // A namespace without a prefix becomes the default one, in place of the one before.
@@ -192,30 +197,6 @@ inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(Namespace space, Att
   return markup;
 }
 
-void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
-  Output out(sink, m_buffer);
-  if (m_open.empty()) {
-    OpenRoot(out);
-  } else {
-    m_open.back().nextChild = m_tree.NodeAt(m_open.back().ref).firstChild;
-  }
-
-  while (!m_open.empty()) {
-    OpenElement& parent = m_open.back();
-    if (parent.nextChild != XmlTree::kNone) {
-      const XmlTree::Ref child = parent.nextChild;
-      const XmlTree::Node& node = m_tree.NodeAt(child);
-      parent.nextChild = node.nextSibling;
-      if (!node.dropped) Open(child, node, parent.scope, out);
-    } else if (parent.ref != element) {
-      Close(out);
-    } else {
-      break;
-    }
-  }
-  out.Flush();
-}
-
 // Returns the element's text, which is kept among them.
 [[gnu::always_inline]] inline std::string_view XmlSerializer::WriteAttributes(
     const XmlTree::Node& node, Scope& scope, Output& out) {
@@ -225,8 +206,9 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
     if (value.name == XmlTree::kText) {
       text = value.Bytes();
     } else {
-      if (scope.Add(value.space)) [[unlikely]]
+      if (scope.Add(value.space)) [[unlikely]] {
         out.WriteDeclaration(value.space);
+      }
       out.Write(TextOf(MarkupOf(value.space, value.name)), value.Bytes(), '"');
     }
     ref = value.next;
@@ -236,7 +218,7 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
 
 // The only element without a line break before it, and the one that declares the namespaces that
 // the part asks for.
-void XmlSerializer::OpenRoot(Output& out) {
+[[gnu::always_inline]] inline void XmlSerializer::OpenRoot(Output& out) {
   const XmlTree::Node& node = m_tree.NodeAt(m_root);
   const Markup& markup = MarkupOf(node.id);
   out.Write(kDeclaration, StartTagOf(markup));
@@ -246,11 +228,13 @@ void XmlSerializer::OpenRoot(Output& out) {
   FinishStartTag(m_root, node, markup, scope, out);
 }
 
-void XmlSerializer::Open(XmlTree::Ref ref, const XmlTree::Node& node, Scope scope, Output& out) {
+[[gnu::always_inline]] inline void XmlSerializer::Open(XmlTree::Ref ref, const XmlTree::Node& node,
+                                                       Scope scope, Output& out) {
   const Markup& markup = MarkupOf(node.id);
   out.Write(LineBreak(m_open.size()), StartTagOf(markup));
-  if (scope.Add(NamespaceOf(node.id))) [[unlikely]]
+  if (scope.Add(NamespaceOf(node.id))) [[unlikely]] {
     out.WriteDeclaration(NamespaceOf(node.id));
+  }
   FinishStartTag(ref, node, markup, scope, out);
 }
 
@@ -271,16 +255,42 @@ void XmlSerializer::Open(XmlTree::Ref ref, const XmlTree::Node& node, Scope scop
   }
 }
 
-void XmlSerializer::Close(Output& out) {
+[[gnu::always_inline]] inline void XmlSerializer::Close(Output& out) {
   const Markup& markup = MarkupOf(m_tree.NodeAt(m_open.back().ref).id);
   m_open.pop_back();
   out.Write(LineBreak(m_open.size()), '<', '/', EndTagOf(markup));
 }
 
-void XmlSerializer::WriteNamespaceDeclarations(Scope& scope, Output& out) const {
+[[gnu::always_inline]] inline void XmlSerializer::WriteNamespaceDeclarations(Scope& scope,
+                                                                             Output& out) const {
   for (const Namespace space : m_declared) {
     if (!PrefixOf(space).empty() && scope.Add(space)) out.WriteDeclaration(space);
   }
+}
+
+void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
+  Drain drain(sink, m_buffer);
+  Output out(drain);
+  if (m_open.empty()) {
+    OpenRoot(out);
+  } else {
+    m_open.back().nextChild = m_tree.NodeAt(m_open.back().ref).firstChild;
+  }
+
+  while (!m_open.empty()) {
+    OpenElement& parent = m_open.back();
+    if (parent.nextChild != XmlTree::kNone) {
+      const XmlTree::Ref child = parent.nextChild;
+      const XmlTree::Node& node = m_tree.NodeAt(child);
+      parent.nextChild = node.nextSibling;
+      if (!node.dropped) Open(child, node, parent.scope, out);
+    } else if (parent.ref != element) {
+      Close(out);
+    } else {
+      break;
+    }
+  }
+  out.Flush();
 }
 
 // Once for each name of a part, and so kept apart from the writing.

@@ -27,6 +27,7 @@ class XmlSerializer {
   void WriteRest(const ByteSink& sink) { WriteUpToEndOf(XmlTree::kNone, sink); }
 
  private:
+  class Drain;
   class Output;
 
   // The markup of a name: "<w:tblW>" for an element, of which a start tag takes all but the '>'
