@@ -24,13 +24,17 @@ constexpr uint64_t kFourLanesHigh = 0x1C6E41596;  // x^480
 constexpr uint64_t kOneLaneLow = 0x1751997D0;     // x^160
 constexpr uint64_t kOneLaneHigh = 0x0CCAA009E;    // x^96
 
-[[gnu::target("pclmul")]] __m128i Fold(__m128i lane, __m128i distance, __m128i next) {
+// The folding is written once and compiled twice, below: the code of a target takes the
+// encodings that its processor has.
+[[gnu::always_inline, gnu::target("pclmul")]] inline __m128i Fold(__m128i lane, __m128i distance,
+                                                                  __m128i next) {
   const __m128i low = _mm_clmulepi64_si128(lane, distance, 0x00);
   const __m128i high = _mm_clmulepi64_si128(lane, distance, 0x11);
   return _mm_xor_si128(_mm_xor_si128(low, high), next);
 }
 
-[[gnu::target("pclmul")]] uint32_t FoldedCrc32(uint32_t crc, ByteSpan data) {
+[[gnu::always_inline, gnu::target("pclmul")]] inline uint32_t FoldCrc32(uint32_t crc,
+                                                                        ByteSpan data) {
   const auto load = [&data](size_t at) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(data.data() + at));
   };
@@ -61,15 +65,30 @@ constexpr uint64_t kOneLaneHigh = 0x0CCAA009E;    // x^96
   return static_cast<uint32_t>(crc32_z(crc, data.data() + at, data.size() - at));
 }
 
-bool CanFold() {
-  static const bool supported = __builtin_cpu_supports("pclmul");
-  return supported;
+[[gnu::target("pclmul")]] uint32_t FoldedCrc32(uint32_t crc, ByteSpan data) {
+  return FoldCrc32(crc, data);
+}
+
+// Where AVX's encodings are there too, a fold needs no copy of its lane, and a load is part of the
+// XOR that takes it: a third fewer instructions.
+[[gnu::target("avx,pclmul")]] uint32_t FoldedCrc32WithAvx(uint32_t crc, ByteSpan data) {
+  return FoldCrc32(crc, data);
+}
+
+using Folder = uint32_t (*)(uint32_t crc, ByteSpan data);
+
+// None where the processor cannot fold.
+Folder ChooseFolder() {
+  if (__builtin_cpu_supports("avx") && __builtin_cpu_supports("pclmul")) return FoldedCrc32WithAvx;
+  if (__builtin_cpu_supports("pclmul")) return FoldedCrc32;
+  return nullptr;
 }
 
 }  // namespace
 
 uint32_t Crc32(uint32_t crc, ByteSpan data) {
-  if (data.size() >= kLeastFolded && CanFold()) return FoldedCrc32(crc, data);
+  static const Folder fold = ChooseFolder();
+  if (data.size() >= kLeastFolded && fold != nullptr) return fold(crc, data);
   return static_cast<uint32_t>(crc32_z(crc, data.data(), data.size()));
 }
 
