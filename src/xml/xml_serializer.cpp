@@ -159,14 +159,24 @@ class XmlSerializer::Output {
   Drain::Room m_room;
 };
 
-// A namespace without a prefix becomes the default one, in place of the one before.
+// A namespace without a prefix becomes the default one, in place of the one before, which then
+// needs a declaration again.
 bool XmlSerializer::Scope::Declare(Namespace space) {
-  if (PrefixOf(space).empty()) {
-    if (m_default != Namespace::None) m_known &= ~BitOf(m_default);
-    m_default = space;
-  }
+  if (PrefixOf(space).empty()) m_known &= ~UnprefixedBits();
   m_known |= BitOf(space);
   return true;
+}
+
+// Of the namespaces that may become the default one.
+uint32_t XmlSerializer::Scope::UnprefixedBits() {
+  static const uint32_t bits = [] {
+    uint32_t unprefixed = 0;
+    for (auto index = ToIndex(Namespace::Foreign); index <= ToIndex(Namespace::Vml); ++index) {
+      if (PrefixOf(Namespace{index}).empty()) unprefixed |= BitOf(Namespace{index});
+    }
+    return unprefixed;
+  }();
+  return bits;
 }
 
 XmlSerializer::XmlSerializer(const XmlTree& tree, XmlTree::Ref root,
@@ -247,7 +257,7 @@ inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(Namespace space, Att
       node.firstValue == XmlTree::kNone ? std::string_view() : WriteAttributes(node, scope, out);
   if (node.lastChild != XmlTree::kNone) {
     out.Write('>', text);
-    m_open.push_back({ref, node.firstChild, scope});
+    m_open.push_back({ref, node.firstChild, scope, node.id});
   } else if (text.empty()) {
     out.Write('/', '>');
   } else {
@@ -256,7 +266,7 @@ inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(Namespace space, Att
 }
 
 [[gnu::always_inline]] inline void XmlSerializer::Close(Output& out) {
-  const Markup& markup = MarkupOf(m_tree.NodeAt(m_open.back().ref).id);
+  const Markup& markup = MarkupOf(m_open.back().id);
   m_open.pop_back();
   out.Write(LineBreak(m_open.size()), '<', '/', EndTagOf(markup));
 }

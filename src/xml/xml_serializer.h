@@ -53,16 +53,17 @@ class XmlSerializer {
     static constexpr uint32_t BitOf(Namespace space) {
       return uint32_t{1} << (ToIndex(space) - ToIndex(Namespace::None));
     }
+    static uint32_t UnprefixedBits();
     bool Declare(Namespace space);
 
     uint32_t m_known = BitOf(Namespace::None) | BitOf(Namespace::Xml);
-    Namespace m_default = Namespace::None;
   };
 
   struct OpenElement {
     XmlTree::Ref ref = XmlTree::kNone;
     XmlTree::Ref nextChild = XmlTree::kNone;  // to be written, unless it is dropped
     Scope scope;
+    ElementId id{};
   };
 
   void OpenRoot(Output& out);
