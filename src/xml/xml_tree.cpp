@@ -43,40 +43,88 @@ std::string_view EscapeAscii(char16_t unit, bool inAttribute) {
 
 using HalfByteLanes [[gnu::vector_size(8)]] = uint8_t;
 
+// The lanes of a block that hold a unit that does not stand for itself.
+template <class Char>
+LanesOf<Char> MarkupIn(const LanesOf<Char>& block) {
+  using Unit = std::make_unsigned_t<Char>;
+  return (block < Unit{' '}) | (block >= Unit{kFirstNonAscii}) | (block == Unit{'&'}) |
+         (block == Unit{'<'}) | (block == Unit{'>'}) | (block == Unit{'"'});
+}
+
+// The low byte of each unit of a block, which is the unit itself where it is ASCII.
+template <class Char>
+auto BytesOf(const LanesOf<Char>& block) {
+  if constexpr (sizeof(Char) == 1) {
+    return block;
+  } else {
+    return __builtin_convertvector(block, HalfByteLanes);
+  }
+}
+
 // Writes the block of units at `units` as bytes, and returns how many of them, from the first,
 // stand for themselves. The bytes after those are left for the caller to write over.
 template <class Char>
 size_t CopyPlainUnits(const Char* units, char* out) {
-  using Unit = std::make_unsigned_t<Char>;
   const LanesOf<Char> block = LoadLanes(units);
-  const LanesOf<Char> markup = (block < Unit{' '}) | (block >= Unit{kFirstNonAscii}) |
-                               (block == Unit{'&'}) | (block == Unit{'<'}) | (block == Unit{'>'}) |
-                               (block == Unit{'"'});
-  if constexpr (sizeof(Char) == 1) {
-    std::memcpy(out, &block, sizeof block);
-  } else {
-    const auto bytes = __builtin_convertvector(block, HalfByteLanes);
-    std::memcpy(out, &bytes, sizeof bytes);
-  }
-  return LanesBeforeFirstSet(markup);
+  const auto bytes = BytesOf<Char>(block);
+  std::memcpy(out, &bytes, sizeof bytes);
+  return LanesBeforeFirstSet(MarkupIn<Char>(block));
 }
 
-// Copies the units from the start of `text` that stand for themselves, and returns how many. A
-// whole block is copied where one fits, which is always within the room that the caller reserved,
-// and the few units after the last block one by one.
+// Looks at a text of kPiece to twice as many units, shorter than a block, as one block: its first
+// kPiece units in the first half and its last kPiece in the second, which overlap where it is
+// shorter. Only when all of them stand for themselves are they written, and it returns true.
+template <size_t kPiece, class Char>
+bool CopyPlainEnds(std::basic_string_view<Char> text, char* out) {
+  constexpr size_t kHalf = kUnitsPerLanes<Char> / 2;
+  static_assert(kPiece <= kHalf);
+  // The lanes that neither end fills hold a unit that stands for itself.
+  LanesOf<Char> block = LanesOf<Char>{} + std::make_unsigned_t<Char>{'a'};
+  const size_t tail = text.size() - kPiece;
+  std::memcpy(&block, text.data(), kPiece * sizeof(Char));
+  std::memcpy(reinterpret_cast<Char*>(&block) + kHalf, text.data() + tail, kPiece * sizeof(Char));
+  if (LanesBeforeFirstSet(MarkupIn<Char>(block)) < kUnitsPerLanes<Char>) return false;
+  const auto bytes = BytesOf<Char>(block);
+  std::memcpy(out, &bytes, kPiece);
+  std::memcpy(out + tail, reinterpret_cast<const char*>(&bytes) + kHalf, kPiece);
+  return true;
+}
+
+// Most values are shorter than a block, such as colours, numbers and style names: all but the
+// shortest are looked at whole by CopyPlainEnds, and those one unit at a time.
 template <class Char>
-size_t CopyPlainPrefix(std::basic_string_view<Char> text, char* out) {
+size_t CopyShortPlainPrefix(std::basic_string_view<Char> text, char* out) {
+  constexpr size_t kHalf = kUnitsPerLanes<Char> / 2;
+  constexpr size_t kQuarter = kHalf / 2;
+  const bool plain = text.size() >= kHalf
+                         ? CopyPlainEnds<kHalf>(text, out)
+                         : text.size() >= kQuarter && CopyPlainEnds<kQuarter>(text, out);
+  if (plain) return text.size();
   size_t i = 0;
-  for (; text.size() - i >= kUnitsPerLanes<Char>; i += kUnitsPerLanes<Char>) {
-    const size_t plain = CopyPlainUnits(text.data() + i, out + i);
-    if (plain < kUnitsPerLanes<Char>) return i + plain;
-  }
   for (; i < text.size(); ++i) {
     const auto unit = static_cast<std::make_unsigned_t<Char>>(text[i]);
     if (unit >= kFirstNonAscii || !kIsPlain[unit]) break;
     out[i] = static_cast<char>(unit);
   }
   return i;
+}
+
+// Copies the units from the start of `text` that stand for themselves, and returns how many. It
+// writes no further than the end of the text's bytes, but may write over the bytes after those that
+// it counts. A text of a block or more is looked at a whole block at a time, and its last units as
+// the block that ends it, which overlaps units already copied.
+template <class Char>
+size_t CopyPlainPrefix(std::basic_string_view<Char> text, char* out) {
+  constexpr size_t kBlock = kUnitsPerLanes<Char>;
+  if (text.size() < kBlock) return CopyShortPlainPrefix(text, out);
+  size_t i = 0;
+  for (; text.size() - i >= kBlock; i += kBlock) {
+    const size_t plain = CopyPlainUnits(text.data() + i, out + i);
+    if (plain < kBlock) return i + plain;
+  }
+  if (i == text.size()) return i;
+  const size_t last = text.size() - kBlock;
+  return last + CopyPlainUnits(text.data() + last, out + last);
 }
 
 // Returns the end of what it wrote, which is no more than kMaxBytesPerUnit for each unit.
@@ -104,26 +152,34 @@ char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
   return out;
 }
 
+// Value lists are short, and a few units are copied in fewer steps one by one than a block at a
+// time.
+char* CopyAscii(std::u16string_view ascii, char* out) {
+  return std::ranges::transform(ascii, out, [](char16_t unit) { return static_cast<char>(unit); })
+      .out;
+}
+
 // Whether a name is in its table, as only those can be written.
 bool IsKnown(Element name) { return static_cast<size_t>(ToIndex(name)) < kElementCount; }
 bool IsKnown(Attribute name) { return static_cast<size_t>(ToIndex(name)) < kAttributeCount; }
-
-template <class Char>
-char* CopyAscii(std::basic_string_view<Char> ascii, char* out) {
-  return std::ranges::transform(ascii, out, [](Char unit) { return static_cast<char>(unit); }).out;
-}
 
 }  // namespace
 
 XmlTree::Ref XmlTree::AddNode(Ref parent, ElementId id) {
   Require(IsKnown(ElementOf(id)), FilterError::Internal);
-  Node& node = *new (Reserve(sizeof(Node))) Node{.id = id};
+  uint8_t* place = Reserve(sizeof(Node));
   const Ref ref = Commit(sizeof(Node));
-  if (parent == kNone) return ref;
+  if (parent == kNone) {
+    new (place) Node{.id = id};
+    return ref;
+  }
+  // Everything is found before anything is written, as a write to the arena could be taken to
+  // change the tree's members too, which would then be read again.
   Node& parentNode = At<Node>(parent);
-  node.previousSibling = std::exchange(parentNode.lastChild, ref);
-  U32& link = node.previousSibling == kNone ? parentNode.firstChild
-                                            : At<Node>(node.previousSibling).nextSibling;
+  const Ref previous = parentNode.lastChild;
+  U32& link = previous == kNone ? parentNode.firstChild : At<Node>(previous).nextSibling;
+  new (place) Node{.id = id, .previousSibling = previous};
+  parentNode.lastChild = ref;
   link = ref;
   return ref;
 }
@@ -144,19 +200,18 @@ void XmlTree::StartOverAt(Ref node) {
 }
 
 void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::string_view text) {
-  StoreValue(node, space, name, text, Escaping::Needed);
+  char* bytes = StartValue(text.size() * kMaxBytesPerUnit);
+  FinishValue(node, space, name, Escape(text, name != kText, bytes));
 }
 
 void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::u16string_view text) {
-  StoreValue(node, space, name, text, Escaping::Needed);
-}
-
-void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, std::string_view ascii) {
-  StoreValue(node, space, name, ascii, Escaping::None);
+  char* bytes = StartValue(text.size() * kMaxBytesPerUnit);
+  FinishValue(node, space, name, Escape(text, name != kText, bytes));
 }
 
 void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, std::u16string_view ascii) {
-  StoreValue(node, space, name, ascii, Escaping::None);
+  char* bytes = StartValue(ascii.size());
+  FinishValue(node, space, name, CopyAscii(ascii, bytes));
 }
 
 void XmlTree::SetNumber(Ref node, Namespace space, Attribute name, int64_t number) {
@@ -165,23 +220,13 @@ void XmlTree::SetNumber(Ref node, Namespace space, Attribute name, int64_t numbe
   FinishValue(node, space, name, std::to_chars(bytes, bytes + kMaxSize, number).ptr);
 }
 
-template <class Char>
-void XmlTree::StoreValue(Ref node, Namespace space, Attribute name,
-                         std::basic_string_view<Char> text, Escaping escaping) {
-  if (escaping == Escaping::None) {
-    char* bytes = StartValue(text.size());
-    FinishValue(node, space, name, CopyAscii(text, bytes));
-  } else {
-    char* bytes = StartValue(text.size() * kMaxBytesPerUnit);
-    FinishValue(node, space, name, Escape(text, name != kText, bytes));
-  }
-}
-
-char* XmlTree::StartValue(size_t maxSize) {
+inline char* XmlTree::StartValue(size_t maxSize) {
   return reinterpret_cast<char*>(Reserve(sizeof(Value) + maxSize) + sizeof(Value));
 }
 
-void XmlTree::FinishValue(Ref node, Namespace space, Attribute name, const char* end) {
+// Each store of a value takes its own copy of this, as it is most of the work for a short one.
+[[gnu::always_inline]] inline void XmlTree::FinishValue(Ref node, Namespace space, Attribute name,
+                                                        const char* end) {
   Require(name == kText || IsKnown(name), FilterError::Internal);
   uint8_t* place = m_block + m_used;
   const auto size = Narrow<uint32_t>(end - reinterpret_cast<const char*>(place + sizeof(Value)));
@@ -189,23 +234,26 @@ void XmlTree::FinishValue(Ref node, Namespace space, Attribute name, const char*
   LinkValue(At<Node>(node), value, Commit(sizeof(Value) + size));
 }
 
-void XmlTree::LinkValue(Node& node, Value& value, Ref ref) {
+[[gnu::always_inline]] inline void XmlTree::LinkValue(Node& node, Value& value, Ref ref) {
   constexpr unsigned kNameBits = 32;
   const uint32_t bit = uint32_t{1} << (static_cast<uint16_t>(value.name.Get()) % kNameBits);
-  if ((node.valueNames & bit) != 0) {
-    for (U32* link = &node.firstValue; *link != kNone; link = &At<Value>(*link).next) {
-      const Value& other = At<Value>(*link);
-      if (other.name != value.name || other.space != value.space) continue;
-      value.next = other.next;
-      if (*link == node.lastValue) node.lastValue = ref;
-      *link = ref;
-      return;
-    }
-  }
+  if ((node.valueNames & bit) != 0 && ReplaceValue(node, value, ref)) return;
   node.valueNames = node.valueNames | bit;
   U32& link = node.lastValue == kNone ? node.firstValue : At<Value>(node.lastValue).next;
   link = ref;
   node.lastValue = ref;
+}
+
+bool XmlTree::ReplaceValue(Node& node, Value& value, Ref ref) {
+  for (U32* link = &node.firstValue; *link != kNone; link = &At<Value>(*link).next) {
+    const Value& other = At<Value>(*link);
+    if (other.name != value.name || other.space != value.space) continue;
+    value.next = other.next;
+    if (*link == node.lastValue) node.lastValue = ref;
+    *link = ref;
+    return true;
+  }
+  return false;
 }
 
 void XmlTree::StartLastBlock() {

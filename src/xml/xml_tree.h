@@ -58,9 +58,7 @@ class XmlTree {
   void SetValue(Ref node, Namespace space, Attribute name, std::string_view text);
   void SetValue(Ref node, Namespace space, Attribute name, std::u16string_view text);
 
-  // The same for a text of ASCII characters that stand for themselves, such as a number, which
-  // is only copied.
-  void SetPlainValue(Ref node, Namespace space, Attribute name, std::string_view ascii);
+  // The same for a text of ASCII characters that stand for themselves, which is only copied.
   void SetPlainValue(Ref node, Namespace space, Attribute name, std::u16string_view ascii);
 
   // In decimal.
@@ -93,11 +91,8 @@ class XmlTree {
   char* StartValue(size_t maxSize);
   void FinishValue(Ref node, Namespace space, Attribute name, const char* end);
   void LinkValue(Node& node, Value& value, Ref ref);
-
-  enum class Escaping : bool { Needed, None };
-  template <class Char>
-  void StoreValue(Ref node, Namespace space, Attribute name, std::basic_string_view<Char> text,
-                  Escaping escaping);
+  // False when `node` has no value of the name of `value`.
+  bool ReplaceValue(Node& node, Value& value, Ref ref);
 
   std::vector<std::unique_ptr<uint8_t[]>> m_blocks;
   // Where each of them starts, so that finding a Ref takes one load.

@@ -1,44 +1,6 @@
 #include "xml/xml_writer.h"
 
-#include "frame/error.h"
-
 namespace zq {
-
-XmlTree& XmlElementNode::Tree() const {
-  Require(m_tree != nullptr, FilterError::Internal);
-  return *m_tree;
-}
-
-XmlElementNode XmlElementNode::AddChildElement(ElementId id) const {
-  return {Tree(), m_element, Tree().AddNode(m_element, id)};
-}
-
-XmlElementNode XmlElementNode::AddValChild(ElementId id, const XmlValue& value) const {
-  return AddChildElement(id).Set(Attribute::val, value);
-}
-
-XmlElementNode XmlElementNode::Set(Attribute name, const XmlValue& value) const {
-  const bool qualified = NamespaceOf(Tree().NodeAt(m_element).id) == Namespace::Word;
-  return Set(qualified ? Namespace::Word : Namespace::None, name, value);
-}
-
-XmlElementNode XmlElementNode::Set(Namespace space, Attribute name, const XmlValue& value) const {
-  XmlTree& tree = Tree();
-  if (const auto* number = std::get_if<int64_t>(&value.Get())) {
-    tree.SetNumber(m_element, space, name, *number);
-  } else if (const auto* listed = std::get_if<XmlValue::Listed>(&value.Get())) {
-    tree.SetPlainValue(m_element, space, name, listed->text);
-  } else if (const auto* ascii = std::get_if<std::string_view>(&value.Get())) {
-    tree.SetValue(m_element, space, name, *ascii);
-  } else {
-    tree.SetValue(m_element, space, name, std::get<std::u16string_view>(value.Get()));
-  }
-  return *this;
-}
-
-XmlElementNode XmlElementNode::SetText(const XmlValue& text) const {
-  return Set(Namespace::None, XmlTree::kText, text);
-}
 
 XmlElementNode XmlElementNode::LastChild() const {
   const XmlTree::Ref child = Tree().NodeAt(m_element).lastChild;

@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "frame/byte_sink.h"
+#include "frame/error.h"
 #include "xml/names.h"
 #include "xml/value_lists.h"
 #include "xml/xml_serializer.h"
@@ -92,12 +93,56 @@ class XmlElementNode {
   XmlElementNode(XmlTree& tree, XmlTree::Ref parent, XmlTree::Ref element)
       : m_tree(&tree), m_parent(parent), m_element(element) {}
 
-  XmlTree& Tree() const;
+  XmlTree& Tree() const {
+    Require(m_tree != nullptr, FilterError::Internal);
+    return *m_tree;
+  }
+
+  // The namespace that attributes of an element take unless they are given one.
+  static Namespace AttributeSpaceOf(ElementId id) {
+    return NamespaceOf(id) == Namespace::Word ? Namespace::Word : Namespace::None;
+  }
 
   XmlTree* m_tree = nullptr;
   XmlTree::Ref m_parent = XmlTree::kNone;
   XmlTree::Ref m_element = XmlTree::kNone;
 };
+
+// These are defined here, as writers call them for nearly every element and attribute: where the
+// kind of a value is known at the call, only the tree's store for that kind is called.
+
+inline XmlElementNode XmlElementNode::AddChildElement(ElementId id) const {
+  XmlTree& tree = Tree();
+  return {tree, m_element, tree.AddNode(m_element, id)};
+}
+
+inline XmlElementNode XmlElementNode::AddValChild(ElementId id, const XmlValue& value) const {
+  return AddChildElement(id).Set(AttributeSpaceOf(id), Attribute::val, value);
+}
+
+inline XmlElementNode XmlElementNode::Set(Attribute name, const XmlValue& value) const {
+  return Set(AttributeSpaceOf(Tree().NodeAt(m_element).id), name, value);
+}
+
+inline XmlElementNode XmlElementNode::Set(Namespace space, Attribute name,
+                                          const XmlValue& value) const {
+  XmlTree& tree = Tree();
+  const XmlValue::Content& content = value.Get();
+  if (const auto* number = std::get_if<int64_t>(&content)) {
+    tree.SetNumber(m_element, space, name, *number);
+  } else if (const auto* listed = std::get_if<XmlValue::Listed>(&content)) {
+    tree.SetPlainValue(m_element, space, name, listed->text);
+  } else if (const auto* ascii = std::get_if<std::string_view>(&content)) {
+    tree.SetValue(m_element, space, name, *ascii);
+  } else {
+    tree.SetValue(m_element, space, name, std::get<std::u16string_view>(content));
+  }
+  return *this;
+}
+
+inline XmlElementNode XmlElementNode::SetText(const XmlValue& text) const {
+  return Set(Namespace::None, XmlTree::kText, text);
+}
 
 // One XML part. What is saved is always well-formed: characters that XML forbids are dropped, and
 // a lone surrogate becomes U+FFFD.

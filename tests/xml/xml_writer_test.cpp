@@ -102,9 +102,10 @@ TEST_F(XmlWriter, OutputIsWellFormedWhateverTheText) {
   EXPECT_THAT(Content(), HasSubstr(">caf\u00E9<"));
 }
 
-// Long plain stretches are copied many units at a time, so a unit that needs more than one byte
-// is tried at every place of a text longer than a few such steps.
-TEST_F(XmlWriter, EscapesAUnitWhereverItStandsInALongText) {
+// Plain stretches are copied many units at a time: a short text as its two ends, which overlap, and
+// a longer one block by block and its last units as the block that ends it. So a unit that needs
+// more than one byte is tried at every place of texts of every length up to a few blocks.
+TEST_F(XmlWriter, EscapesAUnitWhereverItStandsInATextOfAnyLength) {
   const struct {
     std::u16string unit;
     std::string inText;
@@ -115,20 +116,23 @@ TEST_F(XmlWriter, EscapesAUnitWhereverItStandsInALongText) {
       {u"\u00E9", "\u00E9"}, {u"\U0001F600", "\U0001F600"},
       {u"\xD800", "\uFFFD"},
   };
-  constexpr size_t kLength = 40;
+  constexpr size_t kMaxLength = 40;
   const XmlElementNode element = m_body.AddChildElement(w::t);
   for (const auto& [unit, inText] : cases) {
-    for (size_t at = 0; at <= kLength; ++at) {
-      const std::u16string text =
-          std::u16string(at, u'x') + unit + std::u16string(kLength - at, u'y');
-      const std::string expected = "\n\t<w:t>" + std::string(at, 'x') + inText +
-                                   std::string(kLength - at, 'y') + "</w:t>\n</w:body>";
-      element.SetText(text);
-      EXPECT_EQ(Content(), expected) << at;
-      // The same text as bytes, where it has only units of one byte.
-      if (std::ranges::all_of(text, [](char16_t u) { return u <= 0xFF; })) {
-        element.SetText(std::string(text.begin(), text.end()));
-        EXPECT_EQ(Content(), expected) << at;
+    for (size_t length = 0; length <= kMaxLength; ++length) {
+      for (size_t at = 0; at <= length; ++at) {
+        const std::u16string text =
+            std::u16string(at, u'x') + unit + std::u16string(length - at, u'y');
+        const std::string inner = std::string(at, 'x') + inText + std::string(length - at, 'y');
+        const std::string expected =
+            (inner.empty() ? "\n\t<w:t/>" : "\n\t<w:t>" + inner + "</w:t>") + "\n</w:body>";
+        element.SetText(text);
+        EXPECT_EQ(Content(), expected) << length << ' ' << at;
+        // The same text as bytes, where it has only units of one byte.
+        if (std::ranges::all_of(text, [](char16_t u) { return u <= 0xFF; })) {
+          element.SetText(std::string(text.begin(), text.end()));
+          EXPECT_EQ(Content(), expected) << length << ' ' << at;
+        }
       }
     }
   }
