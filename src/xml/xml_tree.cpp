@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -43,12 +44,19 @@ std::string_view EscapeAscii(char16_t unit, bool inAttribute) {
 
 using HalfByteLanes [[gnu::vector_size(8)]] = uint8_t;
 
-// The lanes of a block that hold a unit that does not stand for itself.
+// The lanes of a block that hold a unit that does not stand for itself: one outside printable
+// ASCII, or one of the four that mean markup. These come in pairs that differ in one bit, so that
+// a pair takes one comparison.
 template <class Char>
 LanesOf<Char> MarkupIn(const LanesOf<Char>& block) {
   using Unit = std::make_unsigned_t<Char>;
-  return (block < Unit{' '}) | (block >= Unit{kFirstNonAscii}) | (block == Unit{'&'}) |
-         (block == Unit{'<'}) | (block == Unit{'>'}) | (block == Unit{'"'});
+  constexpr Unit kPrintable = kFirstNonAscii - ' ';
+  constexpr Unit kQuoteOrAmpersand = '"' ^ '&';
+  constexpr Unit kLessOrGreater = '<' ^ '>';
+  static_assert(std::has_single_bit(kQuoteOrAmpersand) && std::has_single_bit(kLessOrGreater) &&
+                ('"' | kQuoteOrAmpersand) == '&' && ('<' | kLessOrGreater) == '>');
+  return (block - Unit{' '} >= kPrintable) | ((block | kQuoteOrAmpersand) == Unit{'&'}) |
+         ((block | kLessOrGreater) == Unit{'>'});
 }
 
 // The low byte of each unit of a block, which is the unit itself where it is ASCII.

@@ -138,6 +138,39 @@ TEST_F(XmlWriter, EscapesAUnitWhereverItStandsInATextOfAnyLength) {
   }
 }
 
+// Only the characters that mean markup are escaped, so every other printable one is written as it
+// is, in texts both shorter and longer than a block.
+TEST_F(XmlWriter, WritesEveryOtherPrintableCharacterAsItIs) {
+  const auto escaped = [](char16_t unit, bool inAttribute) -> std::string {
+    switch (unit) {
+      case u'&': return "&amp;";
+      case u'<': return "&lt;";
+      case u'>': return "&gt;";
+      case u'"': return inAttribute ? "&quot;" : "\"";
+      default: return {static_cast<char>(unit)};
+    }
+  };
+  const XmlElementNode element = m_body.AddChildElement(w::t);
+  for (char16_t unit = u' '; unit <= u'~'; ++unit) {
+    for (const size_t length : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 33}) {
+      std::string inAttribute;
+      std::string inText;
+      for (size_t i = 0; i < length; ++i) {
+        inAttribute += escaped(unit, true);
+        inText += escaped(unit, false);
+      }
+      const std::string expected =
+          "\n\t<w:t w:val=\"" + inAttribute + "\">" + inText + "</w:t>\n</w:body>";
+      element.Set(Attribute::val, std::u16string(length, unit))
+          .SetText(std::u16string(length, unit));
+      EXPECT_EQ(Content(), expected) << static_cast<char>(unit) << length;
+      const std::string bytes(length, static_cast<char>(unit));
+      element.Set(Attribute::val, bytes).SetText(bytes);
+      EXPECT_EQ(Content(), expected) << static_cast<char>(unit) << length;
+    }
+  }
+}
+
 TEST_F(XmlWriter, SavingAlongTheWayGivesTheSameBytes) {
   const auto write = [](bool alongTheWay) {
     std::string xml;
