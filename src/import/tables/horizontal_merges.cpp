@@ -13,7 +13,19 @@ size_t HorizontalContinuations(std::span<const TableCell> cells) {
   return static_cast<size_t>(end - cells.begin()) - 1;
 }
 
+namespace {
+
+// Most rows merge nothing, and are passed over at a glance.
+bool StartsHorizontalMerge(const TableRow& row) {
+  return std::any_of(row.cells.begin(), row.cells.end(), [](const TableCell& cell) {
+    return cell.request.Has(MergeRequest::HorizontalRestart);
+  });
+}
+
+}  // namespace
+
 void ExpandHMergeRow(TableRow& row, CellFormats& formats) {
+  if (!StartsHorizontalMerge(row)) return;
   for (size_t index = 0; index < row.cells.size(); ++index) {
     const std::span<TableCell> rest = std::span(row.cells).subspan(index);
     const std::span<TableCell> absorbed = rest.subspan(1, HorizontalContinuations(rest));
@@ -29,6 +41,7 @@ void ExpandHMergeRow(TableRow& row, CellFormats& formats) {
 }
 
 void CollapseHMergeRow(TableRow& row, CellFormats& formats) {
+  if (!StartsHorizontalMerge(row)) return;
   ExpandHMergeRow(row, formats);
   TableCell* head = &row.cells.front();
   for (TableCell& cell : row.cells) {
