@@ -10,8 +10,9 @@ bool StartsEarlier(TextRange a, TextRange b) { return a.first < b.first; }
 // Most tables keep their text in order, and then there is nothing to sort.
 template <class Range, class Less>
 void SortUnlessSorted(Range& range, Less less) {
-  if (!std::is_sorted(range.begin(), range.end(), less))
+  if (!std::is_sorted(range.begin(), range.end(), less)) {
     std::sort(range.begin(), range.end(), less);
+  }
 }
 
 // The parts of `whole` that none of the sorted `ranges` covers.
