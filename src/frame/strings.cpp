@@ -29,10 +29,15 @@ Signed ParseInt(std::u16string_view text, Overflow overflow) {
   if (negative || text.starts_with(u'+')) text.remove_prefix(1);
   const Signed nearest = negative ? Limits::min() : Limits::max();
 
+  // So many digits always fit, and most numbers have fewer: only those after them are checked.
+  const size_t unchecked = std::min<size_t>(text.size(), std::numeric_limits<Unsigned>::digits10);
   Unsigned magnitude = 0;
-  for (const char16_t unit : text) {
-    if (!IsDigit(unit)) break;
-    const auto digit = static_cast<Unsigned>(unit - u'0');
+  size_t at = 0;
+  for (; at < unchecked && IsDigit(text[at]); ++at) {
+    magnitude = magnitude * 10 + static_cast<Unsigned>(text[at] - u'0');
+  }
+  for (; at < text.size() && IsDigit(text[at]); ++at) {
+    const auto digit = static_cast<Unsigned>(text[at] - u'0');
     if (magnitude > (std::numeric_limits<Unsigned>::max() - digit) / 10) {
       return overflow == Overflow::Saturate ? nearest : -1;
     }
