@@ -1,5 +1,7 @@
 #include "frame/string_pool.h"
 
+#include <algorithm>
+
 #include "frame/bytes.h"
 #include "frame/numbers.h"
 
@@ -7,15 +9,31 @@ namespace zq {
 
 uint32_t StringPool::Intern(std::u16string_view text) {
   if (text.empty()) return 0;
-  const Key key{text, TextHash{}(text)};
-  if (const auto known = m_ids.find(key); known != m_ids.end()) return known->second;
+  if (2 * (m_strings.size() + 1) > m_slots.size()) Grow();
+  const size_t hash = TextHash{}(text);
+  const size_t mask = m_slots.size() - 1;
+  size_t slot = hash & mask;
+  for (; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+    const uint32_t id = m_slots[slot];
+    if (m_hashes[id - 1] == hash && m_strings[id - 1] == text) return id;
+  }
 
-  const auto id = Narrow<uint32_t>(m_strings.size() + 1);
-  const std::u16string_view stored = m_texts.Store(text);
-  m_ids.emplace(Key{stored, key.hash}, id);
-  m_strings.push_back(stored);
+  m_strings.push_back(m_texts.Store(text));
+  m_hashes.push_back(hash);
   m_byteTotal += StringBytes(text);
-  return id;
+  m_slots[slot] = Narrow<uint32_t>(m_strings.size());
+  return m_slots[slot];
+}
+
+void StringPool::Grow() {
+  constexpr size_t kFirstSlots = 16;
+  m_slots.assign(std::max(kFirstSlots, 2 * m_slots.size()), 0);
+  const size_t mask = m_slots.size() - 1;
+  for (size_t index = 0; index < m_strings.size(); ++index) {
+    size_t slot = m_hashes[index] & mask;
+    while (m_slots[slot] != 0) slot = (slot + 1) & mask;
+    m_slots[slot] = static_cast<uint32_t>(index + 1);  // as Intern gave it
+  }
 }
 
 std::u16string_view StringPool::Text(uint32_t id) const {

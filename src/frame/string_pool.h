@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/strings.h"
@@ -30,19 +29,14 @@ class StringPool {
   size_t ByteTotal() const { return m_byteTotal; }
 
  private:
-  // A key keeps its hash, so that a new string is hashed once, not again when it is added.
-  struct Key {
-    std::u16string_view text;  // in m_texts
-    size_t hash = 0;
+  void Grow();
 
-    bool operator==(const Key& other) const { return text == other.text; }
-  };
-  struct KeyHash {
-    size_t operator()(const Key& key) const { return key.hash; }
-  };
-
-  std::unordered_map<Key, uint32_t, KeyHash> m_ids;
-  std::vector<std::u16string_view> m_strings;
+  // An open table of ids, 0 for a free slot, with room for at least twice the strings: a node for
+  // each would cost an allocation. A string is looked for from the slot of its hash on, up to the
+  // first free one.
+  std::vector<uint32_t> m_slots;
+  std::vector<std::u16string_view> m_strings;  // in m_texts
+  std::vector<size_t> m_hashes;                // of each string, to move it when the table grows
   TextBlocks m_texts;
   size_t m_byteTotal = 0;
 };

@@ -88,10 +88,14 @@ TEST(StringPool, KeepsEveryStringAsItGrowsAndMoves) {
 
   StringPool pool;
   for (const std::u16string& text : texts) pool.Intern(text);
-  const StringPool moved = std::move(pool);
+  StringPool moved = std::move(pool);
   ASSERT_EQ(moved.Count(), texts.size());
-  for (size_t i = 0; i < texts.size(); ++i)
-    EXPECT_EQ(moved.Text(static_cast<uint32_t>(i + 1)), texts[i]);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const auto id = static_cast<uint32_t>(i + 1);
+    EXPECT_EQ(moved.Text(id), texts[i]);
+    EXPECT_EQ(moved.Intern(texts[i]), id);
+  }
+  EXPECT_EQ(moved.Count(), texts.size());
 }
 
 }  // namespace
