@@ -1,8 +1,37 @@
 #include "import/fields/bookmarks.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "frame/hash.h"
 #include "hostdoc/host/object_names.h"
 
 namespace zq {
+
+bool BookmarkIds::Contains(int32_t id) const {
+  return !m_slots.empty() && m_slots[SlotOf(id)] != 0;
+}
+
+void BookmarkIds::Add(int32_t id) {
+  constexpr size_t kFirstSlots = 64;
+  if (2 * (m_count + 1) > m_slots.size()) {
+    std::vector<uint64_t> old = std::exchange(m_slots, {});
+    m_slots.resize(std::max(kFirstSlots, 2 * old.size()));
+    for (const uint64_t value : old) {
+      if (value != 0) m_slots[SlotOf(static_cast<int32_t>(value))] = value;
+    }
+  }
+  m_slots[SlotOf(id)] = SlotValue(id);
+  ++m_count;
+}
+
+size_t BookmarkIds::SlotOf(int32_t id) const {
+  const size_t mask = m_slots.size() - 1;
+  size_t slot = HashBytes(std::as_bytes(std::span(&id, 1))) & mask;
+  while (m_slots[slot] != 0 && m_slots[slot] != SlotValue(id)) slot = (slot + 1) & mask;
+  return slot;
+}
 
 void Bookmarks::OnMarkupElement() {
   if (m_sax.Current() == w::bookmarkStart) OnBookmarkStart();
@@ -20,15 +49,14 @@ void Bookmarks::OnBookmarkStart() {
   InsertMark(name);
 }
 
-// False when the id or the name is taken.
+// False when the id or the name is taken. The id of a bookmark that is refused for its name stays
+// free.
 bool Bookmarks::Register(int32_t id, std::u16string_view name) {
-  // One search of the tree serves to look for the id and to add it.
-  const auto [at, isNewId] = m_ids.insert(id);
-  if (!isNewId) return false;
+  if (m_ids.Contains(id)) return false;
   const size_t known = m_names.Count();
-  if (m_names.Intern(name) > known) return true;
-  m_ids.erase(at);
-  return false;
+  if (m_names.Intern(name) <= known) return false;
+  m_ids.Add(id);
+  return true;
 }
 
 void Bookmarks::InsertMark(std::u16string_view name) {

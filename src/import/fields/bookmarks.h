@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
+#include <vector>
 
 #include "frame/string_pool.h"
 #include "import/fields/field_stack.h"
@@ -10,6 +10,25 @@
 #include "xml/sax_parser.h"
 
 namespace zq {
+
+// The ids of a document's bookmarks, in an open table with room for at least twice as many: a
+// document may have tens of thousands, and a node for each would cost an allocation. The hash has
+// a secret, so that a document cannot choose ids that collide.
+class BookmarkIds {
+ public:
+  bool Contains(int32_t id) const;
+  void Add(int32_t id);  // one that it does not contain
+
+ private:
+  static constexpr uint64_t kUsed = uint64_t{1} << 32;  // marks a slot that holds an id
+  static uint64_t SlotValue(int32_t id) { return kUsed | static_cast<uint32_t>(id); }
+
+  // An id is looked for from the slot of its hash on, up to the first free one.
+  size_t SlotOf(int32_t id) const;
+
+  std::vector<uint64_t> m_slots;  // 0: free
+  size_t m_count = 0;
+};
 
 // A bookmark reaches the host as a point at its start, so where it ends does not matter.
 class Bookmarks {
@@ -32,7 +51,7 @@ class Bookmarks {
   TextWriter& m_text;
 
   // Of the whole document.
-  std::set<int32_t> m_ids;  // a document could choose them to collide in a hash table
+  BookmarkIds m_ids;
   StringPool m_names;
 };
 
