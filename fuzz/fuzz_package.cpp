@@ -21,7 +21,8 @@ Entries Unpack(ByteSpan package) {
   Entries entries;
   ZipPackage zip;
   if (!zip.Open(package)) return entries;
-  for (const auto& [name, part] : zip.Parts()) {
+  for (const Part& part : zip.Parts()) {
+    const std::string_view name = part.GetName();
     const std::optional<std::u16string> wideName = FromUtf8(name);
     if (wideName && !name.empty()) entries[*wideName] = part.GetData().value_or(ByteVector());
   }

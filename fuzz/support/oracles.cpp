@@ -120,7 +120,8 @@ void CheckBlock(ByteSpan block) {
 void CheckPackage(ByteSpan package) {
   ZipPackage zip;
   Check(zip.Open(package) && zip.FindPart(u"word/document.xml"), "the package has no main part");
-  for (const auto& [name, part] : zip.Parts()) {
+  for (const Part& part : zip.Parts()) {
+    const std::string_view name = part.GetName();
     const std::optional<ByteVector> data = part.GetData();
     Check(data.has_value(), "a part does not unpack");
     const bool isXml = name.ends_with(".xml") || name.ends_with(".rels");

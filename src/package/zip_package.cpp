@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "frame/error.h"
@@ -178,11 +179,13 @@ ZipPackage::~ZipPackage() = default;
 
 bool ZipPackage::Open(ByteSpan bytes) {
   m_parts.clear();
+  m_slots.clear();
   m_unpackedSize = 0;
   const auto headers = DirectoryFinder(bytes).Find();
   if (!headers) return false;
 
   m_parts.reserve(headers->size());
+  m_slots.assign(std::bit_ceil(std::max<size_t>(2 * headers->size(), 1)), 0);
   uint64_t stored = 0;
   for (const ZipCentralHeader* header : *headers) {
     const auto ordinal = static_cast<uint32_t>(m_parts.size());  // no more than the headers
@@ -191,9 +194,11 @@ bool ZipPackage::Open(ByteSpan bytes) {
     stored += part->StoredSize();
     if (stored > bytes.size() * limits::kMaxEntryOverlap) return false;
     // Of several entries with one name, the first counts.
-    if (m_parts.try_emplace(part->GetName(), *part).second) {
-      m_unpackedSize += part->DataSize().value_or(0);
-    }
+    uint32_t& slot = m_slots[SlotOf(part->GetName())];
+    if (slot != 0) continue;
+    m_parts.push_back(*part);
+    slot = ordinal + 1;
+    m_unpackedSize += part->DataSize().value_or(0);
   }
   return true;
 }
@@ -213,8 +218,18 @@ const Part* ZipPackage::FindPart(std::u16string_view name) const {
 }
 
 const Part* ZipPackage::Find(std::string_view name) const {
-  const auto found = m_parts.find(name);
-  return found == m_parts.end() ? nullptr : &found->second;
+  if (m_slots.empty()) return nullptr;
+  const uint32_t number = m_slots[SlotOf(name)];
+  return number != 0 ? &m_parts[number - 1] : nullptr;
+}
+
+size_t ZipPackage::SlotOf(std::string_view name) const {
+  const size_t mask = m_slots.size() - 1;
+  size_t slot = TextHash{}(name)&mask;
+  while (m_slots[slot] != 0 && m_parts[m_slots[slot] - 1].GetName() != name) {
+    slot = (slot + 1) & mask;
+  }
+  return slot;
 }
 
 }  // namespace zq

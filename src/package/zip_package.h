@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "frame/bytes.h"
 #include "frame/strings.h"
@@ -54,8 +55,6 @@ class Part {
 
 class ZipPackage {
  public:
-  using PartMap = std::unordered_map<std::string_view, Part, TextHash>;
-
   ZipPackage();
   ZipPackage(ZipPackage&&) noexcept;
   ZipPackage& operator=(ZipPackage&&) noexcept;
@@ -68,7 +67,9 @@ class ZipPackage {
   // The name is compared exactly, but for one leading '/'. Null when there is no such entry.
   const Part* FindPart(std::u16string_view name) const;
 
-  const PartMap& Parts() const { return m_parts; }
+  // In the order of the directory, each at its Ordinal(). Of several entries with one name, the
+  // first counts.
+  std::span<const Part> Parts() const { return m_parts; }
 
   // What the entries hold unpacked, by their headers.
   uint64_t UnpackedSize() const { return m_unpackedSize; }
@@ -78,11 +79,16 @@ class ZipPackage {
   static constexpr size_t kShortPartName = 256;
 
   const Part* Find(std::string_view name) const;
+  size_t SlotOf(std::string_view name) const;
 
   // Shared by all parts, which point to it: setting up a stream costs more than unpacking a small
   // picture.
   std::unique_ptr<Inflater> m_inflater;
-  PartMap m_parts;
+  std::vector<Part> m_parts;
+  // Ordinals from 1 of the parts by name, in an open table with room for at least twice the parts,
+  // 0 for a free slot: a package of thousands of pictures would otherwise cost a node for each. A
+  // name is looked for from the slot of its hash on, up to the first free one.
+  std::vector<uint32_t> m_slots;
   uint64_t m_unpackedSize = 0;
 };
 

@@ -157,6 +157,23 @@ TEST(ZipReading, MatchesNamesExactlyAndKeepsTheFirstOfTwo) {
   EXPECT_EQ(Read(image, u"y"), "missing");
 }
 
+// Enough parts for many to share a first slot of the table.
+TEST(ZipReading, FindsEachOfManyPartsAtItsOrdinal) {
+  constexpr int kCount = 300;
+  ZipWriter writer;
+  for (int n = 0; n < kCount; ++n) writer.AddPart(u"p" + IntToWide(n), BytesOf("x"sv));
+  const ByteVector image = ImageOf(writer);
+  ZipPackage zip;
+  ASSERT_TRUE(zip.Open(image));
+  ASSERT_EQ(zip.Parts().size(), size_t{kCount});
+  for (const Part& part : zip.Parts()) {
+    EXPECT_EQ(&zip.Parts()[part.Ordinal()], &part);
+    EXPECT_EQ(zip.FindPart(WidenBytes(part.GetName())), &part) << part.GetName();
+  }
+  EXPECT_EQ(zip.FindPart(u"p300"), nullptr);
+  EXPECT_EQ(zip.FindPart(u"p"), nullptr);
+}
+
 TEST(ZipReading, FindsNamesOfAnyLengthAndCharacter) {
   const std::u16string longest(256, u'n');
   const std::u16string longer(257, u'n');

@@ -287,7 +287,7 @@ ByteVector DocxBuilder::Build() const {
 UnpackedDocx::UnpackedDocx(ByteSpan package) {
   ZipPackage zip;
   if (!zip.Open(package)) throw std::runtime_error("not a ZIP file");
-  for (const auto& [name, part] : zip.Parts()) m_parts[Join("/", name)] = part.GetData().value();
+  for (const Part& part : zip.Parts()) m_parts[Join("/", part.GetName())] = part.GetData().value();
 }
 
 std::vector<std::string> UnpackedDocx::PartNames() const {
