@@ -20,7 +20,7 @@ bool IsInlineCandidate(const Shape& shape) {
 
 }  // namespace
 
-void Drawings::InsertInline(DrawObject object, std::u16string_view name,
+void Drawings::InsertInline(DrawObject&& object, std::u16string_view name,
                             std::u16string_view hyperlink) {
   const bool isLink = !hyperlink.empty() && !m_fieldStack.HasMark();
   if (isLink) {

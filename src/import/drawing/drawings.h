@@ -27,7 +27,7 @@ class Drawings {
         m_text(text) {}
 
   // The object becomes a link to `hyperlink`, unless that is empty or it has a mark already.
-  void InsertInline(DrawObject object, std::u16string_view name,
+  void InsertInline(DrawObject&& object, std::u16string_view name,
                     std::u16string_view hyperlink = {});
 
   // Anchors the first shape at the next character; the others are its members. They are moved from.
