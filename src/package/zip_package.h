@@ -56,8 +56,8 @@ class Part {
 class ZipPackage {
  public:
   ZipPackage();
-  ZipPackage(ZipPackage&&) noexcept;
-  ZipPackage& operator=(ZipPackage&&) noexcept;
+  ZipPackage(ZipPackage&& other) noexcept;
+  ZipPackage& operator=(ZipPackage&& other) noexcept;
   ~ZipPackage();
 
   // False when `bytes` is no ZIP file, or one whose entries overlap. They must outlive the package
