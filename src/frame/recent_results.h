@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <utility>
 
 namespace zq {
 
@@ -29,13 +28,15 @@ class RecentResults {
     return nullptr;
   }
 
-  const Value& Add(Key key, const Value& value) {
+  // A probe that is assigned to a key saves making a key only to copy it.
+  template <typename Probe>
+  const Value& Add(const Probe& key, const Value& value) {
     size_t oldest = 0;
     for (size_t index = 1; index < kCount; ++index) {
       if (m_entries[index].used < m_entries[oldest].used) oldest = index;
     }
     Entry& entry = Use(oldest);
-    entry.key = std::move(key);
+    entry.key = key;
     return entry.value.emplace(value);
   }
 

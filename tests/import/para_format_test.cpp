@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "frame/strings.h"
 #include "support/import_helpers.h"
 #include "support/markup.h"
 #include "support/printers.h"
@@ -146,6 +149,36 @@ TEST(TabStops, DefaultOnesFollowTheParagraphsOwn) {
     EXPECT_EQ(Stops(FormatOf(properties), 3), stops) << properties;
   }
   EXPECT_EQ(FormatOf("").tabs.back().position, 14 * 720);
+}
+
+// Formats that come back after others, and formats that differ only in their stops or in standing
+// in a table, where a first decimal stop gets no default ones.
+TEST(TabStops, ParagraphsThatTakeTurnsAmongFormatsKeepTheirOwn) {
+  const std::string center = Tab("center", 2000);
+  const std::string right = Tab("right", 3000);
+  const std::string decimal = Tab("decimal", 1000);
+  const std::string cell =
+      "<w:tbl><w:tblPr/><w:tblGrid><w:gridCol w:w='1800'/></w:tblGrid><w:tr>"
+      "<w:tc>" +
+      ParagraphXml("h", decimal) + "</w:tc></w:tr></w:tbl>";
+  const BlockView view = ImportBody(
+      ParagraphXml("a", center) + ParagraphXml("b") + ParagraphXml("c", center) +
+      ParagraphXml("d", right) + ParagraphXml("e", "<w:ind w:left='720'/>") +
+      ParagraphXml("f", center) + ParagraphXml("g", decimal) + cell + ParagraphXml("i", right));
+  const std::pair<std::u16string, std::string> expected[] = {
+      {u"a", "C2000 L2160 L2880"}, {u"b", "L720 L1440 L2160"},
+      {u"c", "C2000 L2160 L2880"}, {u"d", "R3000 L3600 L4320"},
+      {u"e", "L720 L1440 L2160"},  {u"f", "C2000 L2160 L2880"},
+      {u"g", "D1000 L1440 L2160"}, {u"h", "D1000"},
+      {u"i", "R3000 L3600 L4320"},
+  };
+  for (const auto& [text, stops] : expected) {
+    const auto paragraph =
+        std::find_if(view.Paragraphs().begin(), view.Paragraphs().end(),
+                     [&](const ParagraphView& each) { return each.text == text; });
+    ASSERT_NE(paragraph, view.Paragraphs().end());
+    EXPECT_EQ(Stops(paragraph->format, 3), stops) << ToUtf8(text);
+  }
 }
 
 TEST(TabStops, WithoutAHangingStopTheyBeginAfterTheFirstLinesStart) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "frame/packed.h"
@@ -30,8 +31,8 @@ struct TabStop {
   bool operator==(const TabStop&) const = default;
 };
 
-// Lengths are in twips.
-struct ParaProps {
+// Lengths are in twips. All but the tab stops, so that they copy and compare as plain bytes.
+struct ParaValues {
   uint32_t style = 0;  // from 1; 0 is none
   int32_t leftIndent = 0;
   int32_t firstLineIndent = 0;  // negative when it hangs
@@ -51,6 +52,10 @@ struct ParaProps {
   std::optional<FrameReference> frameAnchor = FrameReference::Page;
   std::optional<HorizontalAlignment> frameAlignment;
   int32_t frameX = 0;
+};
+static_assert(std::is_trivially_copyable_v<ParaValues>);
+
+struct ParaProps : ParaValues {
   std::vector<TabStop> tabs;  // by position; never Bar or Clear
 
   void Reset() { *this = {}; }

@@ -16,6 +16,8 @@ struct ParagraphPlace {
   bool inTable = false;
   bool inHeader = false;
   std::optional<int32_t> textWidth;  // nothing between columns, where there is no one right edge
+
+  bool operator==(const ParagraphPlace&) const = default;
 };
 
 // Fills everything but the list block.

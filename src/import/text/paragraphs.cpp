@@ -28,7 +28,28 @@ void Paragraphs::OnParaPropsEnd() {
 
   const bool onlyEndsSection = EndsSection() && !m_sections.Current().endsWithText;
   if (m_format.m_paraProps.listId != 0 && !onlyEndsSection) m_lists.ApplyNumbering();
-  ApplyParaFormat(m_format.hostParaFormat, m_format.m_paraProps, Place(), m_settings);
+  MakeParaFormat();
+}
+
+// Paragraphs mostly repeat the properties of one of the last few, and then their format too.
+void Paragraphs::MakeParaFormat() {
+  HostParaFormat& format = m_format.hostParaFormat;
+  const ParaProps& props = m_format.m_paraProps;
+  const ParagraphPlace place = Place();
+  if (const HostParaFormat* known = m_recentFormats.Find(FormatProbe{props, place})) {
+    const ListBlock list = format.list;
+    format = *known;
+    format.list = list;
+    return;
+  }
+  ApplyParaFormat(format, props, place, m_settings);
+  m_recentFormats.Add(FormatProbe{props, place}, format);
+}
+
+Paragraphs::FormatSource& Paragraphs::FormatSource::operator=(const FormatProbe& probe) {
+  props = probe.props;
+  place = probe.place;
+  return *this;
 }
 
 ParagraphPlace Paragraphs::Place() const {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstring>
+
+#include "frame/recent_results.h"
 #include "import/current_format.h"
 #include "import/lists/lists.h"
 #include "import/parts/settings.h"
@@ -49,6 +53,7 @@ class Paragraphs {
   bool EndsSection() const;
   bool IsEmpty() const { return m_story.builder.Length() == m_story.builder.ParagraphEnd(); }
   ParagraphPlace Place() const;
+  void MakeParaFormat();
 
   void InsertParagraphMark();
   void InsertEndMark();
@@ -64,6 +69,33 @@ class Paragraphs {
   TextWriter& m_text;
   bool m_settled = false;
   bool m_hasSectionProps = false;
+
+  // What a paragraph's format but for its list block is made of. The settings are read before
+  // any story, and stay.
+  struct FormatProbe;
+  struct FormatSource {
+    ParaProps props;
+    ParagraphPlace place;
+
+    FormatSource& operator=(const FormatProbe& probe);
+  };
+  // Looks at the properties in place, without copying their tab stops. Equal bytes mean equal
+  // properties, and padding that differs only costs a new format.
+  struct FormatProbe {
+    const ParaProps& props;
+    const ParagraphPlace& place;
+
+    bool operator==(const FormatSource& source) const {
+      const ParaValues& values = props;
+      const ParaValues& known = source.props;
+      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough
+      return place == source.place && std::memcmp(&values, &known, sizeof values) == 0 &&
+             props.tabs == source.props.tabs;
+    }
+  };
+  // Enough for the levels of a list.
+  static constexpr size_t kRecentParaFormats = 4;
+  RecentResults<FormatSource, HostParaFormat, kRecentParaFormats> m_recentFormats;
 };
 
 }  // namespace zq

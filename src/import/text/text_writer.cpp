@@ -168,7 +168,14 @@ RunAttributes TextWriter::FormatOfRun() {
       .background = format.background,
       .mark = {},
   };
-  return m_recentRuns.Add({props, m_slot, paragraphStyle}, attributes);
+  return m_recentRuns.Add(RunProbe{props, m_slot, paragraphStyle}, attributes);
+}
+
+TextWriter::RunSource& TextWriter::RunSource::operator=(const RunProbe& probe) {
+  props = probe.props;
+  slot = probe.slot;
+  paragraphStyle = probe.paragraphStyle;
+  return *this;
 }
 
 }  // namespace zq

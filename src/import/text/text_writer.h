@@ -67,10 +67,13 @@ class TextWriter {
   std::u16string m_capitals;  // kept for its capacity
 
   // What a run's format is made of.
+  struct RunProbe;
   struct RunSource {
     RunProps props;
     FontSlot slot;
     uint32_t paragraphStyle = 0;
+
+    RunSource& operator=(const RunProbe& probe);
   };
   // Looks at the properties in place, without copying them.
   struct RunProbe {
