@@ -376,6 +376,10 @@ ZQ_VALUE_LIST(WrapSide, 4, ZQ_WRAP_SIDE);
   X(None, "none") X(Square, "square") X(Through, "through") X(Tight, "tight") \
   X(TopAndBottom, "topAndBottom")
 ZQ_VALUE_LIST(WrapType, 5, ZQ_WRAP_TYPE);
+
+#define ZQ_XML_SPACE(X) \
+  X(Default, "default") X(Preserve, "preserve")
+ZQ_VALUE_LIST(XmlSpace, 2, ZQ_XML_SPACE);
 // clang-format on
 
 }  // namespace zq

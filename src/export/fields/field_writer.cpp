@@ -240,7 +240,7 @@ void FieldWriter::WriteFieldInstruction(XmlElementNode p) {
   m_instruction += u' ';
   m_runs.OpenRun(p)
       .AddChildElement(w::instrText)
-      .Set(Namespace::Xml, Attribute::space, "preserve")
+      .Set(Namespace::Xml, Attribute::space, XmlSpace::Preserve)
       .SetText(m_instruction);
 }
 

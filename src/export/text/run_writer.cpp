@@ -41,7 +41,7 @@ XmlElementNode RunWriter::FlushTextRun(XmlElementNode p) {
   if (m_pendingText.empty()) return {};
   const XmlElementNode run = OpenRun(p);
   run.AddChildElement(w::t)
-      .Set(Namespace::Xml, Attribute::space, "preserve")
+      .Set(Namespace::Xml, Attribute::space, XmlSpace::Preserve)
       .SetText(m_pendingText);
   m_pendingText.clear();
   return run;
