@@ -65,6 +65,7 @@ TEST(ExportFields, MakesLinksRelativeToTheDocument) {
       {u"", u"mailto:a@b.c", R"("mailto:a@b.c")"},
       {u"", u"#Top", R"(\l "Top")"},
       {u"", uR"(http://h/" x#" \t "y)", R"("http://h/\" x" \l "\" \\t \"y")"},
+      {u"", uR"(http://host/folder"and/more/x)", R"("http://host/folder\"and/more/x")"},
   };
   for (const auto& [document, target, arguments] : cases) {
     EXPECT_EQ(BodyXml(ExportMark(MarkType::LinkTarget, target, 0, document)),
@@ -112,6 +113,16 @@ TEST(ExportFields, FindsMarksByIdAndTypeInAnyOrder) {
   body.Draft().marks[1].entry.type = MarkType::Bookmark;
   EXPECT_EQ(BodyXml(Export(block.Build())),
             PlainParagraphXml(FieldXml("A", "A") + PlainRunXml("B") + FieldXml("C", "C")));
+
+  // Of two marks with the same id and type the first counts, also when the mark comes again.
+  block = StyledBlock();
+  ChunkBuilder& again = block.Body();
+  again.Mark(MarkType::LiteralField, u"A", u"a")
+      .Text(u"-")
+      .Mark(MarkType::LiteralField, u"B", u"b");
+  again.Draft().marks[1].entry.id = again.Draft().runs.back().record.markId = 1;
+  EXPECT_EQ(BodyXml(Export(block.Build())),
+            PlainParagraphXml(FieldXml("A", "a") + PlainRunXml("-") + FieldXml("A", "b")));
 }
 
 TEST(ExportFields, BuildsEachLinkOfAParagraphForItself) {

@@ -7,6 +7,7 @@
 #include "export/fields/form_field_parser.h"
 #include "export/fields/form_field_writer.h"
 #include "export/fields/relative_link.h"
+#include "frame/lanes.h"
 #include "frame/strings.h"
 #include "hostdoc/records/stored_text.h"
 #include "package/links.h"
@@ -21,14 +22,21 @@ std::pair<uint16_t, MarkType> KeyOf(const HostMark* mark) { return {mark->id, ma
 
 bool NeedsBackslash(char16_t unit) { return unit == u'\\' || unit == u'"'; }
 
+// The place of the first unit that needs a backslash, or the size. Links have few or none.
+size_t FirstNeedingBackslash(std::u16string_view text) {
+  const auto special = [](UnitLanes units) {
+    return (units == uint16_t{u'\\'}) | (units == uint16_t{u'"'});
+  };
+  return FindFirstUnit(text, special, NeedsBackslash);
+}
+
 // Puts a backslash before each backslash and quotation mark. The text between them goes in whole,
 // which costs far less than a unit at a time.
 void AppendEscaped(std::u16string& instruction, std::u16string_view text) {
-  for (auto special = std::ranges::find_if(text, NeedsBackslash); special != text.end();
-       special = std::ranges::find_if(text, NeedsBackslash)) {
-    const size_t length = special - text.begin();
-    instruction.append(text.substr(0, length)).append(1, u'\\').append(1, *special);
-    text.remove_prefix(length + 1);
+  for (size_t special = FirstNeedingBackslash(text); special != text.size();
+       special = FirstNeedingBackslash(text)) {
+    instruction.append(text.substr(0, special)).append(1, u'\\').append(1, text[special]);
+    text.remove_prefix(special + 1);
   }
   instruction.append(text);
 }
@@ -114,12 +122,21 @@ void FieldWriter::CollectFieldRecords(const HostChunk& chunk) {
   // Of two marks with the same key the first one counts.
   std::ranges::sort(m_paraMarks, {},
                     [](const HostMark* mark) { return std::pair(KeyOf(mark), mark); });
+  m_nextMark = 0;
 }
 
-const HostMark* FieldWriter::FindMark(uint16_t id, MarkType type) const {
+// The text mostly opens its marks in the order of their ids, so the one after the last found is
+// tried before a search.
+const HostMark* FieldWriter::FindMark(uint16_t id, MarkType type) {
   const std::pair key(id, type);
-  const auto found = std::ranges::lower_bound(m_paraMarks, key, {}, KeyOf);
-  return found != m_paraMarks.end() && KeyOf(*found) == key ? *found : nullptr;
+  const auto first = m_paraMarks.begin();
+  auto found = first + std::min(m_nextMark, m_paraMarks.size());
+  const bool isNext = found != m_paraMarks.end() && KeyOf(*found) == key &&
+                      (found == first || KeyOf(*(found - 1)) != key);
+  if (!isNext) found = std::ranges::lower_bound(m_paraMarks, key, {}, KeyOf);
+  if (found == m_paraMarks.end() || KeyOf(*found) != key) return nullptr;
+  m_nextMark = found - first + 1;
+  return *found;
 }
 
 void FieldWriter::WriteFieldOrBookmark(XmlElementNode p, uint16_t markId, MarkType type) {
@@ -146,29 +163,29 @@ void FieldWriter::WriteFieldEnd(XmlElementNode p) {
 }
 
 void FieldWriter::WriteBookmarkStart(XmlElementNode p, const HostMark& mark) {
-  const std::u16string name = mark.Text();
+  mark.CopyText(m_markText);
   // Data that holds more than a name is the host's own business.
-  if (name.size() + 1 != mark.data.size() / sizeof(char16_t)) return;
+  if (m_markText.size() + 1 != mark.data.size() / sizeof(char16_t)) return;
   m_openBookmark = m_bookmarkCount++;
   p.AddChildElement(w::bookmarkStart)
       .Set(Attribute::id, *m_openBookmark)
-      .Set(Attribute::name, name);
+      .Set(Attribute::name, m_markText);
 }
 
 // Most documents that have links have many, so the link and its instruction are built in the room
 // of the last ones.
 void FieldWriter::WriteHyperlinkField(XmlElementNode p, const HostMark& mark) {
-  mark.CopyText(m_link);
+  mark.CopyText(m_markText);
   std::u16string_view file;
   std::u16string_view location;
   if (mark.type == MarkType::BookmarkLink) {
-    location = m_link;
+    location = m_markText;
   } else {
     // The import decodes what the field names, and a '%' must come back as it went.
-    if (!m_link.starts_with(u'#')) {
-      m_link = EscapePercentSigns(MakeRelativeLink(std::move(m_link), m_documentPath));
+    if (!m_markText.starts_with(u'#')) {
+      m_markText = EscapePercentSigns(MakeRelativeLink(std::move(m_markText), m_documentPath));
     }
-    const std::u16string_view link = m_link;
+    const std::u16string_view link = m_markText;
     const size_t hash = std::min(link.find(u'#'), link.size());
     file = link.substr(0, hash);
     location = link.substr(std::min(hash + 1, link.size()));
@@ -216,8 +233,8 @@ void FieldWriter::WriteLiteralField(XmlElementNode p, const HostMark& mark) {
   if (mark.data.size() % sizeof(char16_t) != 0) {
     WriteFieldChar(p, FieldCharType::Begin);
   } else if (!mark.data.empty()) {
-    mark.CopyText(m_link);
-    NewInstruction().append(m_link);
+    mark.CopyText(m_markText);
+    NewInstruction().append(m_markText);
     WriteUpToResult(p);
   }
 }

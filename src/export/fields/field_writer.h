@@ -40,7 +40,7 @@ class FieldWriter {
   bool SuppressesResult() const { return m_suppressesResult; }
 
  private:
-  const HostMark* FindMark(uint16_t id, MarkType type) const;
+  const HostMark* FindMark(uint16_t id, MarkType type);
 
   void WriteBookmarkStart(XmlElementNode p, const HostMark& mark);
   void WriteHyperlinkField(XmlElementNode p, const HostMark& mark);
@@ -60,8 +60,9 @@ class FieldWriter {
   RepetitionBudget& m_budget;
   uint32_t& m_bookmarkCount;
   std::vector<const HostMark*> m_paraMarks;  // of the chunk, by id and type
+  size_t m_nextMark = 0;                     // the one after the last found
   std::optional<uint32_t> m_openBookmark;
-  std::u16string m_link;         // of the mark being written
+  std::u16string m_markText;     // of the mark being written
   std::u16string m_instruction;  // between spaces, as readers expect it
   bool m_isFieldOpen = false;
   bool m_suppressesResult = false;
