@@ -41,8 +41,13 @@ std::string ColorText(Color color) {
   return {digits.data(), digits.size()};
 }
 
+// Most cells and borders have the automatic colour, whose word is copied rather than escaped.
 void WriteColorAttr(XmlElementNode element, Attribute name, Color color) {
-  element.Set(name, ColorText(color));
+  if (IsColorMarker(color)) {
+    element.Set(name, AutoColor::Auto);
+  } else {
+    element.Set(name, ColorText(color));
+  }
 }
 
 std::u16string PaddedNumber(int64_t number, size_t digits) {

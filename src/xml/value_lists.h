@@ -163,6 +163,10 @@ ZQ_VALUE_LIST(VerticalAlignment, 5, ZQ_VERTICAL_ALIGNMENT);
   X(ZigZagStitch, "zigZagStitch")
 ZQ_VALUE_LIST(BorderStyle, 191, ZQ_BORDER_STYLE);
 
+// The one word of a colour.
+#define ZQ_AUTO_COLOR(X) X(Auto, "auto")
+ZQ_VALUE_LIST(AutoColor, 1, ZQ_AUTO_COLOR);
+
 #define ZQ_BREAK_TYPE(X) \
   X(Column, "column") X(Page, "page") X(TextWrapping, "textWrapping")
 ZQ_VALUE_LIST(BreakType, 3, ZQ_BREAK_TYPE);
