@@ -120,10 +120,16 @@ int64_t ParseInt64(std::u16string_view text, Overflow overflow) {
 std::optional<uint32_t> ParseHexDigits(std::u16string_view text, size_t count) {
   if (text.size() < count) return std::nullopt;
   uint32_t value = 0;
+  constexpr uint32_t kDecimalDigits = 10;
+  constexpr uint32_t kLetterDigits = 6;  // a to f
   for (const char16_t unit : text.substr(0, count)) {
-    const char16_t digit = AsciiLower(unit);
-    if (!IsDigit(digit) && (digit < u'a' || digit > u'f')) return std::nullopt;
-    value = value * 16 + (IsDigit(digit) ? digit - u'0' : digit - u'a' + 10);
+    if (IsDigit(unit)) {
+      value = value * 16 + (unit - u'0');
+      continue;
+    }
+    const uint32_t letter = static_cast<uint32_t>(AsciiLower(unit)) - u'a';
+    if (letter >= kLetterDigits) return std::nullopt;
+    value = value * 16 + kDecimalDigits + letter;
   }
   return value;
 }
