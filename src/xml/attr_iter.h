@@ -65,8 +65,9 @@ class AttrIter {
     if (m_next == m_end) return false;
     const RecordHead head = m_next.Head();
     if (head.kind != RecordKind::Attribute) return false;
-    m_current = {Attribute{head.name}, Namespace{head.space}, m_next.Content()};
-    m_next = m_next.Next();
+    const char16_t* const value = m_next.FirstInside().Start();
+    m_current = {Attribute{head.name}, Namespace{head.space}, {value, head.length}};
+    m_next = TapeRecord(value + head.length);
     return true;
   }
 

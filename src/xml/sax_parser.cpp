@@ -22,10 +22,17 @@ void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
   try {
     Dispatch();
   } catch (...) {
-    m_inHand = nullptr;
+    EndPart();
     throw;
   }
+  EndPart();
+}
+
+// The cursor is cleared only where a handler could read it, so once more here: it must not point
+// into a tape that the caller may free.
+void SaxParser::EndPart() {
   m_inHand = nullptr;
+  m_attr.Clear();
 }
 
 Element SaxParser::ParentElementSkippingMc() const {
@@ -50,8 +57,10 @@ void SaxParser::Dispatch() {
       if (open == m_frames.data()) return;
       // Its children are done: the innermost open element is in hand again, for its end handler.
       m_inHand = open--;
-      m_attr.Clear();
-      if (m_inHand->end) m_inHand->end();
+      if (m_inHand->end) {
+        m_attr.Clear();
+        m_inHand->end();
+      }
       continue;
     }
     const RecordHead head = at.Head();
@@ -76,8 +85,10 @@ void SaxParser::Dispatch() {
       at = at.FirstInside();
     } else {
       // With no children to dispatch, the element ends here and now.
-      m_attr.Clear();
-      if (frame.end) frame.end();
+      if (frame.end) {
+        m_attr.Clear();
+        frame.end();
+      }
       at = frame.behind;
     }
   }

@@ -71,6 +71,7 @@ class SaxParser {
 
   const ElementFrame& Parent() const { return m_inHand[-1]; }
   void Dispatch();
+  void EndPart();
   ElementFrame* AddFrames(ElementFrame* open);
   template <class Action>
   static void ForEachText(TapeRecord element, Action action);

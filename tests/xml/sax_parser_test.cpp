@@ -97,6 +97,24 @@ TEST(SaxParser, DispatchesOnlyWhatWasAskedFor) {
   });
 }
 
+// Reads no attribute itself, and counts those that its end handlers are given.
+struct EndReader {
+  void OnElement() { sax.KeepHandlerWithEnd(Handler<&EndReader::OnEnd>(this)); }
+  void OnEnd() {
+    for (const XmlAttribute& attribute : sax.Attributes()) seen += attribute.value;
+  }
+
+  SaxParser sax;
+  std::u16string seen;
+};
+
+TEST(SaxParser, GivesAnEndHandlerNoAttributes) {
+  EndReader reader;
+  reader.sax.ParsePart(Body("<w:p w:val='1'><w:r w:val='2'/></w:p><w:r w:val='3'/>"),
+                       Handler<&EndReader::OnElement>(&reader));
+  EXPECT_EQ(reader.seen, u"");
+}
+
 TEST(SaxParser, KeepsNoWhitespaceBetweenElements) {
   ExpectTraces({
       // Mixed whitespace is kept character by character. (No carriage return: one XML reader
