@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,7 @@ class ElementNames {
     if (name.empty() || name.size() > kLongestKept) return LookUp(QualifiedName<Char>(name), scope);
     if (m_slots.empty()) m_slots.resize(size_t{1} << kSlotBits);
     Entry& entry = m_slots[SlotOf(name)];
-    if (entry.Name() != name) entry = Entry(name);
+    if (!entry.Spells(name)) entry = Entry(name);
     if (entry.generation != scope.Generation()) {
       entry.space = scope.Resolve(entry.Prefix());
       entry.generation = scope.Generation();
@@ -55,7 +56,10 @@ class ElementNames {
       id = FindElementName(parts.local);
     }
 
-    std::basic_string_view<Char> Name() const { return {text.data(), length}; }
+    bool Spells(std::basic_string_view<Char> name) const {
+      return name.size() == length &&
+             SameBytes(name.data(), text.data(), name.size() * sizeof(Char));
+    }
     std::basic_string_view<Char> Prefix() const { return {text.data(), prefixLength}; }
 
     std::array<Char, kLongestKept> text{};
@@ -65,6 +69,28 @@ class ElementNames {
     Namespace space = Namespace::Foreign;  // of the prefix, in the scope of `generation`
     uint64_t generation = kNoGeneration;
   };
+
+  // Names are so short that a word compared at each end, the two overlapping, beats a call of
+  // memcmp; only a long name takes more words.
+  static bool SameBytes(const void* left, const void* right, size_t size) {
+    const auto same = [&]<class Word>(Word /*type*/, size_t at) {
+      Word x{};
+      Word y{};
+      std::memcpy(&x, static_cast<const char*>(left) + at, sizeof x);
+      std::memcpy(&y, static_cast<const char*>(right) + at, sizeof y);
+      return x == y;
+    };
+    const auto ends = [&]<class Word>(Word word) {
+      return same(word, 0) && same(word, size - sizeof word);
+    };
+    if (size < sizeof(uint16_t)) return size == 0 || same(uint8_t{}, 0);
+    if (size < sizeof(uint32_t)) return ends(uint16_t{});
+    if (size < sizeof(uint64_t)) return ends(uint32_t{});
+    for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
+      if (!same(uint64_t{}, at)) return false;
+    }
+    return same(uint64_t{}, size - sizeof(uint64_t));
+  }
 
   static ResolvedElement LookUp(const QualifiedName<Char>& name, const NamespaceScope& scope) {
     const Namespace space = scope.Resolve(name.prefix);

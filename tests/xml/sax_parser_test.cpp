@@ -145,6 +145,12 @@ TEST(SaxParser, ResolvesPrefixesByScope) {
       {"<w:p x:id='1' xmlns:x=" + vml + "/><w:p x:id='2' xmlns:x='urn:x'/><w:p xmlns:x=" + vml +
            "><w:r x:id='3' xmlns:x='urn:x'/><w:r x:id='4'/></w:p>",
        "p(v:id=1 )p()p(r()r(v:id=4 ))"},
+      // Names that differ only in their prefix, in each length that is compared in its own way.
+      {"<w:p xmlns:wa=" + vml +
+           " xmlns:wb='http://schemas.openxmlformats.org/wordprocessingml/2006/main'>" +
+           "<wa:rPr/><wb:rPr/><wa:pPrDefault/><wb:pPrDefault/><wa:tblStyleRowBandSize/>" +
+           "<wb:tblStyleRowBandSize/></w:p>",
+       "p(v:rPr()rPr()v:pPrDefault()pPrDefault()v:tblStyleRowBandSize()tblStyleRowBandSize())"},
       // One element name, its prefix bound anew in a scope and then restored.
       {"<w:p/><w:p xmlns:w=" + vml + "><w:p/></w:p><w:p/>", "p()v:p(v:p())p()"},
       {"<w:" + std::string(60, 'n') + "/><w:" + std::string(60, 'n') + " xmlns:w=" + vml + "/>",
