@@ -43,8 +43,8 @@ class TerminatedAttributes {
     bool operator==(std::default_sentinel_t /*end*/) const { return m_current.name == nullptr; }
 
    private:
-    // No value follows the null name at the end.
-    void Load() { m_current = {m_pair[0], m_pair[0] != nullptr ? m_pair[1] : nullptr}; }
+    // No value follows the null name at the end, so an empty one stands for it there.
+    void Load() { m_current = {m_pair[0], m_pair[0] != nullptr ? m_pair[1] : ""}; }
 
     const char* const* m_pair;
     TerminatedAttribute m_current;
