@@ -90,6 +90,8 @@ TEST(ExportFields, WritesEachKindOfMark) {
       {MarkType::Field, u"XE|entry|", 0,
        FieldChar("begin") + Instruction("XE entry") + plain + FieldChar("end")},
       {MarkType::LiteralField, u"ANY thing", 0, FieldXml("ANY thing")},
+      {MarkType::LinkTarget, u"http://host/a/b/c|garbage", 0,
+       FieldXml(R"(HYPERLINK "http://host/a/b/c")")},
       {MarkType::LinkTarget, u"#", 0, plain},
       {MarkType::LinkTarget, uR"(\\)", 0, plain},
       {MarkType::BookmarkLink, u"", 0, plain},

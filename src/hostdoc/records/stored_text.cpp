@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/lanes.h"
 #include "frame/strings.h"
 #include "platform/code_pages.h"
 
@@ -24,7 +25,9 @@ void CopyTextUpToNul(ByteSpan bytes, std::u16string& text) {
   text.resize(bytes.size() / sizeof(char16_t));
   std::copy_n(bytes.begin(), text.size() * sizeof(char16_t),
               reinterpret_cast<uint8_t*>(text.data()));
-  text.resize(std::min(text.find(u'\0'), text.size()));
+  // Most texts hold no NUL, and are looked through a vector of units at a time.
+  const auto nuls = [](UnitLanes units) { return units == uint16_t{0}; };
+  text.resize(FindFirstUnit(text, nuls, [](char16_t unit) { return unit == u'\0'; }));
 }
 
 std::u16string AnsiText(std::string_view bytes) {
