@@ -19,7 +19,8 @@ class InternTable {
   uint32_t Intern(const Record& record) {
     if (m_recent != 0 && Holds(m_recent, record)) return m_recent;
     if (m_records.size() * 2 >= m_slots.size()) Grow();
-    const auto hash = static_cast<uint32_t>(HashBytes(as_bytes(std::span(&record, 1))));
+    const auto hash =
+        static_cast<uint32_t>(HashBytes(as_bytes(std::span<const Record, 1>(&record, 1))));
     Slot& slot = SlotOf(record, hash);
     if (slot.id == 0) {
       m_records.push_back(record);
