@@ -143,8 +143,8 @@ void TextWriter::CloseRun() {
 // Equal bytes mean equal properties, and padding that differs only costs a new format; a whole
 // comparison would cost about as much as the format.
 bool TextWriter::RunProbe::operator==(const RunSource& source) const {
-  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough, as said above
   return paragraphStyle == source.paragraphStyle && slot == source.slot &&
+         // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough
          std::memcmp(&props, &source.props, sizeof props) == 0;
 }
 
