@@ -61,7 +61,8 @@ void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source, Finishe
     cell.request = PossibleMerges(props.request, place.onTableEdge);
 
     FinishedRow::Cell& upper = above.cells[index];
-    const FinishedRow::Cell current{props.cnf, props.request, place, props.givesFormat};
+    const FinishedRow::Cell current{props.cnf,     props.request, place,
+                                    props.margins, props.shading, props.givesFormat};
     cell.format = rowRepeats && current.Repeats(upper)
                       ? upper.format
                       : MakeFormat(row, cell, props, place, source);

@@ -21,17 +21,21 @@ struct RowSource {
 
 // The last row that a table finished. Rows mostly repeat the one above them: a cell that stands
 // where the cell above it stood, in a row of the same properties, and whose own markup gives no
-// format, as neither did that of the cell above, gets the same format.
+// format, as neither did that of the cell above, gets the same format. A cell takes the margins
+// and the shading of its row as they stand when the row's first cell begins, which may be before
+// all of the row's properties are read, so they are compared too.
 struct FinishedRow {
   struct Cell {
     bool Repeats(const Cell& above) const {
       return !givesFormat && !above.givesFormat && cnf == above.cnf && request == above.request &&
-             place == above.place;
+             place == above.place && margins == above.margins && shading == above.shading;
     }
 
     CnfMask cnf;
     Flags<MergeRequest> request;
     CellPlace place;
+    Sides<int32_t> margins;
+    std::optional<ShadingRec> shading;
     bool givesFormat = true;
     uint32_t format = 0;  // before merges change it
   };

@@ -98,6 +98,23 @@ TEST(TableFormat, RepeatedRowsKeepTheirPlaceAndTheirDifferences) {
   EXPECT_EQ(block.RunWith(u"c3").record.color, kAutoColor);
 }
 
+// A cell takes its row's shading and margins when it begins, so a row's exceptions that come
+// after its first cell reach none of its cells, while the same exceptions before the first cell of
+// the next row reach all of it: the two rows end with the same properties but differ.
+TEST(TableFormat, ARowLikeTheOneAboveStillTakesWhatItsCellsBeganWith) {
+  const std::string exceptions =
+      Wrap("tblPrEx", Fill("FF0000") + Wrap("tblCellMar", Width("top", 40)));
+  const BlockView block =
+      ImportTables(Table({900}, Row(Cell("first")) + Wrap("tr", Cell("late") + exceptions) +
+                                    Wrap("tr", exceptions + Cell("early")) + Row(Cell("last"))));
+  const CellFormat& late = block.Tables()[1].Cell(0, 0).format;
+  const CellFormat& early = block.Tables()[2].Cell(0, 0).format;
+  EXPECT_EQ(late.shading, kNoShading);
+  EXPECT_EQ(late.margins.top, 0);
+  EXPECT_EQ(early.shading, Rgb(255, 0, 0));
+  EXPECT_EQ(early.margins.top, 40);
+}
+
 TEST(TableStyle, BandsAndCornersFollowTheLook) {
   // Each part has a fill whose red is a letter.
   std::string parts;
