@@ -35,25 +35,34 @@ std::u16string LinkResolver::SetDocumentBasePath(std::u16string_view linkFolder,
   return ShownPath(m_base.text, m_base.parts);
 }
 
-std::u16string LinkResolver::ResolveLinkTarget(std::u16string&& link,
-                                               Flags<LinkOption> options) const {
-  Link resolved = Parse(std::move(link), options);
-  if (!resolved.parts.Recognised()) return {};
-
-  const bool isReference = resolved.parts.kind == LinkKind::Relative;
-  if (isReference) {
-    if (m_base.parts.Recognised()) resolved = JoinToBase(resolved);
-  } else if (m_linkFolder.parts.Recognised() && !resolved.parts.flags.Has(LinkFlag::Opaque)) {
-    resolved = MoveToLinkFolder(resolved);
+void LinkResolver::ResolveInPlace(std::u16string& link, Flags<LinkOption> options) const {
+  LinkParts parts = ParseLinkTarget(link, options);
+  if (!parts.Recognised()) {
+    link.clear();
+    return;
   }
 
-  if (resolved.parts.fileForm != LinkKind::None) return ShownPath(resolved.text, resolved.parts);
+  // Joining and moving build a new text; most links need neither, and keep the caller's buffer.
+  const auto replace = [&link, &parts](Link&& resolved) {
+    link = std::move(resolved.text);
+    parts = resolved.parts;
+  };
+  const bool isReference = parts.kind == LinkKind::Relative;
+  if (isReference) {
+    if (m_base.parts.Recognised()) replace(JoinToBase(link, parts));
+  } else if (m_linkFolder.parts.Recognised() && !parts.flags.Has(LinkFlag::Opaque)) {
+    replace(MoveToLinkFolder(link, parts));
+  }
+
+  if (parts.fileForm != LinkKind::None) {
+    link = ShownPath(link, parts);
+    return;
+  }
   // A relative reference is a URI's, and one that ends as a path names a file. The link's text is
   // tidied already, so decoding it needs no second parse.
-  const bool endsAsPath = isReference && resolved.parts.kind != LinkKind::Url;
-  if (options.Has(LinkOption::Decode) || endsAsPath) PercentDecode(resolved.text);
-  if (resolved.parts.kind != LinkKind::Url) ReplaceChar(resolved.text, u'/', u'\\');
-  return std::move(resolved.text);
+  const bool endsAsPath = isReference && parts.kind != LinkKind::Url;
+  if (options.Has(LinkOption::Decode) || endsAsPath) PercentDecode(link);
+  if (parts.kind != LinkKind::Url) ReplaceChar(link, u'/', u'\\');
 }
 
 LinkResolver::Link LinkResolver::Parse(std::u16string text, Flags<LinkOption> options) {
@@ -62,39 +71,39 @@ LinkResolver::Link LinkResolver::Parse(std::u16string text, Flags<LinkOption> op
   return link;
 }
 
-LinkResolver::Link LinkResolver::JoinToBase(const Link& reference) const {
+LinkResolver::Link LinkResolver::JoinToBase(std::u16string_view reference,
+                                            const LinkParts& parts) const {
   m_baseBudget.ChargeUse(StringBytes(m_base.text));
-  const LinkParts& parts = reference.parts;
   std::u16string text;
   if (m_base.parts.schemeLength != 0) text.append(m_base.parts.Scheme(m_base.text)).append(u":");
 
-  const Link& server = parts.authorityStart != 0 ? reference : m_base;
-  if (server.parts.authorityStart != 0) {
-    text.append(u"//").append(server.parts.Authority(server.text));
+  const bool ownServer = parts.authorityStart != 0;
+  const LinkParts& server = ownServer ? parts : m_base.parts;
+  if (server.authorityStart != 0) {
+    text.append(u"//").append(server.Authority(ownServer ? reference : m_base.text));
   }
 
   const bool fromRoot = parts.authorityStart != 0 || parts.pathStart != 0;
   std::u16string path = u"/";
   if (!fromRoot) path += m_base.parts.Path(m_base.text);
-  path += parts.Path(reference.text);
+  path += parts.Path(reference);
   if (!fromRoot) NormalizePartName(path);
 
   Link joined;
   joined.parts.kind = m_base.parts.kind;
   joined.parts.fileForm = m_base.parts.fileForm;
   joined.parts.pathStart = text.size() + 1;
-  joined.text = text.append(path).append(reference.text, parts.mainLength);
+  joined.text = text.append(path).append(reference.substr(parts.mainLength));
   return joined;
 }
 
-LinkResolver::Link LinkResolver::MoveToLinkFolder(const Link& link) const {
+LinkResolver::Link LinkResolver::MoveToLinkFolder(std::u16string_view link,
+                                                  const LinkParts& parts) const {
   Link moved = m_linkFolder;
-  if (link.parts.pathStart == 0 || link.parts.pathLength == 0 || link.text.ends_with(u'/')) {
-    return moved;
-  }
+  if (parts.pathStart == 0 || parts.pathLength == 0 || link.ends_with(u'/')) return moved;
   // A folder that is only a server has no closing '/' yet.
   if (!moved.text.ends_with(u'/')) moved.text += u'/';
-  moved.text.append(link.text, link.text.rfind(u'/', link.parts.mainLength - 1) + 1);
+  moved.text.append(link.substr(link.rfind(u'/', parts.mainLength - 1) + 1));
   return moved;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frame/repetition_budget.h"
 #include "package/links.h"
@@ -25,7 +26,13 @@ class LinkResolver {
     return ResolveLinkTarget(std::u16string(link), options);
   }
   // Works on the text of `link`, which a caller that built it can give away.
-  std::u16string ResolveLinkTarget(std::u16string&& link, Flags<LinkOption> options) const;
+  std::u16string ResolveLinkTarget(std::u16string&& link, Flags<LinkOption> options) const {
+    ResolveInPlace(link, options);
+    return std::move(link);
+  }
+  // The same where `link` lies, so that a caller who keeps one buffer for all its links allocates
+  // nothing for each.
+  void ResolveInPlace(std::u16string& link, Flags<LinkOption> options) const;
 
  private:
   struct Link {
@@ -34,8 +41,8 @@ class LinkResolver {
   };
 
   static Link Parse(std::u16string text, Flags<LinkOption> options);
-  Link JoinToBase(const Link& reference) const;
-  Link MoveToLinkFolder(const Link& link) const;
+  Link JoinToBase(std::u16string_view reference, const LinkParts& parts) const;
+  Link MoveToLinkFolder(std::u16string_view link, const LinkParts& parts) const;
 
   Link m_linkFolder;
   Link m_base;

@@ -128,10 +128,11 @@ void Fields::MarkHyperlink(const HyperlinkProps& link) {
 // Without a target the location is a bookmark of this document.
 void Fields::MarkLink(FieldStackEntry& field, std::u16string_view target,
                       std::u16string_view location) {
-  std::u16string text(target);
+  std::u16string& text = m_linkText;
+  text.assign(target);
   if (!target.empty() && !location.empty()) text += u'#';
   text += location;
-  if (!target.empty()) text = m_links.ResolveLinkTarget(std::move(text), LinkOption::Decode);
+  if (!target.empty()) m_links.ResolveInPlace(text, LinkOption::Decode);
   if (text.empty()) return;
 
   field.flags.Set(FieldFlag::Marked);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <string>
 #include <string_view>
 
 #include "hostdoc/host/host_options.h"
@@ -46,6 +47,7 @@ class Fields {
   FieldStack& m_fieldStack;
   TextWriter& m_text;
   std::bitset<kFieldTypeCount> m_keepFieldTypes;
+  std::u16string m_linkText;  // of the last link; one buffer serves them all
 };
 
 }  // namespace zq
