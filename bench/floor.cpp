@@ -15,16 +15,43 @@ void Check(bool succeeded) {
   if (!succeeded) throw std::runtime_error("the floor cannot be measured");
 }
 
+// Raw streams, as a package holds them, with zlib's default level.
+constexpr int kRawWindowBits = -15;
+constexpr int kMemoryLevel = 8;
+
 ByteVector Deflate(ByteSpan data) {
-  uLongf size = compressBound(data.size());
-  const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(size);
-  Check(compress(buffer.get(), &size, data.data(), data.size()) == Z_OK);
-  return {buffer.get(), buffer.get() + size};
+  z_stream stream{};
+  Check(deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kRawWindowBits, kMemoryLevel,
+                     Z_DEFAULT_STRATEGY) == Z_OK);
+  ByteVector deflated(deflateBound(&stream, data.size()));
+  stream.next_in = const_cast<uint8_t*>(data.data());
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = deflated.data();
+  stream.avail_out = static_cast<uInt>(deflated.size());
+  const int result = deflate(&stream, Z_FINISH);
+  deflated.resize(stream.total_out);
+  deflateEnd(&stream);
+  Check(result == Z_STREAM_END);
+  return deflated;
 }
 
+void Inflate(ByteSpan deflated, MutableByteSpan data) {
+  z_stream stream{};
+  Check(inflateInit2(&stream, kRawWindowBits) == Z_OK);
+  stream.next_in = const_cast<uint8_t*>(deflated.data());
+  stream.avail_in = static_cast<uInt>(deflated.size());
+  stream.next_out = data.data();
+  stream.avail_out = static_cast<uInt>(data.size());
+  const int result = inflate(&stream, Z_FINISH);
+  const bool whole = stream.total_out == data.size();
+  inflateEnd(&stream);
+  Check(result == Z_STREAM_END && whole);
+}
+
+// Without namespace mode, as the library runs the parser.
 void Parse(ByteSpan xml) {
   const std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(
-      XML_ParserCreateNS(nullptr, ' '), XML_ParserFree);
+      XML_ParserCreate(nullptr), XML_ParserFree);
   Check(XML_Parse(parser.get(), reinterpret_cast<const char*>(xml.data()),
                   static_cast<int>(xml.size()), XML_TRUE) == XML_STATUS_OK);
 }
@@ -47,10 +74,9 @@ size_t Floor::UnpackedSize() const {
 
 void Floor::Read() const {
   for (const Part& part : m_parts) {
-    uLongf size = part.data.size();
-    const auto data = std::make_unique_for_overwrite<uint8_t[]>(size);
-    Check(uncompress(data.get(), &size, part.deflated.data(), part.deflated.size()) == Z_OK);
-    if (part.isXml) Parse({data.get(), size});
+    const auto data = std::make_unique_for_overwrite<uint8_t[]>(part.data.size());
+    Inflate(part.deflated, {data.get(), part.data.size()});
+    if (part.isXml) Parse({data.get(), part.data.size()});
   }
 }
 

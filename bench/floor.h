@@ -16,7 +16,7 @@ class Floor {
   // Inflates every part, and passes the XML through a parser without handlers.
   void Read() const;
 
-  // Checksums and deflates every part.
+  // Deflates every part.
   void Write() const;
 
  private:
