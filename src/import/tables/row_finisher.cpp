@@ -51,7 +51,7 @@ CellAlignment HostAlignment(std::optional<CellVerticalAlignment> alignment) {
 void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source, FinishedRow& above) {
   row.justification = source.props.justification;
   row.options = m_formats.RowOptions(source.props.cannotSplit, source.props.header);
-  const bool rowRepeats = above.props == source.props && above.style == source.style;
+  const bool rowRepeats = above.HasPropsOf(source.props) && above.style == source.style;
   above.cells.resize(row.cells.size());
 
   for (size_t index = 0; index < row.cells.size(); ++index) {

@@ -40,6 +40,14 @@ struct FinishedRow {
     uint32_t format = 0;  // before merges change it
   };
 
+  // Rows whose own markup had no properties have the same ones when they belong to the same parts
+  // of the table, which is much cheaper to compare than all of them.
+  bool HasPropsOf(const RowPropsRec& row) const {
+    if (!props) return false;
+    if (!props->givenByMarkup && !row.givenByMarkup) return props->cnf == row.cnf;
+    return *props == row;
+  }
+
   std::optional<RowPropsRec> props;  // none before the first row
   const TableStyle* style = nullptr;
   std::vector<Cell> cells;

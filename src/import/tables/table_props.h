@@ -65,6 +65,9 @@ struct RowPropsRec : SharedRowProps {
   int16_t height = 0;  // the host knows only a least height; 0 is none
   bool cannotSplit = false;
   bool header = false;
+  // Whether the row's own markup had properties. Without, the row has what the table, the style
+  // and the parts of the table that it belongs to give it.
+  bool givenByMarkup = false;
 
   bool operator==(const RowPropsRec&) const = default;
 };

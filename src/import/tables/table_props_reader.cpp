@@ -40,6 +40,7 @@ void TablePropsReader::OnTblPrChild() {
 
 void TablePropsReader::OnTblPrExChild() {
   RowPropsRec& row = Records().m_rowProps;
+  row.givenByMarkup = true;
   switch (m_sax.Current()) {
     case w::jc: ReadJustification(row.justification); break;
     case w::tblBorders: BeginBorders(row.borders); break;
@@ -59,6 +60,7 @@ void TablePropsReader::ReadSharedRowProperty(SharedRowProps& props) {
 
 void TablePropsReader::OnTrPrChild() {
   RowPropsRec& row = Records().m_rowProps;
+  row.givenByMarkup = true;
   AttrIter& attributes = m_sax.Attributes();
   switch (m_sax.Current()) {
     case w::cantSplit: row.cannotSplit = attributes.ReadValOnOff(); break;

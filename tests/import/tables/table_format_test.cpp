@@ -115,6 +115,21 @@ TEST(TableFormat, ARowLikeTheOneAboveStillTakesWhatItsCellsBeganWith) {
   EXPECT_EQ(early.margins.top, 40);
 }
 
+// Between rows alike, a row's exceptions reach neither the row below it nor the one below that.
+TEST(TableFormat, ARowsExceptionsStayInTheirRow) {
+  const std::string exception = Wrap("tblPrEx", Wrap("tblBorders", Line("insideH", 4)));
+  std::string rows = Row(Cell("a")) + Wrap("tr", exception + Cell("b"));
+  for (const char* text : {"c", "d", "e"}) rows += Row(Cell(text));
+  const BlockView block = ImportTables(Table({900}, rows));
+  const auto topAndBottom = [&](size_t row) {
+    const Sides<I16>& widths = block.Tables()[row].Cell(0, 0).format.borderWidths;
+    return std::pair(int{widths.top}, int{widths.bottom});
+  };
+  EXPECT_EQ(topAndBottom(1), std::pair(80, 80));
+  EXPECT_EQ(topAndBottom(2), std::pair(0, 0));
+  EXPECT_EQ(topAndBottom(3), std::pair(0, 0));
+}
+
 TEST(TableStyle, BandsAndCornersFollowTheLook) {
   // Each part has a fill whose red is a letter.
   std::string parts;
