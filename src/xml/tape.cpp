@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <climits>
+#include <type_traits>
 
 #include "frame/lanes.h"
 #include "frame/numbers.h"
@@ -12,15 +15,61 @@ namespace {
 
 constexpr size_t kBlockSize = kUnitsPerLanes<char>;
 
-// Widens a block as if it were ASCII, and tells how many of its first bytes are. The copies let the
-// compiler use vector registers.
-size_t WidenBlock(const char* in, char16_t* out) {
-  std::array<uint8_t, kBlockSize> bytes{};
-  std::memcpy(bytes.data(), in, kBlockSize);
-  std::array<char16_t, kBlockSize> units{};
+// Widens `kBytes` bytes as if they were ASCII, and tells how many of the first are. The copies let
+// the compiler use vector registers; a short block is tested as one word.
+template <size_t kBytes>
+size_t WidenAsIfAscii(const char* in, char16_t* out) {
+  std::array<uint8_t, kBytes> bytes{};
+  std::memcpy(bytes.data(), in, kBytes);
+  std::array<char16_t, kBytes> units{};
   std::copy(bytes.begin(), bytes.end(), units.begin());
   std::memcpy(out, units.data(), sizeof units);
-  return LanesBeforeFirstSet(LoadLanes(in) >= uint8_t{kFirstNonAscii});
+  if constexpr (kBytes == kBlockSize) {
+    return LanesBeforeFirstSet(LoadLanes(in) >= uint8_t{kFirstNonAscii});
+  } else {
+    using Word = std::conditional_t<kBytes == sizeof(uint64_t), uint64_t, uint32_t>;
+    static_assert(sizeof(Word) == kBytes);
+    constexpr Word kTopBits = static_cast<Word>(~Word{0}) / UINT8_MAX * kFirstNonAscii;
+    Word word = 0;
+    std::memcpy(&word, in, sizeof word);
+    const Word nonAscii = word & kTopBits;
+    return nonAscii == 0 ? kBytes : static_cast<size_t>(std::countr_zero(nonAscii)) / CHAR_BIT;
+  }
+}
+
+// The same for the `size` bytes of a short text, kBytes to twice as many, in two blocks that
+// overlap: the second is widened only when the first is ASCII, so the bytes they share are too.
+template <size_t kBytes>
+size_t WidenAsIfAscii(const char* in, size_t size, char16_t* out) {
+  const size_t first = WidenAsIfAscii<kBytes>(in, out);
+  if (first < kBytes) return first;
+  const size_t last = size - kBytes;
+  return last + WidenAsIfAscii<kBytes>(in + last, out + last);
+}
+
+// Widens the ASCII that a text of `size` bytes begins with, a block of it at most, and tells how
+// many bytes it took. Most texts are short, so their ends are widened by words, not one by one.
+size_t WidenAscii(const char* in, size_t size, char16_t* out) {
+  if (size >= kBlockSize) return WidenAsIfAscii<kBlockSize>(in, out);
+  if (size >= sizeof(uint64_t)) return WidenAsIfAscii<sizeof(uint64_t)>(in, size, out);
+  if (size >= sizeof(uint32_t)) return WidenAsIfAscii<sizeof(uint32_t)>(in, size, out);
+  size_t at = 0;
+  for (; at < size && static_cast<uint8_t>(in[at]) < kFirstNonAscii; ++at) {
+    out[at] = static_cast<uint8_t>(in[at]);
+  }
+  return at;
+}
+
+// Of a character beyond ASCII. Those of two bytes, which most letters beyond ASCII take, are
+// decoded here without the general case's loop over the trails.
+char16_t* WidenCharacter(const char*& in, char16_t* out) {
+  constexpr size_t kOneTrail = 1;
+  const auto lead = static_cast<uint8_t>(in[0]);
+  if (lead >= utf8::kLeadMarks[kOneTrail + 1]) return utf16::Encode(utf8::Decode(in), out);
+  *out = static_cast<char16_t>((lead - utf8::kLeadMarks[kOneTrail]) << utf8::kTrailBits |
+                               (static_cast<uint8_t>(in[1]) & utf8::kTrailMask));
+  in += 1 + kOneTrail;
+  return out + 1;
 }
 
 }  // namespace
@@ -29,19 +78,10 @@ char16_t* Widen(std::string_view validUtf8, char16_t* out) {
   const char* in = validUtf8.data();
   const char* const end = in + validUtf8.size();
   while (in < end) {
-    if (static_cast<size_t>(end - in) >= kBlockSize) {
-      const size_t ascii = WidenBlock(in, out);
-      in += ascii;
-      out += ascii;
-      if (ascii == kBlockSize) continue;
-    } else {
-      // The last few bytes.
-      while (in < end && static_cast<uint8_t>(*in) < kFirstNonAscii) {
-        *out++ = static_cast<char16_t>(*in++);
-      }
-      if (in == end) break;
-    }
-    out = utf16::Encode(utf8::Decode(in), out);
+    const size_t ascii = WidenAscii(in, end - in, out);
+    in += ascii;
+    out += ascii;
+    if (in < end && static_cast<uint8_t>(*in) >= kFirstNonAscii) out = WidenCharacter(in, out);
   }
   return out;
 }
