@@ -32,7 +32,7 @@ void CopyText(const HostChunk& chunk, ChunkDraft& draft) {
     entry.id = mark.id;
     entry.type = mark.type;
     entry.value = mark.value;
-    draft.marks.push_back({entry, CopyOf(mark.data)});
+    draft.marks.push_back({entry, {}, CopyOf(mark.data)});
   }
   draft.sectionBreaks.assign(chunk.SectionBreaks().begin(), chunk.SectionBreaks().end());
 }

@@ -26,9 +26,7 @@ void AddMarkEntry(const StoredMark* stored, uint16_t id, std::vector<ChunkDraft:
   mark.entry.id = id;
   mark.entry.type = stored->mark.type;
   mark.entry.value = stored->value;
-  if (stored->text.empty()) return;
-  mark.data.resize(StringBytes(stored->text));
-  ByteWriter(mark.data).WriteString(stored->text);
+  mark.text = stored->text;
 }
 
 }  // namespace
@@ -107,7 +105,7 @@ void PieceWriter::AddRuns(Ending ending) {
   }
   m_fonts.TakeList(m_chunk.fonts);
   for (const ChunkDraft::Mark& mark : m_chunk.marks) {
-    m_context.markBudget.ChargeUse(mark.data.size());
+    m_context.markBudget.ChargeUse(mark.DataSize());
   }
 }
 

@@ -110,6 +110,14 @@ void WriteWithData(auto& out, auto header, ByteSpan data,
   out.WriteData(data, pictures);
 }
 
+void WriteMark(auto& out, const ChunkDraft::Mark& mark) {
+  if (mark.text.empty()) return WriteWithData(out, mark.entry, mark.data);
+  MarkEntry entry = mark.entry;
+  entry.dataSize = Narrow<uint32_t>(mark.DataSize(), FilterError::OutOfMemory);
+  out.Write(entry);
+  out.WriteString(mark.text);
+}
+
 void WriteObject(auto& out, const auto& object) {
   WriteWithData(out, object.header, object.data, object.pictures);
 }
@@ -144,7 +152,7 @@ void WriteLists(auto& out, const ChunkDraft& draft) {
   for (const auto& object : draft.inlineObjects) WriteObject(out, object);
   WriteTables(out, draft.tables);
   WriteCellFormats(out, draft);
-  for (const auto& mark : draft.marks) WriteWithData(out, mark.entry, mark.data);
+  for (const auto& mark : draft.marks) WriteMark(out, mark);
 }
 
 void WriteOptionalBlocks(auto& out, const ChunkDraft& draft, Flags<ChunkBlock> blocks) {
@@ -172,6 +180,8 @@ void WriteOptionalBlocks(auto& out, const ChunkDraft& draft, Flags<ChunkBlock> b
 }
 
 }  // namespace
+
+size_t ChunkDraft::Mark::DataSize() const { return text.empty() ? data.size() : StringBytes(text); }
 
 MeasuredChunk MeasureChunk(const ChunkDraft& draft) {
   MeasuredChunk chunk{draft, HeaderOf(draft)};

@@ -42,9 +42,15 @@ struct ChunkDraft {
     HostTableHead head;
     std::vector<HostCell> cells;
   };
+  // The data is `text` and a NUL when there is text, else `data`. The text is viewed where the
+  // writer of the draft keeps it, so that the targets and names of many marks are not copied
+  // twice.
   struct Mark {
     MarkEntry entry;
+    std::u16string_view text;
     ByteVector data;
+
+    size_t DataSize() const;
   };
 
   // The tails to write, and whether to write `encoding`. Every other optional block is written

@@ -26,6 +26,10 @@ void MarkBuffer::AddMarkIfAbsent(const MarkSpec& spec) {
 }
 
 const StoredMark* MarkBuffer::Find(uint32_t id) const {
+  // Until marks are removed, the ids count from 1 without a gap, so each stands at its id - 1.
+  if (id != 0 && id <= m_entries.size() && m_entries[id - 1].mark.id == id) {
+    return &m_entries[id - 1];
+  }
   const auto entry = FirstNotBelow(m_entries, id);
   return entry != m_entries.end() && entry->mark.id == id ? &*entry : nullptr;
 }
