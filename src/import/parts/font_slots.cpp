@@ -79,6 +79,12 @@ FontSlot MakeSlot(FontIndex font, const CodePageRow& row) {
 
 FontSlot FontSlotChooser::FontSlotForChar(const FontSlot& current, const RunProps& props,
                                           char16_t unit) {
+  // An ASCII character is written in the ASCII font, or the complex one, whatever the other fonts
+  // are. The paragraph mark is such a character, and its slot is chosen several times a paragraph.
+  if (unit < kFirstBeyondAscii) {
+    const bool complex = props.flags.Has({RunFlag::ComplexScript, RunFlag::RightToLeft});
+    return SlotInFont(current, FontOf(props, complex ? Script::Complex : Script::Ascii), unit);
+  }
   const std::optional<FontIndex> only = OnlyFont(props);
   return SlotInFont(current, only ? *only : FontByScript(props, unit), unit);
 }
