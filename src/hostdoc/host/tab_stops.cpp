@@ -30,17 +30,17 @@ class Completer {
     const auto at = std::find_if(m_tabs.begin(), m_tabs.end(),
                                  [indent](const HostTab& tab) { return tab.position >= indent; });
     if (at == m_tabs.end() || at->position == indent) return;
-    std::shift_right(at, m_tabs.end(), 1);
-    *at = {HostTabKind::Left, indent};
     m_count = std::min(m_count + 1, m_tabs.size());
+    std::shift_right(at, Own(), 1);
+    *at = {HostTabKind::Left, indent};
   }
 
   // Nothing follows a stop at the right margin, and it has no position of its own.
   bool CutAtRightMargin() {
-    const auto at = std::find_if(m_tabs.begin(), m_tabs.end(), [](const HostTab& tab) {
+    const auto at = std::find_if(m_tabs.begin(), Own(), [](const HostTab& tab) {
       return tab.kind == HostTabKind::RightMargin;
     });
-    if (at == m_tabs.end()) return false;
+    if (at == Own()) return false;
     at->position = 0;
     std::fill(at + 1, m_tabs.end(), HostTab{});
     return true;
@@ -60,6 +60,9 @@ class Completer {
       m_tabs[m_count++].position = static_cast<uint16_t>(position);
     }
   }
+
+  // The end of the stops so far: all behind it are unused, so that a search or a shift ends here.
+  HostTabs::iterator Own() const { return m_tabs.begin() + m_count; }
 
   const HostParaFormat& m_format;
   HostTabs& m_tabs;

@@ -17,8 +17,8 @@ struct TabCompletion {
   bool operator==(const TabCompletion&) const = default;
 };
 
-// The first `count` of `format.tabs` are the paragraph's own stops, in order; the others follow
-// them here. Gives how many stops stand before the default ones.
+// The first `count` of `format.tabs` are the paragraph's own stops, in order, and the others are
+// unused; they follow the own ones here. Gives how many stops stand before the default ones.
 size_t CompleteTabStops(HostParaFormat& format, size_t count, const TabCompletion& completion);
 
 }  // namespace zq

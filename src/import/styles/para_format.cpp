@@ -134,7 +134,9 @@ class TabMapper {
 
 void ApplyParaFormat(HostParaFormat& format, const ParaProps& props, const ParagraphPlace& place,
                      const DocumentSettings& settings) {
-  HostParaFormat fresh;
+  // Copied whole: made in place, the fourteen unused stops would be filled one by one.
+  static constexpr HostParaFormat kBlank{};
+  HostParaFormat fresh = kBlank;
   fresh.list = format.list;
   fresh.flags = MapFlags(props);
   MapIndents(fresh, props);
