@@ -23,13 +23,20 @@ ByteVector Concatenate(std::initializer_list<ByteSpan> pieces) {
 }
 
 // An embedded picture's own bytes, `pictureSize` of them, follow what this gives.
+// Every picture has one, so the descriptor is written once, with its final sizes, and not
+// patched after the joining.
 ByteVector PictureData(HostPictureDescriptor descriptor, std::string_view linkName, ByteSpan head,
                        ByteSpan rest, size_t pictureSize = 0) {
+  const size_t size = sizeof descriptor + linkName.size() + sizeof(U16) + head.size() + rest.size();
   descriptor.linkNameSize = Narrow<uint16_t>(linkName.size());
-  ByteVector data =
-      Concatenate({BytesOf(descriptor), BytesOf(linkName), BytesOf(U16{0}), head, rest});
-  descriptor.dataSize = Narrow<uint32_t>(data.size() + pictureSize, FilterError::OutOfMemory);
-  ByteWriter(data).Write(descriptor);
+  descriptor.dataSize = Narrow<uint32_t>(size + pictureSize, FilterError::OutOfMemory);
+  ByteVector data(Narrow<uint32_t>(size, FilterError::OutOfMemory));
+  ByteWriter out(data);
+  out.Write(descriptor);
+  out.WriteBytes(BytesOf(linkName));
+  out.Write(U16{0});
+  out.WriteBytes(head);
+  out.WriteBytes(rest);
   return data;
 }
 
