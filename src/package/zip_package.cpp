@@ -207,12 +207,15 @@ const Part* ZipPackage::FindPart(std::u16string_view name) const {
   if (name.starts_with(u'/')) name.remove_prefix(1);
   // Part names are short and nearly always ASCII, and every picture is looked up more than once:
   // such a name is narrowed on the stack rather than converted into a new string.
-  std::array<char, kShortPartName> narrowed{};
-  const auto isAscii = [](char16_t unit) { return unit < kFirstNonAscii; };
-  if (name.size() <= narrowed.size() && std::ranges::all_of(name, isAscii)) {
-    std::ranges::transform(name, narrowed.begin(),
-                           [](char16_t unit) { return static_cast<char>(unit); });
-    return Find(std::string_view(narrowed.data(), name.size()));
+  if (name.size() <= kShortPartName) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): only the units narrowed are read
+    std::array<char, kShortPartName> narrowed;
+    size_t length = 0;
+    for (const char16_t unit : name) {
+      if (unit >= kFirstNonAscii) break;
+      narrowed[length++] = static_cast<char>(unit);
+    }
+    if (length == name.size()) return Find(std::string_view(narrowed.data(), length));
   }
   return Find(ToUtf8(name));
 }
