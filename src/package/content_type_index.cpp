@@ -54,13 +54,17 @@ std::optional<ContentType> ContentTypeIndex::FindDefault(std::u16string_view par
 }
 
 void ContentTypeIndex::Rows::Add(std::u16string_view name, ContentType type) {
-  m_types.emplace(Unrooted(name), type);
+  const std::u16string_view key = Unrooted(name);
+  if (key.size() < kShortName) m_shortLengths.set(key.size());
+  m_types.emplace(key, type);
   std::u16string& first = m_firstNames.at(ToIndex(type));
   if (first.empty()) first = name;
 }
 
 std::optional<ContentType> ContentTypeIndex::Rows::Find(std::u16string_view name) const {
-  const auto row = m_types.find(Unrooted(name));
+  const std::u16string_view key = Unrooted(name);
+  if (key.size() < kShortName && !m_shortLengths.test(key.size())) return std::nullopt;
+  const auto row = m_types.find(key);
   return row != m_types.end() ? std::optional(row->second) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,7 +32,12 @@ class ContentTypeIndex {
     const std::u16string& First(ContentType type) const;
 
    private:
+    // Names up to this length are looked up only when some row's name has their length: most
+    // names asked about are those of pictures, which have no Override of their own.
+    static constexpr size_t kShortName = 256;
+
     TextMap<ContentType> m_types;
+    std::bitset<kShortName> m_shortLengths;
     std::array<std::u16string, ValueList<ContentType>::kTexts.size()> m_firstNames;
   };
 

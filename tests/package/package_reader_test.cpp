@@ -88,12 +88,17 @@ TEST(PackageReader, RelationshipPartsMayHaveAnotherExtension) {
 }
 
 TEST(PackageReader, ContentTypesComeFromOverridesAndThenExtensions) {
+  const std::string longName = "/" + std::string(300, 'l') + ".bin";
   const ByteVector bytes = Package(
       {{kTypesName, Types(Default("bin", "image/x-ms-bmp") + Default("bin", "image/gif") +
-                          Override("/a.bin", "image/png") + Override("/b.bin", "image/novel"))}});
+                          Override("/a.bin", "image/png") + Override("/b.bin", "image/novel") +
+                          Override(longName, "image/jpeg"))}});
   const PackageReader reader(bytes);
   EXPECT_EQ(reader.ContentTypeOf(u"/a.bin"), ContentType::Png);
+  EXPECT_EQ(reader.ContentTypeOf(u"a.bin"), ContentType::Png);
   EXPECT_EQ(reader.ContentTypeOf(u"/b.bin"), ContentType::Bmp);
+  EXPECT_EQ(reader.ContentTypeOf(u"/c.bin"), ContentType::Bmp);
+  EXPECT_EQ(reader.ContentTypeOf(u"/" + std::u16string(300, u'l') + u".bin"), ContentType::Jpeg);
   EXPECT_EQ(reader.ContentTypeOf(u"/a.x/bin"), std::nullopt);
 }
 
