@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "frame/limits.h"
@@ -33,13 +34,18 @@ std::optional<Text<Char>> DeclaredPrefix(Text<Char> name) {
   return name.front() == ':' ? std::optional(name.substr(1)) : std::nullopt;
 }
 
-// Of a name that ends with a NUL, which is measured only if it is a declaration: nearly every
-// other name differs at its first letter, and xml:space at its fourth.
+// Letter by letter, each compared with a constant and the first difference ending it: nearly every
+// other name differs at its first letter, and xml:space at its fourth. A NUL differs too, so
+// nothing behind it is read.
+template <size_t... At>
+bool BeginsWithXmlns(const char* name, std::index_sequence<At...> /*letters*/) {
+  return ((name[At] == kXmlns[At]) && ...);
+}
+
+// Of a name that ends with a NUL, which is measured only if it is a declaration.
 std::optional<std::string_view> DeclaredPrefix(const char* name) {
-  for (const char letter : kXmlns) {
-    if (*name != letter) return std::nullopt;  // a NUL differs too, so nothing behind it is read
-    ++name;
-  }
+  if (!BeginsWithXmlns(name, std::make_index_sequence<kXmlns.size()>())) return std::nullopt;
+  name += kXmlns.size();
   if (*name == 0) return std::string_view();
   return *name == ':' ? std::optional(std::string_view(name + 1)) : std::nullopt;
 }
