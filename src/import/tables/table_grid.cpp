@@ -20,10 +20,22 @@ void TableGrid::AddGridColumn(int32_t width) {
   if (ColumnCount() >= limits::kMaxGridColumns) return;
   m_gridSum += m_widths.emplace_back(std::max(width, 0));
   m_spanLimit = std::max(m_spanLimit, ColumnCount());
+  m_lastRowHolds = false;
 }
 
 void TableGrid::PlaceRow(const TableRecords& records, std::span<TableCell> cells,
                          std::span<const CellPropsRec> props) {
+  if (RepeatsLastRow(records, cells, props)) {
+    for (size_t index = 0; index < cells.size(); ++index) {
+      cells[index].gridStart = m_lastCells[index].gridStart;
+      cells[index].gridEnd = m_lastCells[index].gridEnd;
+    }
+    // What each cell would have paid towards scaling.
+    m_scalingCredit += uint64_t{limits::kMaxScaledColumnsPerCell} * cells.size();
+    return;
+  }
+
+  const uint64_t scalings = m_scalings;
   SetTableWidth(records.m_tableProps.width);
 
   auto column = static_cast<uint32_t>(std::max(records.m_rowProps.gridBefore, 0));
@@ -44,6 +56,44 @@ void TableGrid::PlaceRow(const TableRecords& records, std::span<TableCell> cells
     cells[index].gridEnd = column = Cover(column, span, PreferredWidth(props[index]));
   }
   GrantPreferredWidths(cells, props);
+
+  RememberRow(records, cells, props);
+  // Scaling narrows columns that cells have widened, and may come due in the next row.
+  m_lastRowHolds = m_scalings == scalings && !m_scalingDue;
+}
+
+bool TableGrid::RepeatsLastRow(const TableRecords& records, std::span<const TableCell> cells,
+                               std::span<const CellPropsRec> props) const {
+  if (!m_lastRowHolds || cells.size() != m_lastCells.size() || m_lastRow != RequestOf(records)) {
+    return false;
+  }
+  for (size_t index = 0; index < cells.size(); ++index) {
+    if (!m_lastCells[index].IsAskedBy(cells[index], props[index])) return false;
+  }
+  return true;
+}
+
+void TableGrid::RememberRow(const TableRecords& records, std::span<const TableCell> cells,
+                            std::span<const CellPropsRec> props) {
+  m_lastRow = RequestOf(records);
+  m_lastCells.resize(cells.size());
+  for (size_t index = 0; index < cells.size(); ++index) {
+    m_lastCells[index] = RequestOf(cells[index], props[index]);
+  }
+}
+
+TableGrid::RowRequest TableGrid::RequestOf(const TableRecords& records) {
+  const RowPropsRec& row = records.m_rowProps;
+  return {records.m_tableProps.width, row.gridBefore, row.widthBefore};
+}
+
+TableGrid::CellRequest TableGrid::RequestOf(const TableCell& cell, const CellPropsRec& props) {
+  return {.span = props.gridSpan,
+          .width = props.width,
+          .startsMerge = cell.request.Has(MergeRequest::HorizontalRestart),
+          .continuesMerge = cell.request.Has(MergeRequest::HorizontalContinue),
+          .gridStart = cell.gridStart,
+          .gridEnd = cell.gridEnd};
 }
 
 void TableGrid::SetTableWidth(WidthValue width) {
@@ -115,6 +165,7 @@ void TableGrid::Scale() {
   m_widths.back() += rest;
   m_gridSum = m_tableWidth;
   m_scalingDue = false;
+  ++m_scalings;
 }
 
 }  // namespace zq

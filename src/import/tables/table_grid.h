@@ -25,6 +25,37 @@ class TableGrid {
   std::vector<int32_t> TakeWidths();
 
  private:
+  // What a row asks of the grid. When a row asks what the one before it asked, and the grid has
+  // not changed since, widening finds nothing to do: the row gets the same columns.
+  struct RowRequest {
+    WidthValue tableWidth;
+    int32_t gridBefore = 0;
+    WidthValue widthBefore;
+
+    bool operator==(const RowRequest&) const = default;
+  };
+  struct CellRequest {
+    bool IsAskedBy(const TableCell& cell, const CellPropsRec& props) const {
+      return span == props.gridSpan && width == props.width &&
+             startsMerge == cell.request.Has(MergeRequest::HorizontalRestart) &&
+             continuesMerge == cell.request.Has(MergeRequest::HorizontalContinue);
+    }
+
+    int32_t span = 0;
+    WidthValue width;
+    bool startsMerge = false;
+    bool continuesMerge = false;
+    uint32_t gridStart = 0;  // what it was given
+    uint32_t gridEnd = 0;
+  };
+
+  bool RepeatsLastRow(const TableRecords& records, std::span<const TableCell> cells,
+                      std::span<const CellPropsRec> props) const;
+  void RememberRow(const TableRecords& records, std::span<const TableCell> cells,
+                   std::span<const CellPropsRec> props);
+  static RowRequest RequestOf(const TableRecords& records);
+  static CellRequest RequestOf(const TableCell& cell, const CellPropsRec& props);
+
   uint32_t ColumnCount() const { return static_cast<uint32_t>(m_widths.size()); }
   void SetTableWidth(WidthValue width);
   int32_t PreferredWidth(const CellPropsRec& cell) const;
@@ -42,6 +73,11 @@ class TableGrid {
   int32_t m_tableWidth = 0;      // 0: as wide as its columns
   uint64_t m_scalingCredit = 0;  // columns
   bool m_scalingDue = false;
+  uint64_t m_scalings = 0;
+
+  RowRequest m_lastRow;
+  std::vector<CellRequest> m_lastCells;
+  bool m_lastRowHolds = false;  // no column was added or scaled since it was placed
 };
 
 }  // namespace zq

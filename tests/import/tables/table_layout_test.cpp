@@ -68,6 +68,33 @@ TEST(TableLayout, PlacesTheCellsOfAnOutermostRow) {
   }
 }
 
+// Rows share the grid: a row like the one above still widens what scaling or a merge left narrow.
+TEST(TableLayout, EachRowWidensTheGridThatTheRowsAboveLeft) {
+  const std::string wide = Width("tcW", 3000);
+  const std::string plain = Row(Cell("a", wide) + Cell("b"));
+  const std::string merged = Row(Cell("a", wide + kAcrossRestart) + Cell("b", kAcross));
+  const std::string before = Val("gridBefore", "1");
+  const struct {
+    std::string table;
+    Extents extents;
+  } cases[] = {
+      {Table({1000, 1000}, Row(Cell("a") + Cell("b")) + plain), {{0, 3000}, {3000, 1000}}},
+      {Table({1000, 1000}, merged + Row(Cell("a", wide) + Cell("b", kAcross))),
+       {{0, 3000}, {3000, 2000}}},
+      {Table({1000, 1000}, merged + Row(Cell("a", wide + kAcrossRestart) + Cell("b"))),
+       {{0, 3000}, {3000, 2000}}},
+      {Table({1000, 1000, 1000}, Row(Cell("a", Span(2)) + Cell("b")) + Row(Cell("a") + Cell("b"))),
+       {{0, 1000}, {1000, 1000}}},
+      {Table({1000, 1000}, plain + plain, Width("tblW", 2000)), {{0, 1714}, {1714, 286}}},
+      {Table({600, 600}, Row(Cell("a"), before + Width("wBefore", 1000)) +
+                             Row(Cell("a"), before + Width("wBefore", 1500))),
+       {{1500, 600}}},
+  };
+  for (const auto& [table, extents] : cases) {
+    EXPECT_EQ(ExtentsOf(ImportTables(table).Tables().at(1)), extents) << table;
+  }
+}
+
 TEST(TableLayout, FitsANestedRowIntoItsCell) {
   const struct {
     std::string table;
