@@ -97,7 +97,10 @@ TEST_F(StoryEmitter, CutsWithinALongParagraph) {
                                                                       {39999, u"\v", 60001, 20000},
                                                                       {59999, u"😀", 60000, 20001}};
   for (const auto& [index, units, first, second] : cases) {
-    Text(std::u16string(79999, u'x').replace(index, units.size(), units) + u'\n');
+    // A run that the cut divides follows another.
+    const std::u16string text = std::u16string(79999, u'x').replace(index, units.size(), units);
+    Text(std::u16string_view(text).substr(0, 10), 1);
+    Text(text.substr(10) + u'\n');
     EndParagraph();
     const auto chunks = Emit();
     EXPECT_THAT(Lengths(chunks), ElementsAre(first, second));

@@ -60,10 +60,12 @@ void PieceWriter::StartChunk() {
   draft.fonts = std::move(m_chunk.fonts);
   draft.paragraphs = std::move(m_chunk.paragraphs);
   draft.paraFormats = std::move(m_chunk.paraFormats);
+  draft.marks = std::move(m_chunk.marks);
   draft.runs.clear();
   draft.fonts.clear();
   draft.paragraphs.clear();
   draft.paraFormats.clear();
+  draft.marks.clear();
   m_chunk = std::move(draft);
 }
 
@@ -98,7 +100,12 @@ void PieceWriter::AddRuns(Ending ending) {
   const std::span<const CharRun> runs = m_story.m_runs.Meeting(m_range);
   Require(!runs.empty(), FilterError::Internal);
   m_chunk.runs.reserve(runs.size());
-  for (const CharRun& run : runs) AddRun(run.Within(m_range));
+  // Only the first and the last run can reach beyond the piece.
+  AddRun(runs.front().Within(m_range));
+  if (runs.size() > 1) {
+    for (const CharRun& run : runs.subspan(1, runs.size() - 2)) AddRun(run);
+    AddRun(runs.back().Within(m_range));
+  }
   if (ending == Ending::Forced) {
     HostRun& last = m_chunk.runs.back().record;
     last.length = Narrow<uint16_t>(last.length + 1);
