@@ -108,6 +108,22 @@ TEST_F(StoryEmitter, CutsWithinALongParagraph) {
   }
 }
 
+// So long a text has its chunks written side by side into shared blocks.
+TEST_F(StoryEmitter, KeepsTheChunksOfALongStoryApart) {
+  const auto paragraph = [](size_t i) {
+    return std::u16string(19999, static_cast<char16_t>(u'a' + i)) + u'\n';
+  };
+  constexpr size_t kParagraphs = 30;
+  for (size_t i = 0; i < kParagraphs; ++i) {
+    Text(paragraph(i));
+    EndParagraph();
+  }
+  const auto chunks = Emit();
+  ASSERT_EQ(chunks.size(), kParagraphs);
+  for (size_t i = 0; i < kParagraphs; ++i)
+    EXPECT_EQ(chunks[i].Text().substr(0, 20000), paragraph(i));
+}
+
 TEST_F(StoryEmitter, SectionsFollowTheCuts) {
   Paragraphs(200, 100);
   Paragraph(70000);

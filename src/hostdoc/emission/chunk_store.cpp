@@ -1,5 +1,7 @@
 #include "hostdoc/emission/chunk_store.h"
 
+#include <algorithm>
+
 namespace zq {
 
 WrittenChunk ChunkStore::Write(const ChunkDraft& draft) {
@@ -11,9 +13,11 @@ WrittenChunk ChunkStore::Write(const ChunkDraft& draft) {
 }
 
 // A short story has its chunks on their own, and so has a chunk that would waste much of a block.
+// A story whose text alone is long takes blocks from its first chunk on.
 MutableByteSpan ChunkStore::TakeRoom(size_t size, SharedBuffer& holder) {
   m_total += size;
-  if (m_total < kBlockSize / 2 || size > kBlockSize / 8) return holder.SetSize(size);
+  const bool isShort = std::max(m_total, m_textBytes) < kBlockSize / 2;
+  if (isShort || size > kBlockSize / 8) return holder.SetSize(size);
   if (size > m_rest.Room()) {
     m_block.Release();
     m_rest = ByteWriter(m_block.SetSize(kBlockSize));

@@ -13,6 +13,9 @@ namespace zq {
 // copied.
 class ChunkStore {
  public:
+  // The chunks are to hold at least `textBytes`, those of the story's text.
+  explicit ChunkStore(size_t textBytes) : m_textBytes(textBytes) {}
+
   WrittenChunk Write(const ChunkDraft& draft);
 
  private:
@@ -21,6 +24,7 @@ class ChunkStore {
   // Makes `holder` hold the room for a chunk of `size` bytes.
   MutableByteSpan TakeRoom(size_t size, SharedBuffer& holder);
 
+  size_t m_textBytes = 0;
   size_t m_total = 0;
   SharedBuffer m_block;
   ByteWriter m_rest{MutableByteSpan()};
