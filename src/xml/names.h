@@ -52,14 +52,15 @@ constexpr size_t kAttributeCount = 260;
 constexpr size_t kLongestName = 32;
 constexpr size_t kLongestPrefix = 8;
 
-// A namespace in the upper half and a name in the lower.
+// A namespace in the upper half and a name in the lower. The namespace takes a byte, as on the
+// tape.
 enum class ElementId : uint32_t {};
 
 constexpr ElementId MakeElementId(Namespace space, Element name) {
-  return ElementId{uint32_t{static_cast<uint16_t>(space)} << 16 | static_cast<uint16_t>(name)};
+  return ElementId{uint32_t{static_cast<uint8_t>(space)} << 16 | static_cast<uint16_t>(name)};
 }
 constexpr Namespace NamespaceOf(ElementId id) {
-  return static_cast<Namespace>(static_cast<int16_t>(static_cast<uint32_t>(id) >> 16));
+  return static_cast<Namespace>(static_cast<int8_t>(static_cast<uint32_t>(id) >> 16));
 }
 constexpr Element ElementOf(ElementId id) { return static_cast<Element>(static_cast<int16_t>(id)); }
 

@@ -14,10 +14,12 @@ namespace zq {
 
 enum class RecordKind : uint8_t { Element, Attribute, Text };
 
+// The name and the namespace stand side by side as in an ElementId, so that an element's id is read
+// in one go.
 struct RecordHead {
-  RecordKind kind = RecordKind::Text;
-  int8_t space = 0;  // a Namespace
   int16_t name = 0;  // an Element or an Attribute; of a text, 1 when its last unit holds one byte
+  int8_t space = 0;  // a Namespace
+  RecordKind kind = RecordKind::Text;
   uint32_t length = 0;  // of the content, in units
 };
 

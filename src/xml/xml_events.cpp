@@ -178,7 +178,7 @@ std::optional<Text<Char>> DeclaredPrefixOf(const RawAttribute<Char>& attribute) 
 
 template <class Name>
 RecordHead MakeHead(RecordKind kind, Namespace space, Name name) {
-  return {.kind = kind, .space = static_cast<int8_t>(space), .name = ToIndex(name)};
+  return {.name = ToIndex(name), .space = static_cast<int8_t>(space), .kind = kind};
 }
 
 // Writes what the reader reports onto a tape.
