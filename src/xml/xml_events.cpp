@@ -197,7 +197,9 @@ class Tokenizer final : public XmlSink {
   }
 
   void EndElement() override {
-    if (m_depth == m_open.size()) {
+    if (m_leftOut != 0) {
+      --m_leftOut;
+    } else {
       EndText();
       m_tape.Close(m_open.back());
       m_open.pop_back();
@@ -210,18 +212,24 @@ class Tokenizer final : public XmlSink {
   void Characters(std::u16string_view text) override { AddText(text); }
 
  private:
-  // The name is measured only once it is known to be needed.
+  // The name is measured only once it is known to be needed. Both are taken as the reader gives
+  // them, a pointer or two, so that they stay in registers.
   template <class Char, class Name, class Attributes>
-  void Start(const Name& name, const Attributes& attributes) {
-    const bool parentKept = m_depth == m_open.size();
+  void Start(Name name, Attributes attributes) {
     Require(++m_depth <= limits::kMaxElementDepth, FilterError::BadContent);
     // Nothing inside an element that was left out is kept, so its declarations would go unused.
-    if (!parentKept) return;
+    if (m_leftOut != 0) {
+      ++m_leftOut;
+      return;
+    }
     DeclareNamespaces(attributes);
 
     const auto [space, element] = NamesOf<Char>().elements.Resolve(Text<Char>(name), m_scope);
     // Neither is ever dispatched, so their subtrees need no room; their text stays (see AddText).
-    if (space == Namespace::Foreign || MakeElementId(space, element) == mc::Choice) return;
+    if (space == Namespace::Foreign || MakeElementId(space, element) == mc::Choice) {
+      m_leftOut = 1;
+      return;
+    }
 
     // Whitespace before a tag is between elements.
     m_space.Clear();
@@ -310,6 +318,7 @@ class Tokenizer final : public XmlSink {
   Names<char16_t> m_utf16Names;
   size_t m_depth = 0;
   std::vector<size_t> m_open;    // the places of the open elements, down to the first one left out
+  size_t m_leftOut = 0;          // the open elements from the first one left out inwards
   std::optional<size_t> m_text;  // the place of the last record, if that is a text still growing
   PendingSpace m_space;          // whitespace behind the last tag, when no text record holds it
   bool m_afterChild = false;  // whether the last tag of the innermost kept element closed a child
