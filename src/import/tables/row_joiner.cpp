@@ -15,15 +15,17 @@ void RowJoiner::ResolveVMergeRegions(CTbl& root) {
 }
 
 void RowJoiner::ResolveTable(CTbl& table) {
-  m_rows.reserve(table.rows.size());
+  m_rows = table.rows;
+  m_done = 0;
   m_upper.clear();
   m_groupStart = 0;
-  for (TableRow& row : table.rows) AddRow(std::move(row));
+  for (TableRow& row : table.rows) AddRow(row);
   CloseGroup();
-  table.rows = std::exchange(m_rows, {});
+  table.rows.erase(table.rows.begin() + static_cast<ptrdiff_t>(m_done), table.rows.end());
 }
 
-void RowJoiner::AddRow(TableRow row) {
+// A row that is not kept stays where it is, to be overwritten or cut off.
+void RowJoiner::AddRow(TableRow& row) {
   FindRegions(row);
   PairRegions(row);
   DropPairsThatCannotAlign(row);
@@ -43,7 +45,8 @@ void RowJoiner::AddRow(TableRow row) {
     m_group.Begin(row);
   }
   m_groupLength += row.TextLength();
-  m_rows.push_back(std::move(row));
+  if (&row != &m_rows[m_done]) m_rows[m_done] = std::move(row);
+  ++m_done;
   std::swap(m_upper, m_lower);
 }
 
@@ -56,7 +59,7 @@ void RowJoiner::FindRegions(const TableRow& row) {
     }
     const TableCell& head = row.cells[cells.first];
     if (head.request.Has(MergeRequest::AnyVertical)) {
-      m_lower.push_back({cells, head.x, head.Right(), m_rows.size(), cells});
+      m_lower.push_back({cells, head.x, head.Right(), m_done, cells});
     }
   }
 }
@@ -88,7 +91,7 @@ void RowJoiner::DropPairsThatCannotAlign(TableRow& row) {
     const bool sameBefore =
         (link.upper.first == kept.upper.end) == (link.lower.first == kept.lower.end);
     const bool sameAfter =
-        (link.upper.end == m_rows.back().cells.size()) == (link.lower.end == row.cells.size());
+        (link.upper.end == Done().back().cells.size()) == (link.lower.end == row.cells.size());
     if (sameBefore && sameAfter) {
       kept = link;
       return false;
@@ -131,7 +134,7 @@ void RowJoiner::Absorb(TableRow& row, RegionPair pair) {
 void RowJoiner::Separate(TableRow& row, RegionPair pair) {
   const MergeRegion& upper = m_upper[pair.upper];
   ClearSide(row, m_lower[pair.lower].cells, CellSide::Top);
-  ClearSide(m_rows.back(), upper.cells, CellSide::Bottom);
+  ClearSide(Done().back(), upper.cells, CellSide::Bottom);
   ClearSide(m_rows[upper.chainRow], upper.chainCells, CellSide::Bottom);
 }
 
@@ -142,8 +145,8 @@ void RowJoiner::ClearSide(TableRow& row, CellSpan cells, CellSide side) {
 }
 
 void RowJoiner::CloseGroup() {
-  m_group.InsertFillerCells(std::span(m_rows).subspan(m_groupStart));
-  m_groupStart = m_rows.size();
+  m_group.InsertFillerCells(Done().subspan(m_groupStart));
+  m_groupStart = m_done;
   m_groupLength = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "import/tables/joined_group.h"
@@ -33,7 +34,8 @@ class RowJoiner {
   };
 
   void ResolveTable(CTbl& table);
-  void AddRow(TableRow row);
+  std::span<TableRow> Done() const { return m_rows.first(m_done); }
+  void AddRow(TableRow& row);
   void FindRegions(const TableRow& row);
   void PairRegions(TableRow& row);
   void DropPairsThatCannotAlign(TableRow& row);
@@ -47,7 +49,10 @@ class RowJoiner {
   CellFormats& m_formats;
   JoinedGroup m_group;
 
-  std::vector<TableRow> m_rows;  // those of the table that are done
+  // Those of the table in hand. The rows that are done move up to the front, and the table is cut
+  // after them, so that no row is moved into a new list.
+  std::span<TableRow> m_rows;
+  size_t m_done = 0;
   size_t m_groupStart = 0;
   uint64_t m_groupLength = 0;  // of its text
 
