@@ -9,6 +9,13 @@ namespace zq {
 
 uint32_t StringPool::Intern(std::u16string_view text) {
   if (text.empty()) return 0;
+  if (text.size() > 1 || text.front() >= kFirstNonAscii) return InternHashed(text);
+  uint32_t& id = m_asciiIds[text.front()];
+  if (id == 0) id = InternHashed(text);
+  return id;
+}
+
+uint32_t StringPool::InternHashed(std::u16string_view text) {
   if (2 * (m_strings.size() + 1) > m_slots.size()) Grow();
   const size_t hash = TextHash{}(text);
   const size_t mask = m_slots.size() - 1;

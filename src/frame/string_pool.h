@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "frame/strings.h"
 #include "frame/text_blocks.h"
+#include "frame/unicode.h"
 
 namespace zq {
 
@@ -29,6 +31,7 @@ class StringPool {
   size_t ByteTotal() const { return m_byteTotal; }
 
  private:
+  uint32_t InternHashed(std::u16string_view text);
   void Grow();
 
   // An open table of ids, 0 for a free slot, with room for at least twice the strings: a node for
@@ -38,6 +41,9 @@ class StringPool {
   std::vector<std::u16string_view> m_strings;  // in m_texts
   std::vector<size_t> m_hashes;                // of each string, to move it when the table grows
   TextBlocks m_texts;
+  // The id of each text of one ASCII character, or 0 before it is interned. Lists ask for their
+  // one-character suffixes with every numbered paragraph, and these are found without a hash.
+  std::array<uint32_t, kFirstNonAscii> m_asciiIds{};
   size_t m_byteTotal = 0;
 };
 

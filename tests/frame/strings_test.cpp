@@ -77,6 +77,11 @@ TEST(StringPool, NumbersStringsByFirstUse) {
   EXPECT_EQ(pool.Intern(u""), 0U);
   EXPECT_EQ(pool.ByteTotal(), 8U);
   EXPECT_EQ(pool.Text(2), u"a");
+  // One-character texts are found apart from the others.
+  EXPECT_EQ(pool.Intern(u"ab"), 3U);
+  EXPECT_EQ(pool.Intern(u"\u00e9"), 4U);
+  EXPECT_EQ(pool.Intern(u"a"), 2U);
+  EXPECT_EQ(pool.Intern(u"ab"), 3U);
 }
 
 // Enough text to fill several blocks of storage, and one string longer than a block.
