@@ -46,8 +46,7 @@ TEST(ChunkEditor, LeavesTheSharedPicturesOfAWrittenChunkShared) {
   chunk.Build();
   const SharedBuffer picture(ByteVector{2, 3, 4});
   const auto place = [&](auto& object, size_t offset) {
-    object.pictures.push_back({offset, {}});
-    object.pictures.back().bytes.Share(picture);
+    object.pictures.Add(offset).bytes.Share(picture);
   };
   // Around the data of each, which is one byte.
   place(chunk.Draft().inlineObjects.at(0), 0);

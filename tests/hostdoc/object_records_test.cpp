@@ -20,7 +20,7 @@ class ObjectRecords : public StoryFixture {
 
   std::string Data() {
     const ChunkDraft::InlineObject record = Record();
-    const ByteVector data = Joined(record.data, record.pictures);
+    const ByteVector data = Joined(record.data, record.pictures.View());
     return {data.begin(), data.end()};
   }
 

@@ -79,8 +79,7 @@ class ObjectData {
       Require(picture.offset >= copied && picture.offset + picture.bytes.Size() <= end,
               FilterError::Internal);
       Append(data.subspan(copied - start, picture.offset - copied), object.data);
-      object.pictures.push_back({picture.offset - start, {}});
-      object.pictures.back().bytes.Share(picture.bytes);
+      object.pictures.Add(picture.offset - start).bytes.Share(picture.bytes);
       copied = picture.offset + picture.bytes.Size();
     }
     Append(data.subspan(copied - start), object.data);
@@ -142,12 +141,13 @@ void ChunkEditor::InsertChunkParagraph(Position position, const HostInlineHeader
                                        std::vector<SharedPicture> pictures) {
   Require(HasRoomForCharacter(), FilterError::Internal);
   position = std::clamp<Position>(position, 1, Narrow<Position>(m_draft.text.size()));
-  m_insertions.push_back({position, {header, nameId, std::move(data), std::move(pictures)}});
+  m_insertions.push_back(
+      {position, {header, nameId, std::move(data), ObjectPictures(std::move(pictures))}});
   if (nameId != 0) m_draft.blocks.Set(ChunkBlock::ObjectTails);
 }
 
 bool ChunkEditor::InsertChunkAnchoredObject(ChunkDraft::AnchoredObject object) {
-  if (object.data.empty() && object.pictures.empty()) return false;
+  if (object.data.empty() && object.pictures.View().empty()) return false;
   m_draft.anchoredObjects.push_back(std::move(object));
   return true;
 }

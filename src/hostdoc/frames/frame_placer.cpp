@@ -121,7 +121,8 @@ void FramePlacer::PlaceTextBoxFrame(FrameRecord& frame, ChunkEditor& chunk) {
   } else {
     HostObjectHeader header = AnchoredHeader(frame, nameId);
     header.kind = HostObjectKind::TextFrame;
-    chunk.InsertChunkAnchoredObject({header, std::move(block), std::move(pictures)});
+    chunk.InsertChunkAnchoredObject(
+        {header, std::move(block), ObjectPictures(std::move(pictures))});
   }
 }
 

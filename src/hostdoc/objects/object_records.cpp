@@ -150,7 +150,7 @@ void ObjectRecordWriter::AddEmbeddedPicture(const DrawObject& object, Body& body
   const PlaceableHeader header = MakePlaceableHeader(object);
   body.data =
       PictureData(descriptor, {}, isBareMetafile ? BytesOf(header) : ByteSpan(), {}, image.size());
-  if (!image.empty()) body.pictures.push_back({body.data.size(), std::move(*part)});
+  if (!image.empty()) body.pictures.Add(body.data.size()).bytes = std::move(*part);
 }
 
 void MapObjectNames(std::span<const DrawObject> objects, const StringPool& names,

@@ -48,7 +48,7 @@ class ObjectRecordWriter {
     HostObjectKind kind = HostObjectKind::Picture;
     Flags<ObjectFlag> flags;
     ByteVector data;
-    std::vector<SharedPicture> pictures;  // at most one, which follows `data`
+    ObjectPictures pictures;  // at most one, which follows `data`
   };
 
   Body MakeBody(const DrawObject& object);

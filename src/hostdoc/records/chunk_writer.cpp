@@ -119,7 +119,7 @@ void WriteMark(auto& out, const ChunkDraft::Mark& mark) {
 }
 
 void WriteObject(auto& out, const auto& object) {
-  WriteWithData(out, object.header, object.data, object.pictures);
+  WriteWithData(out, object.header, object.data, object.pictures.View());
 }
 
 void WriteTables(auto& out, const std::vector<ChunkDraft::Table>& tables) {

@@ -31,12 +31,12 @@ struct ChunkDraft {
     HostInlineHeader header;
     uint16_t nameId = 0;
     ByteVector data;
-    std::vector<SharedPicture> pictures{};
+    ObjectPictures pictures{};
   };
   struct AnchoredObject {
     HostObjectHeader header;
     ByteVector data;
-    std::vector<SharedPicture> pictures{};
+    ObjectPictures pictures{};
   };
   struct Table {
     HostTableHead head;

@@ -11,6 +11,12 @@ void CopyWhole(ByteWriter& out, ByteSpan own, std::span<const SharedPicture> pic
 
 }  // namespace
 
+SharedPicture& ObjectPictures::Add(size_t offset) {
+  if (!m_one && m_many.empty()) return m_one.emplace(SharedPicture{offset, {}});
+  if (m_one) m_many.push_back(*std::exchange(m_one, std::nullopt));
+  return m_many.emplace_back(SharedPicture{offset, {}});
+}
+
 size_t WholeSize(ByteSpan own, std::span<const SharedPicture> pictures) {
   size_t size = own.size();
   for (const SharedPicture& picture : pictures) size += picture.bytes.Size();

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "frame/bytes.h"
@@ -17,6 +19,25 @@ namespace zq {
 struct SharedPicture {
   size_t offset = 0;  // counting the pictures before it too
   SharedBuffer bytes;
+};
+
+// The pictures among the data of one object. Nearly every object holds one or none, which is kept
+// without an allocation of its own; the document of a text frame may hold many.
+class ObjectPictures {
+ public:
+  ObjectPictures() = default;
+  explicit ObjectPictures(std::vector<SharedPicture> pictures) : m_many(std::move(pictures)) {}
+
+  // A new picture, with no bytes yet, after all others.
+  SharedPicture& Add(size_t offset);
+
+  std::span<const SharedPicture> View() const {
+    return m_one ? std::span<const SharedPicture>(&*m_one, 1) : m_many;
+  }
+
+ private:
+  std::optional<SharedPicture> m_one;  // while it is the only one
+  std::vector<SharedPicture> m_many;
 };
 
 size_t WholeSize(ByteSpan own, std::span<const SharedPicture> pictures);
