@@ -13,10 +13,10 @@ WrittenChunk ChunkStore::Write(const ChunkDraft& draft) {
 }
 
 // A short story has its chunks on their own, and so has a chunk that would waste much of a block.
-// A story whose text alone is long takes blocks from its first chunk on.
+// A story that is known to be long takes blocks from its first chunk on.
 MutableByteSpan ChunkStore::TakeRoom(size_t size, SharedBuffer& holder) {
   m_total += size;
-  const bool isShort = std::max(m_total, m_textBytes) < kBlockSize / 2;
+  const bool isShort = std::max(m_total, m_leastTotal) < kBlockSize / 2;
   if (isShort || size > kBlockSize / 8) return holder.SetSize(size);
   if (size > m_rest.Room()) {
     m_block.Release();

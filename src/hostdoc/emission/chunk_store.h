@@ -13,8 +13,8 @@ namespace zq {
 // copied.
 class ChunkStore {
  public:
-  // The chunks are to hold at least `textBytes`, those of the story's text.
-  explicit ChunkStore(size_t textBytes) : m_textBytes(textBytes) {}
+  // The chunks of the story are to hold at least `leastTotal` bytes.
+  explicit ChunkStore(size_t leastTotal) : m_leastTotal(leastTotal) {}
 
   WrittenChunk Write(const ChunkDraft& draft);
 
@@ -24,7 +24,7 @@ class ChunkStore {
   // Makes `holder` hold the room for a chunk of `size` bytes.
   MutableByteSpan TakeRoom(size_t size, SharedBuffer& holder);
 
-  size_t m_textBytes = 0;
+  size_t m_leastTotal = 0;
   size_t m_total = 0;
   SharedBuffer m_block;
   ByteWriter m_rest{MutableByteSpan()};

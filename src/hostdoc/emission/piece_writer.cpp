@@ -29,10 +29,18 @@ void AddMarkEntry(const StoredMark* stored, uint16_t id, std::vector<ChunkDraft:
   mark.text = stored->text;
 }
 
+// The chunks of a story hold at least its text and the records of its runs, paragraphs and cells.
+size_t LeastChunkBytes(const StoryContent& story) {
+  return BytesOf(std::u16string_view(story.m_text)).size() +
+         story.m_runs.All().size() * sizeof(HostRun) +
+         story.m_paragraphs.size() * sizeof(HostParagraph) +
+         story.m_cellEntries.size() * sizeof(HostCell);
+}
+
 }  // namespace
 
 PieceWriter::PieceWriter(StoryContent story, const EmissionContext& context)
-    : m_story(std::move(story)), m_context(context) {
+    : m_story(std::move(story)), m_context(context), m_store(LeastChunkBytes(m_story)) {
   m_story.m_runs.ExtendTo(m_story.Length() - 1);
 }
 
@@ -118,7 +126,9 @@ void PieceWriter::AddRuns(Ending ending) {
 
 void PieceWriter::AddRun(const CharRun& run) {
   const RunAttributes& attributes = run.attributes;
-  HostRun record;
+  ChunkDraft::Run& added = m_chunk.runs.emplace_back();
+  added.style = attributes.style;
+  HostRun& record = added.record;
   record.font = m_fonts.NumberOf(attributes.font);
   record.first = Local(run.start);
   record.length = Narrow<uint16_t>(run.length);
@@ -127,7 +137,6 @@ void PieceWriter::AddRun(const CharRun& run) {
   record.markId = RenumberMark(attributes.mark.id);
   record.markType = attributes.mark.type;
   record.background = attributes.background;
-  m_chunk.runs.push_back({record, attributes.style});
 }
 
 // Ids count on through the story and wrap past 0; a chunk has too few runs to meet one twice. A

@@ -105,7 +105,7 @@ class PieceWriter {
 
   TextRange m_range;  // of the piece; that of the last piece has no end
   ChunkDraft m_chunk;
-  ChunkStore m_store{BytesOf(std::u16string_view(m_story.m_text)).size()};
+  ChunkStore m_store;
 };
 
 }  // namespace zq
