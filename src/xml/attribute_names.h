@@ -35,9 +35,11 @@ struct ResolvedAttribute {
 
 // A part has few attribute names and uses each of them very often. When the reader keeps every
 // name at one address for the whole of a read, the address finds what was made of the name
-// before, and the namespace of its prefix too while the scope that resolved it is unchanged. Any
-// other reader has each name split and looked up again.
-template <class Char>
+// before: its namespace, and what the caller made of the two, for as long as the namespace stays
+// the same. Any other reader has each name split and looked up again.
+//
+// `Made` is what the caller makes of a resolved name, by `Made::Of(ResolvedAttribute)`.
+template <class Char, class Made>
 class AttributeNames {
  public:
   explicit AttributeNames(bool namesKeepTheirPlace) : m_namesKeepTheirPlace(namesKeepTheirPlace) {}
@@ -46,15 +48,17 @@ class AttributeNames {
   // new. An attribute without a prefix is in the namespace of its element. A prefix that was not
   // declared makes the part ill-formed.
   template <class Spell>
-  ResolvedAttribute Resolve(const Char* key, const Spell& spell, Namespace elementSpace,
-                            const NamespaceScope& scope) {
+  const Made& Resolve(const Char* key, const Spell& spell, Namespace elementSpace,
+                      const NamespaceScope& scope) {
     Entry& entry = EntryFor(key, spell);
-    if (entry.prefix.empty()) return {elementSpace, entry.id};
-    if (entry.generation != scope.Generation()) {
-      entry.space = scope.Resolve(entry.prefix);
+    if (entry.prefix.empty()) {
+      // The element's namespace is never a foreign one, which an entry begins with.
+      if (entry.space != elementSpace) entry.Resolved(elementSpace);
+    } else if (entry.generation != scope.Generation()) {
+      entry.Resolved(scope.Resolve(entry.prefix));
       entry.generation = scope.Generation();
     }
-    return {entry.space, entry.id};
+    return entry.made;
   }
 
  private:
@@ -70,11 +74,18 @@ class AttributeNames {
       id = FindAttributeName(parts.local);
     }
 
+    void Resolved(Namespace resolved) {
+      space = resolved;
+      made = Made::Of({space, id});
+    }
+
     const Char* key = nullptr;
     std::basic_string_view<Char> prefix;
     Attribute id = Attribute::Unknown;
-    Namespace space = Namespace::Foreign;  // of the prefix, in the scope of `generation`
+    // Of the prefix in the scope of `generation`, or else of the element it was last found on.
+    Namespace space = Namespace::Foreign;
     uint64_t generation = kNoGeneration;
+    Made made;  // of `space` and `id`
   };
 
   template <class Spell>

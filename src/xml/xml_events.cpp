@@ -181,6 +181,21 @@ RecordHead MakeHead(RecordKind kind, Namespace space, Name name) {
   return {.name = ToIndex(name), .space = static_cast<int8_t>(space), .kind = kind};
 }
 
+// The head of an attribute's record, made once for each name and namespace: declarations,
+// markup-compatibility attributes, foreign namespaces and unknown names are left out.
+struct AttributeHead {
+  static AttributeHead Of(ResolvedAttribute attribute) {
+    const auto [space, id] = attribute;
+    const bool kept = space != Namespace::Foreign && space != Namespace::Compatibility &&
+                      space != Namespace::Xmlns && id != Attribute::Unknown &&
+                      id != Attribute::xmlns;
+    return {.kept = kept, .head = MakeHead(RecordKind::Attribute, space, id)};
+  }
+
+  bool kept = false;
+  RecordHead head;
+};
+
 // Writes what the reader reports onto a tape.
 class Tokenizer final : public XmlSink {
  public:
@@ -251,15 +266,9 @@ class Tokenizer final : public XmlSink {
 
   template <class Char, class AnyAttribute>
   void AddAttribute(const AnyAttribute& attribute, Namespace elementSpace) {
-    const auto [space, id] = NamesOf<Char>().attributes.Resolve(
+    const AttributeHead& made = NamesOf<Char>().attributes.Resolve(
         KeyOf(attribute), [&] { return NameOf(attribute); }, elementSpace, m_scope);
-    if (space == Namespace::Foreign || space == Namespace::Compatibility ||
-        space == Namespace::Xmlns) {
-      return;
-    }
-    if (id == Attribute::Unknown || id == Attribute::xmlns) return;
-
-    m_tape.AppendAttribute(MakeHead(RecordKind::Attribute, space, id), attribute.value);
+    if (made.kept) m_tape.AppendAttribute(made.head, attribute.value);
   }
 
   // The text of an element that was left out goes to the innermost kept one around it, in its place
@@ -299,7 +308,7 @@ class Tokenizer final : public XmlSink {
   // What was made of the names of each form that a reader may give.
   template <class Char>
   struct Names {
-    AttributeNames<Char> attributes{kXmlReaderKeepsAttributeNames};
+    AttributeNames<Char, AttributeHead> attributes{kXmlReaderKeepsAttributeNames};
     ElementNames<Char> elements;
   };
 

@@ -141,6 +141,9 @@ TEST(SaxParser, ResolvesPrefixesByScope) {
       {"<shape xmlns=" + vml + "><f xmlns=''/><f/></shape>", "v:shape(:f()v:f())"},
       {"<é:f xmlns:é=" + vml + "/>", "v:f()"},
       {"<w:p x:id='1' xmlns:x=" + vml + " val='2'/>", "p(v:id=1 w:val=2 )"},
+      // One name without a prefix on elements of two namespaces, each taking it into its own.
+      {"<w:p val='1'/><x:f xmlns:x=" + vml + " val='2'/><w:p val='3'/>",
+       "p(w:val=1 )v:f(v:val=2 )p(w:val=3 )"},
       // One attribute name, its prefix bound anew in each scope.
       {"<w:p x:id='1' xmlns:x=" + vml + "/><w:p x:id='2' xmlns:x='urn:x'/><w:p xmlns:x=" + vml +
            "><w:r x:id='3' xmlns:x='urn:x'/><w:r x:id='4'/></w:p>",
