@@ -30,7 +30,7 @@ void OpenTable::BeginRow() {
     m_rowStart = m_records;
   }
   m_expectedCells = ExpectedCells();
-  m_finishedCells.clear();
+  m_cellProps.clear();
   m_rowBands = m_finishedRowBands;
   m_columnBands = Banding(Band1Vert, Band2Vert);
 
@@ -67,9 +67,9 @@ TableRow* OpenTable::FinishRow() {
   place.onBandEdge.bottom = m_rowBands.Count() >= table.rowBandSize;
 
   m_finisher.ResolveFormats(
-      m_curRow, {m_records.m_rowProps, m_finishedCells, m_style, place, table.columnBandSize},
+      m_curRow, {m_records.m_rowProps, m_cellProps, m_style, place, table.columnBandSize},
       m_finishedRow);
-  m_grid.PlaceRow(m_records, m_curRow.cells, m_finishedCells);
+  m_grid.PlaceRow(m_records, m_curRow.cells, m_cellProps);
   m_finishedRowBands = m_rowBands;
   return &m_table.rows.emplace_back(std::exchange(m_curRow, {}));
 }
@@ -80,7 +80,7 @@ void OpenTable::BeginCell(Position length) {
     m_rowCellProps = m_rowStart->m_cellProps;
     m_rowCellProps.InheritFromRow(m_records.m_rowProps);
   }
-  m_records.m_cellProps = m_rowCellProps;
+  m_cellProps.push_back(m_rowCellProps);
   m_curRow.cells.emplace_back().range.first = length + 1;
 
   Require(m_cellCount < m_tableInfo.lastParagraphs.size(), FilterError::Internal);
@@ -91,7 +91,7 @@ void OpenTable::BeginCell(Position length) {
 
 void OpenTable::AssignCellParts() {
   const Flags<TableLook> look = m_records.m_rowProps.look;
-  CnfMask& cnf = m_records.m_cellProps.cnf;
+  CnfMask& cnf = CellProps().cnf;
   if (!look.Has(TableLook::NoVerticalBands)) {
     m_columnBands.Advance(m_rowStart->m_tableProps.columnBandSize, cnf);
   }
@@ -106,12 +106,12 @@ void OpenTable::AssignCellParts() {
     cnf.Set(SeCell, cnf.Has(LastRow));
   }
   if (cnf.Has(FirstCol) || cnf.Has(LastCol)) m_columnBands.Exempt(cnf);
-  m_records.m_cellProps.columnInBand = m_columnBands.Count();
+  CellProps().columnInBand = m_columnBands.Count();
 }
 
 void OpenTable::ApplyStyleToCell() {
-  const CnfMask cnf = m_records.m_cellProps.cnf;
-  m_style->ApplyCellConditionalFormats(m_records.m_cellProps);
+  const CnfMask cnf = CellProps().cnf;
+  m_style->ApplyCellConditionalFormats(CellProps());
   if (m_cellCnf == cnf) return;
   m_cellCnf = cnf;
   m_cell.styled = true;
@@ -119,10 +119,7 @@ void OpenTable::ApplyStyleToCell() {
   m_style->ApplyConditionalParaRunProps(cnf, m_cell.m_cellParaProps, m_cell.m_cellRunProps);
 }
 
-void OpenTable::EndCell(Position length) {
-  CurrentCell().range.last = length;
-  m_finishedCells.push_back(m_records.m_cellProps);
-}
+void OpenTable::EndCell(Position length) { CurrentCell().range.last = length; }
 
 std::optional<CTbl> OpenTable::FinishLevel(Position length) {
   if (m_table.rows.empty()) return std::nullopt;

@@ -29,10 +29,12 @@ class OpenTable {
   // Null for a row without cells, which counts for nothing.
   TableRow* FinishRow();
   // The properties of the finished row's first cell.
-  const CellPropsRec& FirstCellProps() const { return m_finishedCells.front(); }
+  const CellPropsRec& FirstCellProps() const { return m_cellProps.front(); }
 
   void BeginCell(Position length);
   TableCell& CurrentCell() { return m_curRow.cells.back(); }
+  // Those being filled, in the place where the row keeps them.
+  CellPropsRec& CellProps() { return m_cellProps.back(); }
   const OpenCell& CellContext() const { return m_cell; }
   void EndCell(Position length);
 
@@ -60,8 +62,8 @@ class OpenTable {
   Banding m_finishedRowBands = m_rowBands;
 
   TableRow m_curRow;
-  CellPropsRec m_rowCellProps;  // what every cell of the row starts from
-  std::vector<CellPropsRec> m_finishedCells;
+  CellPropsRec m_rowCellProps;            // what every cell of the row starts from
+  std::vector<CellPropsRec> m_cellProps;  // of each cell of the row, from when it begins
   FinishedRow m_finishedRow;
   uint32_t m_expectedCells = 0;
   Banding m_columnBands{TableStylePart::Band1Vert, TableStylePart::Band2Vert};

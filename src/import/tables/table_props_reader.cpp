@@ -74,7 +74,7 @@ void TablePropsReader::OnTrPrChild() {
 }
 
 void TablePropsReader::OnTcPrChild() {
-  CellPropsRec& cell = Records().m_cellProps;
+  CellPropsRec& cell = m_tables.Current().CellProps();
   AttrIter& attributes = m_sax.Attributes();
   switch (m_sax.Current()) {
     case w::tcW: cell.width = ValidatedWidth(ReadWidthAttrs()); break;
