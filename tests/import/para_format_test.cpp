@@ -43,6 +43,27 @@ TEST(ParaFormat, NothingPassesOnToTheNextParagraph) {
   EXPECT_EQ(view.RunWith(u"b\n").font.weight, 400);
 }
 
+// Each property set that comes back must bring back its own format, whichever field tells it apart.
+TEST(ParaFormat, ParagraphsThatTakeTurnsKeepTheirOwn) {
+  const std::string turns[] = {
+      "",
+      "<w:ind w:right='100'/>",
+      "",
+      "<w:spacing w:after='120'/>",
+      "<w:ind w:right='100'/>",
+      "<w:jc w:val='center'/>",
+      "",
+      "<w:spacing w:after='120'/>",
+      "<w:jc w:val='center'/>",
+  };
+  std::string body;
+  for (const std::string& properties : turns) body += ParagraphXml("a", properties);
+  const BlockView view = ImportBody(body);
+  for (size_t at = 0; at < std::size(turns); ++at) {
+    EXPECT_EQ(view.Paragraphs().at(at).format, FormatOf(turns[at])) << at;
+  }
+}
+
 TEST(ParaFormat, IndentsStayInsideTheMarginsAndTheirFields) {
   const std::pair<std::string, std::array<int, 3>> cases[] = {
       {"w:left='720' w:right='100' w:firstLine='50'", {720, 100, 50}},

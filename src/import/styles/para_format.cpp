@@ -134,9 +134,7 @@ class TabMapper {
 
 void ApplyParaFormat(HostParaFormat& format, const ParaProps& props, const ParagraphPlace& place,
                      const DocumentSettings& settings) {
-  // Copied whole: made in place, the fourteen unused stops would be filled one by one.
-  static constexpr HostParaFormat kBlank{};
-  HostParaFormat fresh = kBlank;
+  HostParaFormat fresh;
   fresh.list = format.list;
   fresh.flags = MapFlags(props);
   MapIndents(fresh, props);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 
 #include "frame/recent_results.h"
+#include "frame/same_bytes.h"
 #include "import/current_format.h"
 #include "import/lists/lists.h"
 #include "import/parts/settings.h"
@@ -79,17 +79,13 @@ class Paragraphs {
 
     FormatSource& operator=(const FormatProbe& probe);
   };
-  // Looks at the properties in place, without copying their tab stops. Equal bytes mean equal
-  // properties, and padding that differs only costs a new format.
+  // Looks at the properties in place, without copying their tab stops.
   struct FormatProbe {
     const ParaProps& props;
     const ParagraphPlace& place;
 
     bool operator==(const FormatSource& source) const {
-      const ParaValues& values = props;
-      const ParaValues& known = source.props;
-      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough
-      return place == source.place && std::memcmp(&values, &known, sizeof values) == 0 &&
+      return place == source.place && SameBytes<ParaValues>(props, source.props) &&
              props.tabs == source.props.tabs;
     }
   };
