@@ -141,9 +141,11 @@ void TextWriter::CloseRun() {
 }
 
 // Equal bytes mean equal properties, and padding that differs only costs a new format; a whole
-// comparison would cost about as much as the format.
+// comparison would cost about as much as the format. Words mostly take turns among plain, bold and
+// italic, which the flags tell apart before the bytes are compared.
 bool TextWriter::RunProbe::operator==(const RunSource& source) const {
   return paragraphStyle == source.paragraphStyle && slot == source.slot &&
+         props.flags == source.props.flags &&
          // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough
          std::memcmp(&props, &source.props, sizeof props) == 0;
 }
