@@ -26,9 +26,11 @@ void MarkBuffer::AddMarkIfAbsent(const MarkSpec& spec) {
 }
 
 const StoredMark* MarkBuffer::Find(uint32_t id) const {
-  // Until marks are removed, the ids count from 1 without a gap, so each stands at its id - 1.
-  if (id != 0 && id <= m_entries.size() && m_entries[id - 1].mark.id == id) {
-    return &m_entries[id - 1];
+  // Ids are unique and in order, so an entry stands at most as far from the first as its id is
+  // from the first id, and exactly that far while no id was left out: nearly always.
+  if (!m_entries.empty() && id >= m_entries.front().mark.id) {
+    const size_t place = id - m_entries.front().mark.id;
+    if (place < m_entries.size() && m_entries[place].mark.id == id) return &m_entries[place];
   }
   const auto entry = FirstNotBelow(m_entries, id);
   return entry != m_entries.end() && entry->mark.id == id ? &*entry : nullptr;
