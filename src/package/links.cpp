@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 
+#include "frame/lanes.h"
 #include "frame/strings.h"
 
 namespace zq {
@@ -19,16 +21,20 @@ bool IsSlash(char16_t unit) { return unit == u'/' || unit == u'\\'; }
 
 bool SameLetter(char16_t a, char16_t b) { return AsciiLower(a) == AsciiLower(b); }
 
-// A link is searched several times while it is parsed. std::find is unrolled, which the search of
-// a string view is not.
+// A link is searched several times while it is parsed, for units that it seldom holds, so it is
+// looked through a vector of units at a time.
 size_t FindUnit(std::u16string_view text, char16_t unit, size_t from = 0) {
-  const auto found = std::find(text.begin() + std::min(from, text.size()), text.end(), unit);
-  return found != text.end() ? static_cast<size_t>(found - text.begin()) : kNotFound;
+  const std::u16string_view rest = text.substr(std::min(from, text.size()));
+  const size_t found = FindFirstUnit(
+      rest, [unit](UnitLanes units) { return units == uint16_t{unit}; },
+      [unit](char16_t each) { return each == unit; });
+  return found != rest.size() ? text.size() - rest.size() + found : kNotFound;
 }
 
 // Most links have no backslash, and looking for one is cheaper than replacing each unit.
 void ForwardSlashes(std::u16string& text) {
-  std::replace(std::find(text.begin(), text.end(), u'\\'), text.end(), u'\\', u'/');
+  const size_t backslash = FindUnit(text, u'\\');
+  if (backslash != kNotFound) std::replace(text.begin() + backslash, text.end(), u'\\', u'/');
 }
 
 // Of three names, most differ in length, which the comparison looks at first.
@@ -45,6 +51,14 @@ bool IsSchemeUnit(char16_t unit) {
 
 // Printable ASCII but '%'.
 bool SetsNoFlag(char16_t unit) { return unit > u' ' && unit <= u'~' && unit != u'%'; }
+
+// The place of the first unit that sets a flag, or the size.
+size_t FirstSettingAFlag(std::u16string_view text) {
+  const auto setsFlag = [](UnitLanes units) {
+    return (units <= uint16_t{u' '}) | (units > uint16_t{u'~'}) | (units == uint16_t{u'%'});
+  };
+  return FindFirstUnit(text, setsFlag, std::not_fn(SetsNoFlag));
+}
 
 std::optional<uint32_t> EscapeAt(std::u16string_view text, size_t at) {
   if (at + kEscapeLength > text.size() || text[at] != u'%') return std::nullopt;
@@ -132,8 +146,10 @@ class LinkParser {
 
   // Returns the index after the scheme's ':', 0 without a scheme.
   size_t ParseScheme() {
-    const size_t colon =
-        std::find_if_not(m_text.begin(), m_text.end(), IsSchemeUnit) - m_text.begin();
+    // Through a lambda the test is made in line, where the function alone would be called.
+    const size_t colon = std::find_if_not(m_text.begin(), m_text.end(),
+                                          [](char16_t unit) { return IsSchemeUnit(unit); }) -
+                         m_text.begin();
     if (!IsAsciiLetter(m_text[0]) || m_text[colon] != u':') return 0;
     m_parts.schemeLength = colon;
     m_parts.scheme = SchemeOf(m_parts.Scheme(m_text));
@@ -212,7 +228,7 @@ class LinkParser {
   void NoteCharacters() {
     const std::u16string_view text = m_text;
     Flags<LinkFlag> flags;
-    for (auto unit = std::ranges::find_if_not(text, SetsNoFlag); unit != text.end(); ++unit) {
+    for (auto unit = text.begin() + FirstSettingAFlag(text); unit != text.end(); ++unit) {
       if (*unit <= u' ') {
         flags.Set(LinkFlag::BlankOrControl);
       } else if (*unit > u'~') {

@@ -64,6 +64,25 @@ TEST(Links, FindsThePiecesOfAUrl) {
   EXPECT_EQ(parts.flags, LinkFlag::Escape);
 }
 
+// Each unit that sets a flag stands where the parser looks at a vector of units at once, and in
+// the few units after the last whole vector.
+TEST(Links, NotesTheUnitsThatSetAFlag) {
+  struct FlagCase {
+    std::u16string_view text;
+    Flags<LinkFlag> flags;
+  };
+  for (const auto& [given, flags] :
+       std::initializer_list<FlagCase>{{u"http://host/path/a b", LinkFlag::BlankOrControl},
+                                       {u"http:/\thost/path/name", LinkFlag::BlankOrControl},
+                                       {u"http://host/päth/name", LinkFlag::NonAscii},
+                                       {u"http://host/path/%zz", LinkFlag::BadEscape},
+                                       {u"http://%41ost/path/name", LinkFlag::Escape},
+                                       {u"http://host/path/name", {}}}) {
+    std::u16string text(given);
+    EXPECT_EQ(ParseLinkTarget(text).flags, flags) << ToUtf8(given);
+  }
+}
+
 TEST(Links, TidiesWhatItParses) {
   ExpectEdits([](std::u16string& text) { ParseLinkTarget(text); },
               {{u"c:", u"c:/"},

@@ -1,5 +1,6 @@
 #include "import/fields/fields.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "frame/numbers.h"
@@ -120,8 +121,10 @@ void Fields::MarkHyperlink(const HyperlinkProps& link) {
   if (IsFieldKept(field)) return MarkHostField(field, WriteHyperlinkData(link));
 
   field.flags.Clear(FieldFlag::HostCandidate);
-  const bool useAnchor = link.target.empty() ? !IsHiddenBookmarkName(link.anchor)
-                                             : link.target.find(u'#') == std::u16string_view::npos;
+  // std::find is unrolled, which the search of a string view is not.
+  const bool useAnchor = link.target.empty()
+                             ? !IsHiddenBookmarkName(link.anchor)
+                             : std::ranges::find(link.target, u'#') == link.target.end();
   MarkLink(field, link.target, useAnchor ? link.anchor : std::u16string_view());
 }
 
