@@ -28,7 +28,8 @@ void BookmarkIds::Add(int32_t id) {
 
 size_t BookmarkIds::SlotOf(int32_t id) const {
   const size_t mask = m_slots.size() - 1;
-  size_t slot = HashBytes(std::as_bytes(std::span(&id, 1))) & mask;
+  // Of a fixed size, so that the hash is laid out in a few steps.
+  size_t slot = HashBytes(std::as_bytes(std::span<const int32_t, 1>(&id, 1))) & mask;
   while (m_slots[slot] != 0 && m_slots[slot] != SlotValue(id)) slot = (slot + 1) & mask;
   return slot;
 }
