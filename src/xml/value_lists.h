@@ -18,12 +18,21 @@ struct ValueList;
 // most comparisons end at the lengths.
 inline constexpr size_t kLinearSearchLimit = 8;
 
+// The texts of a list are a few units long, fewer than the general comparison costs to call.
+constexpr bool IsSameText(std::u16string_view listed, std::u16string_view text) {
+  if (listed.size() != text.size()) return false;
+  for (size_t at = 0; at < listed.size(); ++at) {
+    if (listed[at] != text[at]) return false;
+  }
+  return true;
+}
+
 template <class Enum>
 std::optional<Enum> FindValue(std::u16string_view text) {
   constexpr const auto& kTexts = ValueList<Enum>::kTexts;
   if constexpr (kTexts.size() <= kLinearSearchLimit) {
     for (size_t index = 0; index < kTexts.size(); ++index) {
-      if (kTexts[index] == text) return static_cast<Enum>(index);
+      if (IsSameText(kTexts[index], text)) return static_cast<Enum>(index);
     }
     return std::nullopt;
   } else {

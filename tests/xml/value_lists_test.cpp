@@ -18,6 +18,9 @@ void ExpectEveryTextFoundAndNoNearMiss() {
     // No text of a list has a letter outside ASCII.
     EXPECT_EQ(FindValue<Enum>(u"\u00e9" + std::u16string(text.substr(1))), std::nullopt) << index;
     EXPECT_EQ(FindValue<Enum>(std::u16string(text) + u"\u00e9"), std::nullopt) << index;
+    EXPECT_EQ(FindValue<Enum>(std::u16string(text.substr(0, text.size() - 1)) + u"\u00e9"),
+              std::nullopt)
+        << index;
   }
   EXPECT_EQ(FindValue<Enum>(u""), std::nullopt);
 }
