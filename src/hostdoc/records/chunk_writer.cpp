@@ -1,5 +1,8 @@
 #include "hostdoc/records/chunk_writer.h"
 
+#include <array>
+#include <cstring>
+
 #include "frame/numbers.h"
 
 namespace zq {
@@ -21,6 +24,11 @@ class ByteCounter {
   template <WireRecord T>
   void Write(const T& record) {
     m_size += sizeof record;
+  }
+
+  template <WireRecord T>
+  void WriteEach(const auto& entries, auto /*recordOf*/) {
+    m_size += entries.size() * sizeof(T);
   }
 
  private:
@@ -58,6 +66,20 @@ class ChunkOut {
     m_offset += sizeof record;
   }
 
+  // The record that `recordOf` makes of each entry. The room for all is taken at once, so that
+  // each record costs little more than its copy.
+  template <WireRecord T>
+  void WriteEach(const auto& entries, auto recordOf) {
+    const MutableByteSpan room = m_out.Take(entries.size() * sizeof(T));
+    uint8_t* at = room.data();
+    for (const auto& entry : entries) {
+      const T record = recordOf(entry);
+      std::memcpy(at, &record, sizeof record);
+      at += sizeof record;
+    }
+    m_offset += room.size();
+  }
+
  private:
   ByteWriter m_out;
   std::vector<SharedPicture>& m_pictures;
@@ -89,18 +111,36 @@ HostChunkHeader HeaderOf(const ChunkDraft& draft) {
           .blocks = BlocksOf(draft)};
 }
 
+// The `size` bytes of each record from `offset` on, as records of their own.
+template <size_t offset, size_t size, class Record>
+void WriteParts(auto& out, const std::vector<Record>& records) {
+  using Part = std::array<uint8_t, size>;
+  out.template WriteEach<Part>(records, [](const Record& record) {
+    Part part;
+    std::memcpy(part.data(), BytesOf(record).subspan(offset, size).data(), size);
+    return part;
+  });
+}
+
 template <class Record>
 void WriteHeads(auto& out, const std::vector<Record>& records) {
-  for (const Record& record : records) out.WriteBytes(BytesOf(record).first(Record::kHeadSize));
+  WriteParts<0, Record::kHeadSize>(out, records);
 }
 
 template <class Record>
 void WriteTails(auto& out, const std::vector<Record>& records) {
-  for (const Record& record : records) out.WriteBytes(BytesOf(record).subspan(Record::kHeadSize));
+  WriteParts<Record::kHeadSize, sizeof(Record) - Record::kHeadSize>(out, records);
 }
 
 void WriteStyleTails(auto& out, const auto& entries) {
-  for (const auto& entry : entries) out.Write(HostStyleTail{.style = entry.style});
+  out.template WriteEach<HostStyleTail>(
+      entries, [](const auto& entry) { return HostStyleTail{.style = entry.style}; });
+}
+
+// The records of runs and paragraphs, without their styles.
+void WriteRecords(auto& out, const auto& entries) {
+  using Record = decltype(entries.front().record);
+  out.template WriteEach<Record>(entries, [](const auto& entry) { return entry.record; });
 }
 
 void WriteWithData(auto& out, auto header, ByteSpan data,
@@ -125,7 +165,7 @@ void WriteObject(auto& out, const auto& object) {
 void WriteTables(auto& out, const std::vector<ChunkDraft::Table>& tables) {
   for (const ChunkDraft::Table& table : tables) {
     out.Write(table.head);
-    for (const HostCell& cell : table.cells) out.Write(cell);
+    out.template WriteEach<HostCell>(table.cells, [](const HostCell& cell) { return cell; });
   }
 }
 
@@ -145,9 +185,9 @@ void WriteObjectTails(auto& out, const ChunkDraft& draft) {
 }
 
 void WriteLists(auto& out, const ChunkDraft& draft) {
-  for (const auto& run : draft.runs) out.Write(run.record);
+  WriteRecords(out, draft.runs);
   WriteHeads(out, draft.fonts);
-  for (const auto& paragraph : draft.paragraphs) out.Write(paragraph.record);
+  WriteRecords(out, draft.paragraphs);
   WriteHeads(out, draft.paraFormats);
   for (const auto& object : draft.inlineObjects) WriteObject(out, object);
   WriteTables(out, draft.tables);
