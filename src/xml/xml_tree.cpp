@@ -160,13 +160,6 @@ char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
   return out;
 }
 
-// Value lists are short, and a few units are copied in fewer steps one by one than a block at a
-// time.
-char* CopyAscii(std::u16string_view ascii, char* out) {
-  return std::ranges::transform(ascii, out, [](char16_t unit) { return static_cast<char>(unit); })
-      .out;
-}
-
 // Whether a name is in its table, as only those can be written.
 bool IsKnown(Element name) { return static_cast<size_t>(ToIndex(name)) < kElementCount; }
 bool IsKnown(Attribute name) { return static_cast<size_t>(ToIndex(name)) < kAttributeCount; }
@@ -217,9 +210,11 @@ void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::u16string
   FinishValue(node, space, name, Escape(text, name != kText, bytes));
 }
 
-void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, std::u16string_view ascii) {
-  char* bytes = StartValue(ascii.size());
-  FinishValue(node, space, name, CopyAscii(ascii, bytes));
+// A short text is copied with the bytes after it, which costs less than a step for each byte.
+void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, PlainText text) {
+  char* bytes = StartValue(std::max(text.size, kPlainRoom));
+  std::memcpy(bytes, text.bytes, text.size <= kPlainRoom ? kPlainRoom : text.size);
+  FinishValue(node, space, name, bytes + text.size);
 }
 
 void XmlTree::SetNumber(Ref node, Namespace space, Attribute name, int64_t number) {

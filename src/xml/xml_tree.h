@@ -58,8 +58,16 @@ class XmlTree {
   void SetValue(Ref node, Namespace space, Attribute name, std::string_view text);
   void SetValue(Ref node, Namespace space, Attribute name, std::u16string_view text);
 
-  // The same for a text of ASCII characters that stand for themselves, which is only copied.
-  void SetPlainValue(Ref node, Namespace space, Attribute name, std::u16string_view ascii);
+  // ASCII characters that stand for themselves, of which at least kPlainRoom bytes can be read, so
+  // that a short text is copied in one fixed move. The texts of value lists are kept so.
+  struct PlainText {
+    const char* bytes = nullptr;
+    size_t size = 0;
+  };
+  static constexpr size_t kPlainRoom = 32;
+
+  // The same for such a text, which is only copied.
+  void SetPlainValue(Ref node, Namespace space, Attribute name, PlainText text);
 
   // In decimal.
   void SetNumber(Ref node, Namespace space, Attribute name, int64_t number);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -23,12 +24,37 @@
 
 namespace zq {
 
+// The texts of a value list as the tree copies them: bytes, each in a slot that is at least as
+// long as the tree reads.
+template <class Enum>
+struct PlainTexts {
+  static constexpr const auto& kTexts = ValueList<Enum>::kTexts;
+  static constexpr size_t kSlot = [] {
+    size_t longest = XmlTree::kPlainRoom;
+    for (const std::u16string_view text : kTexts) longest = std::max(longest, text.size());
+    return longest;
+  }();
+  static constexpr auto kSlots = [] {
+    std::array<std::array<char, kSlot>, kTexts.size()> slots{};
+    for (size_t index = 0; index < kTexts.size(); ++index) {
+      std::ranges::transform(kTexts[index], slots[index].begin(),
+                             [](char16_t unit) { return static_cast<char>(unit); });
+    }
+    return slots;
+  }();
+
+  static XmlTree::PlainText Of(Enum value) {
+    const auto index = static_cast<size_t>(value);
+    return {kSlots.at(index).data(), kTexts[index].size()};
+  }
+};
+
 // What an attribute or a text may be given as. It only views a text: use it as a parameter.
 class XmlValue {
  public:
   // A text of a value list.
   struct Listed {
-    std::u16string_view text;
+    XmlTree::PlainText text;
   };
   using Content = std::variant<std::string_view, std::u16string_view, int64_t, Listed>;
 
@@ -44,7 +70,7 @@ class XmlValue {
   // The texts of a value list stand for themselves in markup, so they are not escaped.
   template <class Enum>
   requires requires { ValueList<Enum>::kTexts; }
-  XmlValue(Enum value) : m_content(Listed{ValueText(value)}) {
+  XmlValue(Enum value) : m_content(Listed{PlainTexts<Enum>::Of(value)}) {
     static_assert(std::ranges::all_of(ValueList<Enum>::kTexts, [](std::u16string_view text) {
       return std::ranges::all_of(text, [](char16_t unit) {
         return unit >= u' ' && unit <= u'~' &&

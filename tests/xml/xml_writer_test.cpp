@@ -54,9 +54,11 @@ TEST_F(XmlWriter, WritesEveryKindOfValueAndReplacesAttributes) {
       .Set(Attribute::on, true)
       .Set(Attribute::val, HorizontalAlignment::Center)
       .Set(Attribute::name, u"x"s)
-      .Set(Namespace::None, Attribute::name, ""s);
+      .Set(Namespace::None, Attribute::name, ""s)
+      .Set(Attribute::type, VmlStyleName::MsoPositionHorizontalRelative);
   EXPECT_THAT(Content(), HasSubstr(R"(<w:ind w:val="center" w:left="-1" w:right="4294967295" )"
-                                   R"(w:w="-9223372036854775808" w:on="1" w:name="x" name=""/>)"));
+                                   R"(w:w="-9223372036854775808" w:on="1" w:name="x" name="" )"
+                                   R"(w:type="mso-position-horizontal-relative"/>)"));
 }
 
 // A value is looked for to replace only when a bit of its name's index says that it may be there,
