@@ -67,7 +67,8 @@ TableRow* OpenTable::FinishRow() {
   place.onBandEdge.bottom = m_rowBands.Count() >= table.rowBandSize;
 
   m_finisher.ResolveFormats(
-      m_curRow, {m_records.m_rowProps, m_cellProps, m_style, place, table.columnBandSize},
+      m_curRow,
+      {m_records.m_rowProps, m_cellProps, m_rowCellProps, m_style, place, table.columnBandSize},
       m_finishedRow);
   m_grid.PlaceRow(m_records, m_curRow.cells, m_cellProps);
   m_finishedRowBands = m_rowBands;

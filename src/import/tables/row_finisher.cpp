@@ -51,7 +51,8 @@ CellAlignment HostAlignment(std::optional<CellVerticalAlignment> alignment) {
 void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source, FinishedRow& above) {
   row.justification = source.props.justification;
   row.options = m_formats.RowOptions(source.props.cannotSplit, source.props.header);
-  const bool rowRepeats = above.HasPropsOf(source.props) && above.style == source.style;
+  const bool rowRepeats = above.HasPropsOf(source.props) && above.style == source.style &&
+                          above.CellsBeganAs(source.cellStart);
   above.cells.resize(row.cells.size());
 
   for (size_t index = 0; index < row.cells.size(); ++index) {
@@ -61,8 +62,7 @@ void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source, Finishe
     cell.request = PossibleMerges(props.request, place.onTableEdge);
 
     FinishedRow::Cell& upper = above.cells[index];
-    const FinishedRow::Cell current{props.cnf,     props.request, place,
-                                    props.margins, props.shading, props.givesFormat};
+    const FinishedRow::Cell current{props.cnf, props.request, place, props.givesFormat};
     cell.format = rowRepeats && current.Repeats(upper)
                       ? upper.format
                       : MakeFormat(row, cell, props, place, source);
@@ -71,6 +71,8 @@ void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source, Finishe
     upper.format = cell.format;
   }
   above.props = source.props;
+  above.cellMargins = source.cellStart.margins;
+  above.cellShading = source.cellStart.shading;
   above.style = source.style;
 }
 

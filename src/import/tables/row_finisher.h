@@ -14,6 +14,7 @@ namespace zq {
 struct RowSource {
   const RowPropsRec& props;
   std::span<const CellPropsRec> cells;
+  const CellPropsRec& cellStart;  // what each of them began with
   const TableStyle* style = nullptr;
   CellPlace place;  // its top and its bottom
   uint32_t columnBandSize = 0;
@@ -23,19 +24,18 @@ struct RowSource {
 // where the cell above it stood, in a row of the same properties, and whose own markup gives no
 // format, as neither did that of the cell above, gets the same format. A cell takes the margins
 // and the shading of its row as they stand when the row's first cell begins, which may be before
-// all of the row's properties are read, so they are compared too.
+// all of the row's properties are read, so those that the cells of the row began with are compared
+// too. A cell whose markup gives no format has no others than those and its style's parts.
 struct FinishedRow {
   struct Cell {
     bool Repeats(const Cell& above) const {
       return !givesFormat && !above.givesFormat && cnf == above.cnf && request == above.request &&
-             place == above.place && margins == above.margins && shading == above.shading;
+             place == above.place;
     }
 
     CnfMask cnf;
     Flags<MergeRequest> request;
     CellPlace place;
-    Sides<int32_t> margins;
-    std::optional<ShadingRec> shading;
     bool givesFormat = true;
     uint32_t format = 0;  // before merges change it
   };
@@ -47,8 +47,13 @@ struct FinishedRow {
     if (!props->givenByMarkup && !row.givenByMarkup) return props->cnf == row.cnf;
     return *props == row;
   }
+  bool CellsBeganAs(const CellPropsRec& cell) const {
+    return cellMargins == cell.margins && cellShading == cell.shading;
+  }
 
   std::optional<RowPropsRec> props;  // none before the first row
+  Sides<int32_t> cellMargins;        // that its cells began with
+  std::optional<ShadingRec> cellShading;
   const TableStyle* style = nullptr;
   std::vector<Cell> cells;
 };
