@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 #include "frame/numbers.h"
 #include "hostdoc/host/tab_stops.h"
@@ -134,14 +136,18 @@ class TabMapper {
 
 void ApplyParaFormat(HostParaFormat& format, const ParaProps& props, const ParagraphPlace& place,
                      const DocumentSettings& settings) {
-  HostParaFormat fresh;
-  fresh.list = format.list;
-  fresh.flags = MapFlags(props);
-  MapIndents(fresh, props);
-  MapSpacing(fresh, props, settings);
-  MapBorders(fresh, props.borders);
-  TabMapper(fresh, place, settings).Map(props.tabs);
-  format = fresh;
+  // Cleared by copying the bytes of a blank one: a blank format that is made, or assigned, gets
+  // its fourteen unused stops filled one by one.
+  static constexpr HostParaFormat kBlank{};
+  static_assert(std::is_trivially_copyable_v<HostParaFormat>);
+  const ListBlock list = format.list;
+  std::memcpy(&format, &kBlank, sizeof format);
+  format.list = list;
+  format.flags = MapFlags(props);
+  MapIndents(format, props);
+  MapSpacing(format, props, settings);
+  MapBorders(format, props.borders);
+  TabMapper(format, place, settings).Map(props.tabs);
 }
 
 }  // namespace zq
