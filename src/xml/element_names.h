@@ -83,9 +83,10 @@ class ElementNames {
     const auto ends = [&]<class Word>(Word word) {
       return same(word, 0) && same(word, size - sizeof word);
     };
+    // Most names take four to seven bytes, so that is asked first.
+    if (size >= sizeof(uint32_t) && size < sizeof(uint64_t)) return ends(uint32_t{});
     if (size < sizeof(uint16_t)) return size == 0 || same(uint8_t{}, 0);
     if (size < sizeof(uint32_t)) return ends(uint16_t{});
-    if (size < sizeof(uint64_t)) return ends(uint32_t{});
     for (size_t at = 0; at + sizeof(uint64_t) < size; at += sizeof(uint64_t)) {
       if (!same(uint64_t{}, at)) return false;
     }
