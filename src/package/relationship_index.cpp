@@ -1,5 +1,6 @@
 #include "package/relationship_index.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "frame/numbers.h"
@@ -63,7 +64,7 @@ void RelationshipIndex::OnRelationship() {
       case Attribute::Id: id = attribute.value; break;
       case Attribute::Target: row.SetTarget(attribute.value); break;
       case Attribute::TargetMode: row.mode = FindValue<TargetMode>(attribute.value); break;
-      case Attribute::Type: type = RelTypeFromUri(attribute.value); break;
+      case Attribute::Type: type = TypeOf(attribute.value); break;
       default: break;
     }
   }
@@ -71,6 +72,15 @@ void RelationshipIndex::OnRelationship() {
   row.id = id;
   row.type = *type;
   m_rows.push_back(row);
+}
+
+// A type is a long text, which is compared as memory far faster than it is searched for.
+std::optional<RelationshipType> RelationshipIndex::TypeOf(std::u16string_view uri) {
+  if (!std::ranges::equal(uri, m_lastTypeUri)) {
+    m_lastTypeUri = uri;
+    m_lastType = RelTypeFromUri(uri);
+  }
+  return m_lastType;
 }
 
 }  // namespace zq

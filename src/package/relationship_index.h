@@ -35,6 +35,7 @@ class RelationshipIndex {
  private:
   void OnRelationshipsRoot();
   void OnRelationship();
+  std::optional<RelationshipType> TypeOf(std::u16string_view uri);
   void IndexIds();
 
   XmlEvents m_events;  // which hold the ids and targets
@@ -44,6 +45,9 @@ class RelationshipIndex {
   // may have thousands, and each would otherwise cost a node of its own. An id is looked for from
   // the slot of its hash on, up to the first free one.
   std::vector<uint32_t> m_rowOfId;
+  // The type of the row before, which most rows share.
+  std::u16string_view m_lastTypeUri;
+  std::optional<RelationshipType> m_lastType;
 };
 
 }  // namespace zq
