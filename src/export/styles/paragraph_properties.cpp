@@ -290,9 +290,8 @@ const StopList* TabStopMemory::Find(const HostParaFormat& format, const HostPara
 
 void TabStopMemory::Remember(const HostParaFormat& format, const HostParaFormat& inherited,
                              const TabCompletion& completion, const StopList& stops) {
-  // Made in its place, as the entry is large.
-  m_entries[m_next].emplace(format.tabs, inherited.tabs, format.leftIndent, format.firstLineIndent,
-                            completion, stops);
+  m_entries[m_next] = Entry{format.tabs, inherited.tabs, format.leftIndent, format.firstLineIndent,
+                            completion,  stops};
   m_next = (m_next + 1) % kRemembered;
 }
 
