@@ -13,12 +13,14 @@ class ByteCounter {
  public:
   size_t Size() const { return m_size; }
   size_t PictureBytes() const { return m_pictureBytes; }
+  size_t PictureCount() const { return m_pictureCount; }
 
   void WriteBytes(ByteSpan bytes) { m_size += bytes.size(); }
   void WriteString(std::u16string_view text) { m_size += StringBytes(text); }
   void WriteData(ByteSpan data, std::span<const SharedPicture> pictures) {
     m_size += WholeSize(data, pictures);
     m_pictureBytes += WholeSize({}, pictures);
+    m_pictureCount += pictures.size();
   }
 
   template <WireRecord T>
@@ -34,6 +36,7 @@ class ByteCounter {
  private:
   size_t m_size = 0;
   size_t m_pictureBytes = 0;
+  size_t m_pictureCount = 0;
 };
 
 // Writes all of a chunk but its pictures, and notes where each of them goes.
@@ -233,6 +236,7 @@ MeasuredChunk MeasureChunk(const ChunkDraft& draft) {
       Narrow<uint32_t>(body.Size() - sizeof chunk.header.size, FilterError::OutOfMemory);
   chunk.size = sizeof(HostTextWord) + BytesOf(draft.textStart).size() +
                BytesOf(std::u16string_view(draft.text)).size() + body.Size() - body.PictureBytes();
+  chunk.pictureCount = body.PictureCount();
   return chunk;
 }
 
@@ -241,6 +245,7 @@ std::vector<SharedPicture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpa
   // The terminating character has a position too.
   const auto end = Narrow<uint16_t>(draft.textStart.size() + draft.text.size());
   std::vector<SharedPicture> pictures;
+  pictures.reserve(chunk.pictureCount);
   ChunkOut out(room, pictures);
   out.Write(HostTextWord{.length = Narrow<uint16_t>(end - 1)});
   out.WriteBytes(BytesOf(draft.textStart));

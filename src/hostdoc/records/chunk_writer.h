@@ -82,6 +82,7 @@ struct MeasuredChunk {
   const ChunkDraft& draft;
   HostChunkHeader header;
   size_t size = 0;  // of all but the pictures
+  size_t pictureCount = 0;
 };
 
 // A text or a list too long for its 16-bit field fails with Internal.
