@@ -1,5 +1,7 @@
 #include "package/content_type_index.h"
 
+#include <algorithm>
+
 #include "frame/numbers.h"
 
 namespace zq {
@@ -48,9 +50,13 @@ std::optional<ContentType> ContentTypeIndex::FindOverride(std::u16string_view pa
 }
 
 std::optional<ContentType> ContentTypeIndex::FindDefault(std::u16string_view partName) const {
-  const size_t dot = partName.find_last_of(u"./\\:");
-  if (dot == std::u16string_view::npos || partName[dot] != u'.') return std::nullopt;
-  return m_defaults.Find(partName.substr(dot + 1));
+  // The extension follows the last '.', unless a separator of folders or of a drive comes after it.
+  const auto isStop = [](char16_t unit) {
+    return unit == u'.' || unit == u'/' || unit == u'\\' || unit == u':';
+  };
+  const auto stop = std::find_if(partName.rbegin(), partName.rend(), isStop);
+  if (stop == partName.rend() || *stop != u'.') return std::nullopt;
+  return m_defaults.Find(partName.substr(partName.rend() - stop));
 }
 
 void ContentTypeIndex::Rows::Add(std::u16string_view name, ContentType type) {

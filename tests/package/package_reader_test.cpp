@@ -92,14 +92,18 @@ TEST(PackageReader, ContentTypesComeFromOverridesAndThenExtensions) {
   const ByteVector bytes = Package(
       {{kTypesName, Types(Default("bin", "image/x-ms-bmp") + Default("bin", "image/gif") +
                           Override("/a.bin", "image/png") + Override("/b.bin", "image/novel") +
-                          Override(longName, "image/jpeg"))}});
+                          Override(longName, "image/jpeg") + Default("x/bin", "image/gif") +
+                          Default("x\\bin", "image/gif") + Default("x:bin", "image/gif"))}});
   const PackageReader reader(bytes);
   EXPECT_EQ(reader.ContentTypeOf(u"/a.bin"), ContentType::Png);
   EXPECT_EQ(reader.ContentTypeOf(u"a.bin"), ContentType::Png);
   EXPECT_EQ(reader.ContentTypeOf(u"/b.bin"), ContentType::Bmp);
   EXPECT_EQ(reader.ContentTypeOf(u"/c.bin"), ContentType::Bmp);
   EXPECT_EQ(reader.ContentTypeOf(u"/" + std::u16string(300, u'l') + u".bin"), ContentType::Jpeg);
-  EXPECT_EQ(reader.ContentTypeOf(u"/a.x/bin"), std::nullopt);
+  // An extension ends no folder or drive.
+  for (const char16_t* name : {u"/a.x/bin", u"/a.x\\bin", u"/a.x:bin"}) {
+    EXPECT_EQ(reader.ContentTypeOf(name), std::nullopt) << ToUtf8(name);
+  }
 }
 
 TEST(PackageReader, IdsAndTargetsBelongToTheirPart) {
