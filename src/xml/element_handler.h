@@ -14,6 +14,9 @@ class Callback {
   constexpr Callback(void* object, Function function) : m_object(object), m_function(function) {}
 
   explicit operator bool() const { return m_function != nullptr; }
+
+  // Only the function tells whether there is one, so the object is left as it is.
+  void Clear() { m_function = nullptr; }
   void operator()(Args... args) const { m_function(m_object, args...); }
 
  private:

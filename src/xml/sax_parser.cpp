@@ -71,7 +71,11 @@ void SaxParser::Dispatch() {
 
     if (open + 1 == m_frames.data() + m_frames.size()) open = AddFrames(open);
     ElementFrame& frame = open[1];
-    frame = {at, at.Next(), MakeElementId(Namespace{head.space}, Element{head.name}), {}, {}};
+    frame.element = at;
+    frame.behind = at.Next();
+    frame.id = MakeElementId(Namespace{head.space}, Element{head.name});
+    frame.child.Clear();
+    frame.end.Clear();
     m_inHand = &frame;
     m_attr.Init(at, frame.behind);
     if (NamespaceOf(frame.id) == Namespace::Compatibility) {

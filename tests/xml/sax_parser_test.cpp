@@ -81,6 +81,8 @@ TEST(SaxParser, DispatchesOnlyWhatWasAskedFor) {
   ExpectTraces({
       {"<w:p>loose<w:r><w:t>a&amp;\n<![CDATA[<]]></w:t><w:t/></w:r></w:p>", "p(r(t(a&\n<)t()))"},
       {"<w:del><w:r/></w:del><w:p/>", "del(p()"},
+      // What the element before installed is not kept for the next at its depth.
+      {"<w:p/><w:del/>", "p()del("},
       {"<w14:x><w:p/></w14:x><w:r/>", "r()"},
       {"<w:novel><w:p/></w:novel><p/>", "?(p()):p()"},
       {"<w:t>a<w:b w:val='1'>b</w:b>c<w14:x>d</w14:x></w:t>e", "t(abcd)"},
