@@ -23,21 +23,26 @@ struct ResolvedElement {
 // A reader hands each element name over in a buffer that it reuses for the next tag, so unlike an
 // attribute name, the place of an element name tells nothing and it is known by its text. A part
 // has few element names and uses each of them very often: the text finds what was made of the name
-// before, and the namespace of its prefix too while the scope that resolved it is unchanged.
-template <class Char>
+// before, and its namespace and what the caller made of the two while the scope that resolved the
+// prefix is unchanged.
+//
+// `Made` is what the caller makes of a resolved name, by `Made::Of(ResolvedElement)`.
+template <class Char, class Made>
 class ElementNames {
  public:
   // A prefix that was not declared makes the part ill-formed.
-  ResolvedElement Resolve(std::basic_string_view<Char> name, const NamespaceScope& scope) {
-    if (name.empty() || name.size() > kLongestKept) return LookUp(QualifiedName<Char>(name), scope);
+  const Made& Resolve(std::basic_string_view<Char> name, const NamespaceScope& scope) {
+    if (name.empty() || name.size() > kLongestKept) {
+      return m_unkept = Made::Of(LookUp(QualifiedName<Char>(name), scope));
+    }
     if (m_slots.empty()) m_slots.resize(size_t{1} << kSlotBits);
     Entry& entry = m_slots[SlotOf(name)];
     if (!entry.Spells(name)) entry = Entry(name);
     if (entry.generation != scope.Generation()) {
-      entry.space = scope.Resolve(entry.Prefix());
+      entry.made = Made::Of({scope.Resolve(entry.Prefix()), entry.id});
       entry.generation = scope.Generation();
     }
-    return {entry.space, entry.id};
+    return entry.made;
   }
 
  private:
@@ -66,7 +71,7 @@ class ElementNames {
     uint8_t length = 0;  // never that of a name, while the slot is unused
     uint8_t prefixLength = 0;
     Element id = Element::Unknown;
-    Namespace space = Namespace::Foreign;  // of the prefix, in the scope of `generation`
+    Made made;  // of `id` and the namespace of the prefix, in the scope of `generation`
     uint64_t generation = kNoGeneration;
   };
 
@@ -108,6 +113,7 @@ class ElementNames {
   }
 
   std::vector<Entry> m_slots;  // by a sample of the name's text, once the first is looked up
+  Made m_unkept;               // of the last name too long to be kept
 };
 
 }  // namespace zq

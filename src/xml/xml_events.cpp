@@ -181,6 +181,21 @@ RecordHead MakeHead(RecordKind kind, Namespace space, Name name) {
   return {.name = ToIndex(name), .space = static_cast<int8_t>(space), .kind = kind};
 }
 
+// The head of an element's record, made once for each name and namespace. An element of a foreign
+// namespace and a markup-compatibility choice are never dispatched, so they are left out with all
+// they contain, which then needs no room; their text stays (see AddText).
+struct ElementHead {
+  static ElementHead Of(ResolvedElement element) {
+    const auto [space, id] = element;
+    const bool kept = space != Namespace::Foreign && MakeElementId(space, id) != mc::Choice;
+    return {.kept = kept, .space = space, .head = MakeHead(RecordKind::Element, space, id)};
+  }
+
+  bool kept = false;
+  Namespace space = Namespace::Foreign;  // which its attributes without a prefix are in
+  RecordHead head;
+};
+
 // The head of an attribute's record, made once for each name and namespace: declarations,
 // markup-compatibility attributes, foreign namespaces and unknown names are left out.
 struct AttributeHead {
@@ -239,9 +254,8 @@ class Tokenizer final : public XmlSink {
     }
     DeclareNamespaces(attributes);
 
-    const auto [space, element] = NamesOf<Char>().elements.Resolve(Text<Char>(name), m_scope);
-    // Neither is ever dispatched, so their subtrees need no room; their text stays (see AddText).
-    if (space == Namespace::Foreign || MakeElementId(space, element) == mc::Choice) {
+    const ElementHead& made = NamesOf<Char>().elements.Resolve(Text<Char>(name), m_scope);
+    if (!made.kept) {
       m_leftOut = 1;
       return;
     }
@@ -249,9 +263,9 @@ class Tokenizer final : public XmlSink {
     // Whitespace before a tag is between elements.
     m_space.Clear();
     m_text.reset();
-    m_open.push_back(m_tape.Open(MakeHead(RecordKind::Element, space, element)));
+    m_open.push_back(m_tape.Open(made.head));
     m_afterChild = false;
-    for (const auto& attribute : attributes) AddAttribute<Char>(attribute, space);
+    for (const auto& attribute : attributes) AddAttribute<Char>(attribute, made.space);
   }
 
   template <class Attributes>
@@ -309,7 +323,7 @@ class Tokenizer final : public XmlSink {
   template <class Char>
   struct Names {
     AttributeNames<Char, AttributeHead> attributes{kXmlReaderKeepsAttributeNames};
-    ElementNames<Char> elements;
+    ElementNames<Char, ElementHead> elements;
   };
 
   template <class Char>
