@@ -69,6 +69,9 @@ void PieceWriter::StartChunk() {
   draft.paragraphs = std::move(m_chunk.paragraphs);
   draft.paraFormats = std::move(m_chunk.paraFormats);
   draft.marks = std::move(m_chunk.marks);
+  // AddTables fills the groups of tables again, so that their cells keep their room too.
+  draft.tables = std::move(m_chunk.tables);
+  draft.secondExtraTables = std::move(m_chunk.secondExtraTables);
   draft.runs.clear();
   draft.fonts.clear();
   draft.paragraphs.clear();
@@ -205,11 +208,14 @@ void PieceWriter::AddTables() {
   const bool hostMerges =
       m_context.capabilities.Has({Capability::HorizontalMerges, Capability::VerticalMerges});
   std::vector<ChunkDraft::Table>& list = hostMerges ? m_chunk.secondExtraTables : m_chunk.tables;
-  list.reserve(tables.size());
-  for (const TableEntry& table : tables) {
-    ChunkDraft::Table& group = list.emplace_back();
+  list.resize(tables.size());
+  for (size_t i = 0; i < tables.size(); ++i) {
+    const TableEntry& table = tables[i];
+    ChunkDraft::Table& group = list[i];
+    group.head = {};
     group.head.rows = Narrow<uint16_t>(table.rows);
     group.head.columns = Narrow<uint16_t>(table.columns);
+    group.cells.clear();
     group.cells.reserve(m_story.CellsOf(table).size());
     for (const CellEntry& cell : m_story.CellsOf(table)) {
       group.cells.push_back({Local(cell.range.first),
