@@ -43,9 +43,11 @@ void LinkResolver::ResolveInPlace(std::u16string& link, Flags<LinkOption> option
   }
 
   // Joining and moving build a new text; most links need neither, and keep the caller's buffer.
-  const auto replace = [&link, &parts](Link&& resolved) {
+  bool isRebuilt = false;
+  const auto replace = [&link, &parts, &isRebuilt](Link&& resolved) {
     link = std::move(resolved.text);
     parts = resolved.parts;
+    isRebuilt = true;
   };
   const bool isReference = parts.kind == LinkKind::Relative;
   if (isReference) {
@@ -61,7 +63,9 @@ void LinkResolver::ResolveInPlace(std::u16string& link, Flags<LinkOption> option
   // A relative reference is a URI's, and one that ends as a path names a file. The link's text is
   // tidied already, so decoding it needs no second parse.
   const bool endsAsPath = isReference && parts.kind != LinkKind::Url;
-  if (options.Has(LinkOption::Decode) || endsAsPath) PercentDecode(link);
+  // The parser noted every '%' of the text it saw.
+  const bool mayHoldEscapes = isRebuilt || parts.flags.Has({LinkFlag::Escape, LinkFlag::BadEscape});
+  if ((options.Has(LinkOption::Decode) || endsAsPath) && mayHoldEscapes) PercentDecode(link);
   if (parts.kind != LinkKind::Url) ReplaceChar(link, u'/', u'\\');
 }
 

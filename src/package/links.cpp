@@ -31,12 +31,6 @@ size_t FindUnit(std::u16string_view text, char16_t unit, size_t from = 0) {
   return found != rest.size() ? text.size() - rest.size() + found : kNotFound;
 }
 
-// Most links have no backslash, and looking for one is cheaper than replacing each unit.
-void ForwardSlashes(std::u16string& text) {
-  const size_t backslash = FindUnit(text, u'\\');
-  if (backslash != kNotFound) std::replace(text.begin() + backslash, text.end(), u'\\', u'/');
-}
-
 // Of three names, most differ in length, which the comparison looks at first.
 LinkScheme SchemeOf(std::u16string_view name) {
   const auto found = std::ranges::find_if(kSchemes, [name](std::u16string_view scheme) {
@@ -52,12 +46,28 @@ bool IsSchemeUnit(char16_t unit) {
 // Printable ASCII but '%'.
 bool SetsNoFlag(char16_t unit) { return unit > u' ' && unit <= u'~' && unit != u'%'; }
 
+// The lanes of units that set a flag.
+auto LanesSettingAFlag(UnitLanes units) {
+  return (units <= uint16_t{u' '}) | (units > uint16_t{u'~'}) | (units == uint16_t{u'%'});
+}
+
 // The place of the first unit that sets a flag, or the size.
 size_t FirstSettingAFlag(std::u16string_view text) {
-  const auto setsFlag = [](UnitLanes units) {
-    return (units <= uint16_t{u' '}) | (units > uint16_t{u'~'}) | (units == uint16_t{u'%'});
+  return FindFirstUnit(
+      text, [](UnitLanes units) { return LanesSettingAFlag(units); }, std::not_fn(SetsNoFlag));
+}
+
+// Whether `text` holds none of the units that a link seldom holds and the parser looks for one by
+// one: those that set a flag, a fragment's or a query's mark, a backslash or a user's '@'.
+bool IsPlainLink(std::u16string_view text) {
+  const auto isSpecial = [](UnitLanes units) {
+    return LanesSettingAFlag(units) | (units == uint16_t{u'#'}) | (units == uint16_t{u'?'}) |
+           (units == uint16_t{u'\\'}) | (units == uint16_t{u'@'});
   };
-  return FindFirstUnit(text, setsFlag, std::not_fn(SetsNoFlag));
+  const auto isSpecialUnit = [](char16_t unit) {
+    return !SetsNoFlag(unit) || unit == u'#' || unit == u'?' || unit == u'\\' || unit == u'@';
+  };
+  return FindFirstUnit(text, isSpecial, isSpecialUnit) == text.size();
 }
 
 std::optional<uint32_t> EscapeAt(std::u16string_view text, size_t at) {
@@ -73,6 +83,8 @@ class LinkParser {
   LinkParts Parse() {
     if (m_text.empty()) return m_parts;
     m_parts.flags.Set(LinkFlag::FileOnly, m_options.Has(LinkOption::FileOnly));
+    // Most links are plain, and the steps below add none of those units.
+    m_isPlain = IsPlainLink(m_text);
     m_fragment = CutAfter(u'#');
     ParseMainPart();
     if (m_parts.Recognised()) ApplyOptions();
@@ -84,6 +96,7 @@ class LinkParser {
  private:
   // Removes the first `mark` and returns what followed it.
   std::u16string CutAfter(char16_t mark) {
+    if (m_isPlain) return {};
     const size_t at = FindUnit(m_text, mark);
     if (at == kNotFound) return {};
     std::u16string rest = m_text.substr(at + 1);
@@ -99,7 +112,7 @@ class LinkParser {
     } else {
       ParseReference();
     }
-    if (m_parts.Recognised()) ForwardSlashes(m_text);
+    if (m_parts.Recognised()) ForwardSlashes();
   }
 
   void ParseDrivePath() {
@@ -130,7 +143,7 @@ class LinkParser {
     if (!isAbsolute && m_options.Has(LinkOption::Base)) return;
     m_parts.kind = isUrl ? LinkKind::Url : LinkKind::Relative;
     m_parts.flags.Set(LinkFlag::Opaque, isUrl && !isAbsolute);
-    if (!isUrl) ForwardSlashes(m_text);
+    if (!isUrl) ForwardSlashes();
 
     m_query = CutAfter(u'?');
     if (m_text.compare(start, 2, u"//") == 0) {
@@ -170,7 +183,7 @@ class LinkParser {
 
   void ParseUserAndPort() {
     std::u16string_view host = m_parts.Authority(m_text);
-    if (const size_t at = FindUnit(host, u'@'); at != kNotFound) {
+    if (const size_t at = m_isPlain ? kNotFound : FindUnit(host, u'@'); at != kNotFound) {
       m_parts.userEnd = m_parts.authorityStart + at + 1;
       host.remove_prefix(at + 1);
     }
@@ -226,6 +239,7 @@ class LinkParser {
   // Most links hold only units that set no flag, and passing over those is cheaper than sorting
   // each one. The flags gather in a local: set through the member, they might alias the text.
   void NoteCharacters() {
+    if (m_isPlain) return;
     const std::u16string_view text = m_text;
     Flags<LinkFlag> flags;
     for (auto unit = text.begin() + FirstSettingAFlag(text); unit != text.end(); ++unit) {
@@ -240,8 +254,16 @@ class LinkParser {
     m_parts.flags.Set(flags);
   }
 
+  // Most links have no backslash, and looking for one is cheaper than replacing each unit.
+  void ForwardSlashes() {
+    if (m_isPlain) return;
+    const size_t backslash = FindUnit(m_text, u'\\');
+    if (backslash != kNotFound) std::replace(m_text.begin() + backslash, m_text.end(), u'\\', u'/');
+  }
+
   std::u16string& m_text;
   Flags<LinkOption> m_options;
+  bool m_isPlain = false;
   std::u16string m_query;
   std::u16string m_fragment;
   LinkParts m_parts;

@@ -83,6 +83,24 @@ TEST(Links, NotesTheUnitsThatSetAFlag) {
   }
 }
 
+// Each mark stands where the parser looks at a vector of units at once, alone in its link.
+TEST(Links, FindsEachMarkThatSplitsALink) {
+  struct MarkCase {
+    std::u16string_view text;
+    size_t LinkParts::*start;
+  };
+  for (const auto& [given, start] :
+       std::initializer_list<MarkCase>{{u"http://h#fragment.of.link", &LinkParts::fragmentStart},
+                                       {u"http://h?query.of.the.link", &LinkParts::queryStart},
+                                       {u"http://u@host.of.the.link", &LinkParts::userEnd}}) {
+    std::u16string text(given);
+    EXPECT_EQ(ParseLinkTarget(text).*start, 9U) << ToUtf8(given);
+  }
+  std::u16string text = u"a\\relative.reference";
+  ParseLinkTarget(text);
+  EXPECT_EQ(ToUtf8(text), "a/relative.reference");
+}
+
 TEST(Links, TidiesWhatItParses) {
   ExpectEdits([](std::u16string& text) { ParseLinkTarget(text); },
               {{u"c:", u"c:/"},
@@ -128,6 +146,7 @@ TEST(LinkResolver, JoinsRelativeLinksToTheBase) {
                {u"/a", u"http://h/a"},
                {u"//other/a", u"http://other/a"},
                {u"//other", u"http://other/"}});
+  ExpectLinks(WithBase(u"http://h/d%20e"), LinkOption::Decode, {{u"a", u"http://h/d e/a"}});
 }
 
 TEST(LinkResolver, MovesAbsoluteLinksIntoTheLinkFolder) {
@@ -135,6 +154,7 @@ TEST(LinkResolver, MovesAbsoluteLinksIntoTheLinkFolder) {
   resolver.SetDocumentBasePath(u"D:\\links", u"", u"", u"");
   ExpectLinks(resolver, LinkOption::Decode,
               {{u"C:\\other\\b.doc#top", u"D:\\links\\b.doc#top"},
+               {u"C:\\other\\b%20c.doc", u"D:\\links\\b c.doc"},
                {u"C:\\other\\", u"D:\\links\\"},
                {u"mailto:a@b", u"mailto:a@b"}});
 }
