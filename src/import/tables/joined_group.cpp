@@ -95,7 +95,7 @@ void JoinedGroup::InsertFillerCells(std::span<TableRow> rows) {
 }
 void JoinedGroup::FillRow(TableRow& row, std::span<const size_t> columns, size_t columnCount) {
   if (row.cells.size() == columnCount) return;
-  std::vector<TableCell> cells = std::exchange(row.cells, {});
+  CellList cells = std::exchange(row.cells, CellList(row.cells.get_allocator()));
   row.cells.reserve(columnCount);
   for (size_t index = 0; index < cells.size(); ++index) {
     // The head of a merge is as wide as all of it, so the cell after it is divided instead.

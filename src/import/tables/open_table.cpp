@@ -7,8 +7,9 @@ namespace zq {
 
 using enum TableStylePart;
 
-OpenTable::OpenTable(const TableInfo& info, TableGrid grid, RowFinisher& finisher, Position length)
-    : m_tableInfo(info), m_grid(std::move(grid)), m_finisher(finisher) {
+OpenTable::OpenTable(const TableInfo& info, TableGrid grid, RowFinisher& finisher, CellArena& cells,
+                     Position length)
+    : m_tableInfo(info), m_grid(std::move(grid)), m_finisher(finisher), m_cells(&cells) {
   m_table.range.first = length + 1;
   m_table.rows.reserve(info.rowCount);
 }
@@ -77,6 +78,7 @@ TableRow* OpenTable::FinishRow() {
 
 void OpenTable::BeginCell(Position length) {
   if (m_curRow.cells.empty()) {
+    m_curRow.cells = CellList(m_cells);
     m_curRow.cells.reserve(m_expectedCells);
     m_rowCellProps = m_rowStart->m_cellProps;
     m_rowCellProps.InheritFromRow(m_records.m_rowProps);

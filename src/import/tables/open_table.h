@@ -15,7 +15,8 @@ namespace zq {
 // One w:tbl while it is being read. Positions are lengths of the story's text at that moment.
 class OpenTable {
  public:
-  OpenTable(const TableInfo& info, TableGrid grid, RowFinisher& finisher, Position length);
+  OpenTable(const TableInfo& info, TableGrid grid, RowFinisher& finisher, CellArena& cells,
+            Position length);
 
   TableGrid& Grid() { return m_grid; }
 
@@ -52,6 +53,7 @@ class OpenTable {
   const TableInfo& m_tableInfo;
   TableGrid m_grid;
   RowFinisher& m_finisher;
+  CellAllocator<TableCell> m_cells;
   const TableStyle* m_style = nullptr;
   CTbl m_table;
   size_t m_cellCount = 0;

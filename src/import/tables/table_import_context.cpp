@@ -39,7 +39,7 @@ void TableImportContext::BeginTable(const TableInfo& info) {
   TableGrid grid(m_open.empty() ? limits::kMaxGridColumns : limits::kMaxNestedGridColumns,
                  m_sections.ComputeTextWidth());
   m_open.push_back(
-      std::make_unique<OpenTable>(info, std::move(grid), m_finisher, m_builder.Length()));
+      std::make_unique<OpenTable>(info, std::move(grid), m_finisher, m_cells, m_builder.Length()));
   m_format.RestoreDefaults();
 }
 
@@ -54,6 +54,7 @@ void TableImportContext::OnTableEnd() {
 void TableImportContext::EndTable(CTbl table) {
   if (m_open.empty()) {
     FinishTree(std::move(table));
+    m_cells.Release();
   } else {
     Current().CurrentCell().nested.push_back(std::move(table));
   }

@@ -45,6 +45,7 @@ class TableImportContext {
   CellFormats m_formats;
   RowFinisher m_finisher;
   TableText m_text;
+  CellArena m_cells;  // before the tables whose rows use it
   std::vector<std::unique_ptr<OpenTable>> m_open;
   std::optional<int32_t> m_leftInset;  // twips by which the outermost stands out
 };

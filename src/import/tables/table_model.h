@@ -10,6 +10,7 @@
 
 #include "hostdoc/records/chunk_records.h"
 #include "hostdoc/records/formats.h"
+#include "import/tables/cell_arena.h"
 #include "xml/value_lists.h"
 
 namespace zq {
@@ -44,10 +45,13 @@ struct TableCell {
   std::vector<CTbl> nested;  // in the order of the text
 };
 
+// The cells of a row, mostly in the arena of their outermost table.
+using CellList = std::vector<TableCell, CellAllocator<TableCell>>;
+
 struct TableRow {
   uint64_t TextLength() const;
 
-  std::vector<TableCell> cells;  // one at least
+  CellList cells;  // one at least
   std::optional<Justification> justification;
   int32_t leftOffset = 0;
   Flags<RowOption> options;
