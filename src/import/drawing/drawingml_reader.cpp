@@ -21,7 +21,7 @@ void DrawingMlReader::OnDrawing() {
 }
 
 void DrawingMlReader::OnDrawingAnchorInline() {
-  m_pending = {};
+  m_pending.emplace();
   if (m_sax.Current() == wp::inline_) {
     m_sax.SetElementHandlers(Handler<&DrawingMlReader::OnInlineOrAnchorChild>(this),
                              Handler<&DrawingMlReader::OnInlineEnd>(this));
@@ -46,27 +46,27 @@ void DrawingMlReader::OnInlineOrAnchorChild() {
 }
 
 void DrawingMlReader::OnInlineEnd() {
-  if (m_pending.hidden) return;
-  DrawObject& object = m_pending.object;
+  if (m_pending->hidden) return;
+  DrawObject& object = m_pending->object;
   m_pictures.LoadImagePart(object);
-  object.m_width = m_pending.shape.frame.m_rect.width;
-  object.m_height = m_pending.shape.frame.m_rect.height;
-  m_drawings.InsertInline(std::move(object), m_pending.shape.name, m_pending.hyperlink);
+  object.m_width = m_pending->shape.frame.m_rect.width;
+  object.m_height = m_pending->shape.frame.m_rect.height;
+  m_drawings.InsertInline(std::move(object), m_pending->shape.name, m_pending->hyperlink);
 }
 
 void DrawingMlReader::OnAnchor() {
   for (const XmlAttribute& attribute : m_sax.Attributes()) {
     switch (attribute.id) {
-      case Attribute::hidden: m_pending.hidden = IsOn(attribute.value); break;
-      case Attribute::simplePos: m_pending.simplePosition = IsOn(attribute.value); break;
-      case Attribute::behindDoc: m_pending.shape.frame.m_behindText = IsOn(attribute.value); break;
+      case Attribute::hidden: m_pending->hidden = IsOn(attribute.value); break;
+      case Attribute::simplePos: m_pending->simplePosition = IsOn(attribute.value); break;
+      case Attribute::behindDoc: m_pending->shape.frame.m_behindText = IsOn(attribute.value); break;
       case Attribute::layoutInCell:
-        m_pending.shape.frame.m_allowedInCell = IsOn(attribute.value);
+        m_pending->shape.frame.m_allowedInCell = IsOn(attribute.value);
         break;
       default: ReadWrapDistance(attribute, kAllSides); break;
     }
   }
-  if (m_pending.hidden) return;
+  if (m_pending->hidden) return;
   m_sax.SetElementHandlers(Handler<&DrawingMlReader::OnDrawingChild>(this),
                            Handler<&DrawingMlReader::OnAnchorEnd>(this));
 }
@@ -86,17 +86,17 @@ void DrawingMlReader::OnDrawingChild() {
 }
 
 void DrawingMlReader::OnAnchorEnd() {
-  Shape& shape = m_pending.shape;
-  if (m_pending.hidden || m_drawings.IsTooTallForHeader(shape.frame)) return;
+  Shape& shape = m_pending->shape;
+  if (m_pending->hidden || m_drawings.IsTooTallForHeader(shape.frame)) return;
   m_drawings.FinishFrameGeometry(shape);
-  m_pictures.LoadImagePart(m_pending.object);
-  shape.frame.m_object = std::move(m_pending.object);
+  m_pictures.LoadImagePart(m_pending->object);
+  shape.frame.m_object = std::move(m_pending->object);
   m_drawings.InsertFloating({&shape, 1});
 }
 
 void DrawingMlReader::ReadSimplePosition() {
-  if (!m_pending.simplePosition) return;
-  FrameRecord& frame = m_pending.shape.frame;
+  if (!m_pending->simplePosition) return;
+  FrameRecord& frame = m_pending->shape.frame;
   frame.m_horizontal = frame.m_vertical = {FrameAlignment::Offset, FrameOrigin::Page};
   for (const auto& [name, space, value] : m_sax.Attributes()) {
     if (name == Attribute::x) frame.m_rect.left = ParseEmuOffset(value);
@@ -105,12 +105,12 @@ void DrawingMlReader::ReadSimplePosition() {
 }
 
 void DrawingMlReader::ReadWrap(FrameWrap wrap, Sides<bool> sides) {
-  m_pending.shape.frame.m_wrap = wrap;
+  m_pending->shape.frame.m_wrap = wrap;
   for (const XmlAttribute& attribute : m_sax.Attributes()) ReadWrapDistance(attribute, sides);
 }
 
 void DrawingMlReader::ReadWrapDistance(const XmlAttribute& attribute, Sides<bool> sides) {
-  Sides<int32_t>& distances = m_pending.shape.frame.m_wrapDist;
+  Sides<int32_t>& distances = m_pending->shape.frame.m_wrapDist;
   const auto& [name, space, value] = attribute;
   if (name == Attribute::distL && sides.left) distances.left = ParseEmuLength(value);
   if (name == Attribute::distT && sides.top) distances.top = ParseEmuLength(value);
@@ -120,7 +120,7 @@ void DrawingMlReader::ReadWrapDistance(const XmlAttribute& attribute, Sides<bool
 
 void DrawingMlReader::OnPositionH() {
   if (const auto reference = m_sax.Attributes().FindAttribute(Attribute::relativeFrom)) {
-    m_pending.shape.frame.m_horizontal = ParseHorizontalReference(*reference);
+    m_pending->shape.frame.m_horizontal = ParseHorizontalReference(*reference);
   }
   m_sax.PushElementHandler(Handler<&DrawingMlReader::OnPositionHChild>(this));
 }
@@ -130,15 +130,15 @@ void DrawingMlReader::OnPositionHChild() {
   if (m_sax.Current() == wp::posOffset) ReadText(Handler<&DrawingMlReader::ReadPosOffsetH>(this));
 }
 
-void DrawingMlReader::OnAlignHEnd() { ReadAlignH(m_text, m_pending.shape.frame.m_horizontal); }
+void DrawingMlReader::OnAlignHEnd() { ReadAlignH(m_text, m_pending->shape.frame.m_horizontal); }
 
 void DrawingMlReader::ReadPosOffsetH() {
-  m_pending.shape.frame.m_rect.left = ParseEmuOffset(m_text);
+  m_pending->shape.frame.m_rect.left = ParseEmuOffset(m_text);
 }
 
 void DrawingMlReader::OnPositionV() {
   if (const auto reference = m_sax.Attributes().FindAttribute(Attribute::relativeFrom)) {
-    m_pending.shape.frame.m_vertical = ParseVerticalReference(*reference);
+    m_pending->shape.frame.m_vertical = ParseVerticalReference(*reference);
   }
   m_sax.PushElementHandler(Handler<&DrawingMlReader::OnPositionVChild>(this));
 }
@@ -148,10 +148,10 @@ void DrawingMlReader::OnPositionVChild() {
   if (m_sax.Current() == wp::posOffset) ReadText(Handler<&DrawingMlReader::ReadPosOffsetV>(this));
 }
 
-void DrawingMlReader::OnAlignVEnd() { ReadAlignV(m_text, m_pending.shape.frame.m_vertical); }
+void DrawingMlReader::OnAlignVEnd() { ReadAlignV(m_text, m_pending->shape.frame.m_vertical); }
 
 void DrawingMlReader::ReadPosOffsetV() {
-  m_pending.shape.frame.m_rect.top = ParseEmuOffset(m_text);
+  m_pending->shape.frame.m_rect.top = ParseEmuOffset(m_text);
 }
 
 void DrawingMlReader::ReadText(ElementHandler end) {
@@ -160,7 +160,7 @@ void DrawingMlReader::ReadText(ElementHandler end) {
 }
 
 void DrawingMlReader::ReadExtent() {
-  FrameRect& rect = m_pending.shape.frame.m_rect;
+  FrameRect& rect = m_pending->shape.frame.m_rect;
   for (const auto& [name, space, value] : m_sax.Attributes()) {
     if (name == Attribute::cx) rect.width = ParseEmuLength(value);
     if (name == Attribute::cy) rect.height = ParseEmuLength(value);
@@ -169,8 +169,8 @@ void DrawingMlReader::ReadExtent() {
 
 void DrawingMlReader::OnNonVisualProps() {
   for (const auto& [name, space, value] : m_sax.Attributes()) {
-    if (name == Attribute::hidden && IsOn(value)) m_pending.hidden = true;
-    if (name == Attribute::name && m_sax.Current() == wp::docPr) m_pending.shape.name = value;
+    if (name == Attribute::hidden && IsOn(value)) m_pending->hidden = true;
+    if (name == Attribute::name && m_sax.Current() == wp::docPr) m_pending->shape.name = value;
   }
   m_sax.PushElementHandler(Handler<&DrawingMlReader::OnHlinkClick>(this));
 }
@@ -180,14 +180,14 @@ void DrawingMlReader::OnHlinkClick() {
   for (const XmlAttribute& attribute : m_sax.Attributes()) {
     if (attribute.id != Attribute::id) continue;
     std::u16string target = m_pictures.ResolveHyperlink(attribute);
-    if (!target.empty()) m_pending.hyperlink = std::move(target);
+    if (!target.empty()) m_pending->hyperlink = std::move(target);
   }
 }
 
 // A lock on either the frame or the picture holds.
 void DrawingMlReader::OnLocks() {
   if (m_sax.Current() != a::graphicFrameLocks && m_sax.Current() != a::picLocks) return;
-  Flags<DrawFlag>& flags = m_pending.object.m_flags;
+  Flags<DrawFlag>& flags = m_pending->object.m_flags;
   for (const auto& [name, space, value] : m_sax.Attributes()) {
     if (name == Attribute::noMove && IsOn(value)) flags.Set(DrawFlag::NoMove);
     if (name == Attribute::noResize && IsOn(value)) flags.Set(DrawFlag::NoResize);
@@ -233,9 +233,9 @@ void DrawingMlReader::OnBlip() {
   if (m_sax.Current() != a::blip) return;
   for (const XmlAttribute& attribute : m_sax.Attributes()) {
     if (attribute.id == Attribute::embed) {
-      m_pictures.ResolveImageRel(attribute, TargetMode::Internal, m_pending.object);
+      m_pictures.ResolveImageRel(attribute, TargetMode::Internal, m_pending->object);
     } else if (attribute.id == Attribute::link) {
-      m_pictures.ResolveImageRel(attribute, TargetMode::External, m_pending.object);
+      m_pictures.ResolveImageRel(attribute, TargetMode::External, m_pending->object);
     }
   }
 }

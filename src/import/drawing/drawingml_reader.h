@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,15 @@
 
 namespace zq {
 
+// What is known of a drawing while its markup is being read.
+struct PendingDrawing {
+  Shape shape;  // of an inline picture only the size and the name count
+  DrawObject object;
+  std::u16string hyperlink;
+  bool hidden = false;
+  bool simplePosition = false;
+};
+
 // Reads w:drawing. Anything but a picture, such as a chart, becomes a placeholder of its size.
 class DrawingMlReader {
  public:
@@ -21,14 +31,6 @@ class DrawingMlReader {
   void OnDrawing();
 
  private:
-  struct Pending {
-    Shape shape;  // of an inline picture only the size and the name count
-    DrawObject object;
-    std::u16string hyperlink;
-    bool hidden = false;
-    bool simplePosition = false;
-  };
-
   void OnDrawingAnchorInline();
   void OnInlineOrAnchorChild();
   void OnInlineEnd();
@@ -65,7 +67,9 @@ class DrawingMlReader {
   PictureLoader& m_pictures;
   Drawings& m_drawings;
 
-  Pending m_pending;
+  // Made afresh in its place for every drawing: an assignment of a new one would build it aside
+  // and then move each member over.
+  std::optional<PendingDrawing> m_pending;
   std::u16string m_text;  // of a wp:align or wp:posOffset
 };
 
