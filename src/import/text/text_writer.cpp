@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "frame/lanes.h"
@@ -138,16 +137,6 @@ void TextWriter::CloseRun() {
   RunAttributes attributes = FormatOfRun();
   attributes.mark = m_fieldStack.CurrentMark();
   m_story.builder.AddCharRun(attributes);
-}
-
-// Equal bytes mean equal properties, and padding that differs only costs a new format; a whole
-// comparison would cost about as much as the format. Words mostly take turns among plain, bold and
-// italic, which the flags tell apart before the bytes are compared.
-bool TextWriter::RunProbe::operator==(const RunSource& source) const {
-  return paragraphStyle == source.paragraphStyle && slot == source.slot &&
-         props.flags == source.props.flags &&
-         // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough
-         std::memcmp(&props, &source.props, sizeof props) == 0;
 }
 
 // A paragraph's mark mostly has the properties of its last words, and its words take turns among

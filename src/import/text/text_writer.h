@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -75,13 +76,21 @@ class TextWriter {
 
     RunSource& operator=(const RunProbe& probe);
   };
-  // Looks at the properties in place, without copying them.
+  // Looks at the properties in place, without copying them. Equal bytes mean equal properties,
+  // and padding that differs only costs a new format; a whole comparison would cost about as much
+  // as the format. Words mostly take turns among plain, bold and italic, which the flags tell
+  // apart before the bytes are compared. In line, for it is asked for every run.
   struct RunProbe {
     const RunProps& props;
     const FontSlot& slot;
     uint32_t paragraphStyle = 0;
 
-    bool operator==(const RunSource& source) const;
+    bool operator==(const RunSource& source) const {
+      return paragraphStyle == source.paragraphStyle && slot == source.slot &&
+             props.flags == source.props.flags &&
+             // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough
+             std::memcmp(&props, &source.props, sizeof props) == 0;
+    }
   };
   // Enough for plain, bold and italic words and a heading's.
   static constexpr size_t kRecentRunFormats = 4;
