@@ -36,6 +36,7 @@ void TableGrid::PlaceRow(const TableRecords& records, std::span<TableCell> cells
   }
 
   const uint64_t scalings = m_scalings;
+  const uint32_t columns = ColumnCount();
   SetTableWidth(records.m_tableProps.width);
 
   auto column = static_cast<uint32_t>(std::max(records.m_rowProps.gridBefore, 0));
@@ -58,8 +59,9 @@ void TableGrid::PlaceRow(const TableRecords& records, std::span<TableCell> cells
   GrantPreferredWidths(cells, props);
 
   RememberRow(records, cells, props);
-  // Scaling narrows columns that cells have widened, and may come due in the next row.
-  m_lastRowHolds = m_scalings == scalings && !m_scalingDue;
+  // Scaling narrows columns that cells have widened, and may come due in the next row. Columns
+  // that the row's cells added change where the next row may start.
+  m_lastRowHolds = m_scalings == scalings && !m_scalingDue && ColumnCount() == columns;
 }
 
 bool TableGrid::RepeatsLastRow(const TableRecords& records, std::span<const TableCell> cells,

@@ -74,6 +74,7 @@ TEST(TableLayout, EachRowWidensTheGridThatTheRowsAboveLeft) {
   const std::string plain = Row(Cell("a", wide) + Cell("b"));
   const std::string merged = Row(Cell("a", wide + kAcrossRestart) + Cell("b", kAcross));
   const std::string before = Val("gridBefore", "1");
+  const std::string threeAfterTwo = Row(Cell("a") + Cell("b") + Cell("c"), Val("gridBefore", "2"));
   const struct {
     std::string table;
     Extents extents;
@@ -89,6 +90,9 @@ TEST(TableLayout, EachRowWidensTheGridThatTheRowsAboveLeft) {
       {Table({600, 600}, Row(Cell("a"), before + Width("wBefore", 1000)) +
                              Row(Cell("a"), before + Width("wBefore", 1500))),
        {{1500, 600}}},
+      // The first row leaves out more columns than there are, and its cells add the columns
+      // that the second one leaves out.
+      {Table({1000}, threeAfterTwo + threeAfterTwo), {{1283, 283}, {1566, 283}, {1849, 283}}},
   };
   for (const auto& [table, extents] : cases) {
     EXPECT_EQ(ExtentsOf(ImportTables(table).Tables().at(1)), extents) << table;
