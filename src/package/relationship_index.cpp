@@ -11,8 +11,10 @@ void RelationshipRow::SetTarget(std::u16string_view text) {
   target = text == u"NULL" || text == u"null" ? std::u16string_view() : text;
 }
 
-RelationshipIndex::RelationshipIndex(const XmlEvents& events) : m_events(events) {
+RelationshipIndex::RelationshipIndex(const XmlEvents& events) {
   m_sax.ParsePart(events, Handler<&RelationshipIndex::OnRelationshipsRoot>(this));
+  m_lastTypeUri = {};
+  KeepTexts();
   IndexIds();
 }
 
@@ -24,6 +26,23 @@ const RelationshipRow* RelationshipIndex::FindById(std::u16string_view id) const
     if (row.id == id) return &row;
   }
   return nullptr;
+}
+
+// Views each row's texts where the index keeps them, so that they outlive the part's events.
+void RelationshipIndex::KeepTexts() {
+  size_t units = 0;
+  for (const RelationshipRow& row : m_rows) units += row.id.size() + row.target.size();
+  m_texts = std::make_unique_for_overwrite<char16_t[]>(units);
+  char16_t* next = m_texts.get();
+  const auto keep = [&next](std::u16string_view& text) {
+    text.copy(next, text.size());
+    text = {next, text.size()};
+    next += text.size();
+  };
+  for (RelationshipRow& row : m_rows) {
+    keep(row.id);
+    keep(row.target);
+  }
 }
 
 // Of several rows with one id, the first is found.

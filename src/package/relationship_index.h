@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -36,16 +37,19 @@ class RelationshipIndex {
   void OnRelationshipsRoot();
   void OnRelationship();
   std::optional<RelationshipType> TypeOf(std::u16string_view uri);
+  void KeepTexts();
   void IndexIds();
 
-  XmlEvents m_events;  // which hold the ids and targets
+  // The ids and targets of the rows, one after the other. The part's events hold all of its text,
+  // several times what the rows need, and they would be kept as long as the package is read.
+  std::unique_ptr<char16_t[]> m_texts;
   SaxParser m_sax;
   std::vector<RelationshipRow> m_rows;
   // An open table of row numbers from 1, 0 for a free slot, with room for twice the rows: a part
   // may have thousands, and each would otherwise cost a node of its own. An id is looked for from
   // the slot of its hash on, up to the first free one.
   std::vector<uint32_t> m_rowOfId;
-  // The type of the row before, which most rows share.
+  // The type of the row before, which most rows share; known only while the part is read.
   std::u16string_view m_lastTypeUri;
   std::optional<RelationshipType> m_lastType;
 };
