@@ -75,6 +75,11 @@ FontSlot MakeSlot(FontIndex font, const CodePageRow& row) {
   return {font, row.codePage, row.bit, row.charset};
 }
 
+// A complex-script or right-to-left run writes every character in its complex font.
+bool TakesComplexFont(const RunProps& props) {
+  return props.flags.Has({RunFlag::ComplexScript, RunFlag::RightToLeft});
+}
+
 }  // namespace
 
 FontSlot FontSlotChooser::FontSlotForChar(const FontSlot& current, const RunProps& props,
@@ -82,8 +87,8 @@ FontSlot FontSlotChooser::FontSlotForChar(const FontSlot& current, const RunProp
   // An ASCII character is written in the ASCII font, or the complex one, whatever the other fonts
   // are. The paragraph mark is such a character, and its slot is chosen several times a paragraph.
   if (unit < kFirstBeyondAscii) {
-    const bool complex = props.flags.Has({RunFlag::ComplexScript, RunFlag::RightToLeft});
-    return SlotInFont(current, FontOf(props, complex ? Script::Complex : Script::Ascii), unit);
+    const Script script = TakesComplexFont(props) ? Script::Complex : Script::Ascii;
+    return SlotInFont(current, FontOf(props, script), unit);
   }
   const std::optional<FontIndex> only = OnlyFont(props);
   return SlotInFont(current, only ? *only : FontByScript(props, unit), unit);
@@ -121,9 +126,7 @@ std::optional<FontSlot> FontSlotChooser::SlotOfEveryUnit(const FontSlot& current
 }
 
 std::optional<FontIndex> FontSlotChooser::OnlyFont(const RunProps& props) const {
-  if (props.flags.Has({RunFlag::ComplexScript, RunFlag::RightToLeft})) {
-    return FontOf(props, Script::Complex);
-  }
+  if (TakesComplexFont(props)) return FontOf(props, Script::Complex);
   const FontIndex ascii = FontOf(props, Script::Ascii);
   const bool uniform = FontOf(props, Script::EastAsia) == m_fonts.DefaultFont() &&
                        FontOf(props, Script::HighAnsi) == ascii;
