@@ -29,6 +29,8 @@ size_t WidenAsIfAscii(const char* in, char16_t* out) {
   } else {
     using Word = std::conditional_t<kBytes == sizeof(uint64_t), uint64_t, uint32_t>;
     static_assert(sizeof(Word) == kBytes);
+    // The lowest bits of the word are its first byte.
+    static_assert(std::endian::native == std::endian::little);
     constexpr Word kTopBits = static_cast<Word>(~Word{0}) / UINT8_MAX * kFirstNonAscii;
     Word word = 0;
     std::memcpy(&word, in, sizeof word);
