@@ -10,10 +10,16 @@ namespace {
 constexpr std::u16string_view kIdPrefix = u"_zq_id_";
 constexpr char16_t kIdEnd = u'_';
 constexpr std::u16string_view kHiddenPrefixes[] = {u"_Hlk", u"_Hlt", u"_Ref", u"_Toc"};
+constexpr char16_t kHiddenStart = u'_';
+static_assert(std::ranges::all_of(kHiddenPrefixes, [](std::u16string_view prefix) {
+  return prefix.front() == kHiddenStart;
+}));
 
 }  // namespace
 
 bool IsHiddenBookmarkName(std::u16string_view name) {
+  // Most names are the document's own, and few of those begin as all of the prefixes do.
+  if (name.empty() || name.front() != kHiddenStart) return false;
   return std::ranges::any_of(kHiddenPrefixes, [name](std::u16string_view prefix) {
     return name.size() > prefix.size() && name.starts_with(prefix);
   });
