@@ -21,7 +21,8 @@ auto FirstNotBelow(Entries& entries, uint32_t id) {
 void MarkBuffer::AddMarkIfAbsent(const MarkSpec& spec) {
   const auto at = FirstNotBelow(m_entries, spec.mark.id);
   if (at != m_entries.end() && at->mark.id == spec.mark.id) return;
-  m_entries.insert(at, {spec.mark, spec.value, m_texts.Store(spec.text)});
+  const std::u16string_view text = spec.textLasts ? spec.text : m_texts.Store(spec.text);
+  m_entries.insert(at, {spec.mark, spec.value, text});
   if (spec.mark.type == MarkType::Bookmark) m_unindexedBookmarks.push_back(spec.mark.id);
 }
 

@@ -25,6 +25,8 @@ struct MarkSpec {
   MarkRef mark;
   uint32_t value = 0;
   std::u16string_view text;  // stored with a NUL after it; empty: no data at all
+  // The text lives as long as the import, so that the buffer need not copy it.
+  bool textLasts = false;
 };
 
 // A MarkSpec as its buffer keeps it.

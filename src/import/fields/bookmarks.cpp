@@ -9,11 +9,8 @@
 
 namespace zq {
 
-bool BookmarkIds::Contains(int32_t id) const {
-  return !m_slots.empty() && m_slots[SlotOf(id)] != 0;
-}
-
-void BookmarkIds::Add(int32_t id) {
+std::optional<size_t> BookmarkIds::FreeSlotFor(int32_t id) {
+  // The table grows before the lookup, so that adding needs no second one.
   constexpr size_t kFirstSlots = 64;
   if (2 * (m_count + 1) > m_slots.size()) {
     std::vector<uint64_t> old = std::exchange(m_slots, {});
@@ -22,7 +19,13 @@ void BookmarkIds::Add(int32_t id) {
       if (value != 0) m_slots[SlotOf(static_cast<int32_t>(value))] = value;
     }
   }
-  m_slots[SlotOf(id)] = SlotValue(id);
+  const size_t slot = SlotOf(id);
+  if (m_slots[slot] != 0) return std::nullopt;
+  return slot;
+}
+
+void BookmarkIds::Add(size_t slot, int32_t id) {
+  m_slots[slot] = SlotValue(id);
   ++m_count;
 }
 
@@ -45,19 +48,23 @@ void Bookmarks::OnBookmarkStart() {
     if (attribute.id == Attribute::id) id = ParseInt32(attribute.value);
     if (attribute.id == Attribute::name) name = attribute.value;
   }
-  if (!id || name.empty() || !Register(*id, name)) return;
-  if (m_fieldStack.HasMark() || IsHiddenBookmarkName(name) || m_story.endMarkWritten) return;
+  if (!id || name.empty()) return;
+  name = Register(*id, name);
+  if (name.empty() || m_fieldStack.HasMark() || IsHiddenBookmarkName(name)) return;
+  if (m_story.endMarkWritten) return;
   InsertMark(name);
 }
 
-// False when the id or the name is taken. The id of a bookmark that is refused for its name stays
-// free.
-bool Bookmarks::Register(int32_t id, std::u16string_view name) {
-  if (m_ids.Contains(id)) return false;
+// Returns the name as the document keeps it, or nothing when the id or the name is taken. The id of
+// a bookmark that is refused for its name stays free.
+std::u16string_view Bookmarks::Register(int32_t id, std::u16string_view name) {
+  const std::optional<size_t> slot = m_ids.FreeSlotFor(id);
+  if (!slot) return {};
   const size_t known = m_names.Count();
-  if (m_names.Intern(name) <= known) return false;
-  m_ids.Add(id);
-  return true;
+  const uint32_t nameId = m_names.Intern(name);
+  if (nameId <= known) return {};
+  m_ids.Add(*slot, id);
+  return m_names.Text(nameId);
 }
 
 void Bookmarks::InsertMark(std::u16string_view name) {
@@ -72,7 +79,7 @@ void Bookmarks::InsertMark(std::u16string_view name) {
   } else {
     m_text.ForceCharFormat();
   }
-  m_story.builder.AddMark({mark, 0, name});
+  m_story.builder.AddMark({.mark = mark, .text = name, .textLasts = true});
   m_fieldStack.EndMark();
 }
 

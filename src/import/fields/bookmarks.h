@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "frame/string_pool.h"
@@ -16,8 +17,10 @@ namespace zq {
 // a secret, so that a document cannot choose ids that collide.
 class BookmarkIds {
  public:
-  bool Contains(int32_t id) const;
-  void Add(int32_t id);  // one that it does not contain
+  // Where `id` would go, or nothing when it is there already. The place stays valid until the
+  // next call, so that an id is looked up once whether it is then added or not.
+  std::optional<size_t> FreeSlotFor(int32_t id);
+  void Add(size_t slot, int32_t id);
 
  private:
   static constexpr uint64_t kUsed = uint64_t{1} << 32;  // marks a slot that holds an id
@@ -42,15 +45,15 @@ class Bookmarks {
 
  private:
   void OnBookmarkStart();
-  bool Register(int32_t id, std::u16string_view name);
-  void InsertMark(std::u16string_view name);
+  std::u16string_view Register(int32_t id, std::u16string_view name);
+  void InsertMark(std::u16string_view name);  // `name` lives as long as the import
 
   SaxParser& m_sax;
   StoryState& m_story;
   FieldStack& m_fieldStack;
   TextWriter& m_text;
 
-  // Of the whole document.
+  // Of the whole document. The marks of its stories refer to the names.
   BookmarkIds m_ids;
   StringPool m_names;
 };
