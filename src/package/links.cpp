@@ -85,7 +85,7 @@ class LinkParser {
     m_parts.flags.Set(LinkFlag::FileOnly, m_options.Has(LinkOption::FileOnly));
     // Most links are plain, and the steps below add none of those units.
     m_isPlain = IsPlainLink(m_text);
-    m_fragment = CutAfter(u'#');
+    CutAfter(u'#', m_fragment);
     ParseMainPart();
     if (m_parts.Recognised()) ApplyOptions();
     AppendQueryAndFragment();
@@ -94,14 +94,13 @@ class LinkParser {
   }
 
  private:
-  // Removes the first `mark` and returns what followed it.
-  std::u16string CutAfter(char16_t mark) {
-    if (m_isPlain) return {};
+  // Removes the first `mark` and puts what followed it into `rest`, which stays empty without one.
+  void CutAfter(char16_t mark, std::u16string& rest) {
+    if (m_isPlain) return;
     const size_t at = FindUnit(m_text, mark);
-    if (at == kNotFound) return {};
-    std::u16string rest = m_text.substr(at + 1);
+    if (at == kNotFound) return;
+    rest.assign(m_text, at + 1);
     m_text.resize(at);
-    return rest;
   }
 
   void ParseMainPart() {
@@ -145,7 +144,7 @@ class LinkParser {
     m_parts.flags.Set(LinkFlag::Opaque, isUrl && !isAbsolute);
     if (!isUrl) ForwardSlashes();
 
-    m_query = CutAfter(u'?');
+    CutAfter(u'?', m_query);
     if (m_text.compare(start, 2, u"//") == 0) {
       SplitAuthority(start + 2, u'/');
       if (isUrl) ParseUserAndPort();
