@@ -121,7 +121,10 @@ WidthValue TablePropsReader::ReadWidthAttrs() {
   for (const XmlAttribute& attribute : m_sax.Attributes()) {
     if (attribute.id == Attribute::w) width.value = ParseInt32(attribute.value);
     if (attribute.id != Attribute::type) continue;
-    const std::optional<WidthType> type = FindValue<WidthType>(attribute.value);
+    // Nearly every width is in twips, and it is told before the list is searched.
+    const std::optional<WidthType> type = IsSameText(ValueText(WidthType::Dxa), attribute.value)
+                                              ? WidthType::Dxa
+                                              : FindValue<WidthType>(attribute.value);
     width = type ? WidthValue{*type, width.value} : WidthValue{};
   }
   return width;
