@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include "import/tables/cell_formats.h"
 #include "import/tables/table_props.h"
 #include "import/tables/table_style.h"
@@ -11,8 +14,13 @@ struct CellPlace {
   Sides<bool> onTableEdge;
   Sides<bool> onBandEdge;  // left and right of its band of columns, top and bottom of that of rows
 
-  bool operator==(const CellPlace&) const = default;
+  // Each cell of a row is compared with the one above it, and all the sides at once cost less
+  // than one after the other.
+  bool operator==(const CellPlace& other) const {
+    return std::bit_cast<uint64_t>(*this) == std::bit_cast<uint64_t>(other);
+  }
 };
+static_assert(sizeof(CellPlace) == sizeof(uint64_t));
 
 // The border of one side: the cell's own, else that of the parts of the table that it belongs to,
 // else the row's, else the style's. `style` may be null, and so is the result when there is none.

@@ -166,6 +166,22 @@ TEST(TableStyle, BandsAndCornersFollowTheLook) {
   }
 }
 
+// The rows of a band belong to the same parts of the table, and still differ in where they stand
+// in their band: one that repeats the row above takes the borders of its own place.
+TEST(TableStyle, RowsOfOneBandTakeTheBordersOfTheirPlaceInIt) {
+  const std::string band = Part(
+      "band1Horz",
+      Wrap("tcPr", Wrap("tcBorders", Line("top", 1) + Line("bottom", 2) + Line("insideH", 3))));
+  const BlockView block = ImportStyled(Wrap("tblPr", Val("tblStyleRowBandSize", "2")) + band, 7,
+                                       Val("tblLook", "0400"));
+  const std::pair<int, int> topAndBottom[] = {{20, 60}, {60, 40}, {0, 0}, {0, 0},
+                                              {20, 60}, {60, 40}, {0, 0}};
+  for (size_t row = 0; row < std::size(topAndBottom); ++row) {
+    const Sides<I16>& widths = block.Tables()[row].Cell(0, 1).format.borderWidths;
+    EXPECT_EQ(std::pair(int{widths.top}, int{widths.bottom}), topAndBottom[row]) << row;
+  }
+}
+
 TEST(TableStyle, FormatsTheTextAndLiesBeneathTheTablesOwnBorders) {
   const BlockView block = ImportStyled(
       Wrap("rPr", "<w:i/>") +
