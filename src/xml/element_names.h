@@ -30,19 +30,31 @@ struct ResolvedElement {
 template <class Char, class Made>
 class ElementNames {
  public:
+  ElementNames() = default;
+  // The slots point at each other.
+  ElementNames(const ElementNames&) = delete;
+  ElementNames& operator=(const ElementNames&) = delete;
+
   // A prefix that was not declared makes the part ill-formed.
   const Made& Resolve(std::basic_string_view<Char> name, const NamespaceScope& scope) {
-    if (name.empty() || name.size() > kLongestKept) {
-      return m_unkept = Made::Of(LookUp(QualifiedName<Char>(name), scope));
+    Entry* const entry = EntryFor(name, scope);
+    m_last = entry;
+    return entry != nullptr ? MadeOf(*entry, scope) : m_unkept;
+  }
+
+  // The same for a name that ends with a NUL. Elements follow each other in much the same order
+  // all through a part, so the name that came after the last one the time before is tried first,
+  // letter by letter, which needs no length; only a name that it is not is measured.
+  const Made& Resolve(const Char* name, const NamespaceScope& scope) {
+    Entry* const guess = m_last != nullptr ? m_last->next : nullptr;
+    if (guess != nullptr && guess->Spells(name)) {
+      m_last = guess;
+      return MadeOf(*guess, scope);
     }
-    if (m_slots.empty()) m_slots.resize(size_t{1} << kSlotBits);
-    Entry& entry = m_slots[SlotOf(name)];
-    if (!entry.Spells(name)) entry = Entry(name);
-    if (entry.generation != scope.Generation()) {
-      entry.made = Made::Of({scope.Resolve(entry.Prefix()), entry.id});
-      entry.generation = scope.Generation();
-    }
-    return entry.made;
+    Entry* const entry = EntryFor(std::basic_string_view<Char>(name), scope);
+    if (m_last != nullptr) m_last->next = entry;
+    m_last = entry;
+    return entry != nullptr ? MadeOf(*entry, scope) : m_unkept;
   }
 
  private:
@@ -65,6 +77,16 @@ class ElementNames {
       return name.size() == length &&
              SameBytes(name.data(), text.data(), name.size() * sizeof(Char));
     }
+    // A shorter name differs at its NUL, so nothing behind that is read: a letter is looked at
+    // only once the one before it is known to be no NUL. Two letters a turn halve the turns.
+    bool Spells(const Char* name) const {
+      size_t at = 0;
+      for (; at + 1 < length; at += 2) {
+        if (name[at] != text[at] || name[at + 1] != text[at + 1]) return false;
+      }
+      if (at < length && name[at] != text[at]) return false;
+      return name[length] == 0;
+    }
     std::basic_string_view<Char> Prefix() const { return {text.data(), prefixLength}; }
 
     std::array<Char, kLongestKept> text{};
@@ -73,7 +95,29 @@ class ElementNames {
     Element id = Element::Unknown;
     Made made;  // of `id` and the namespace of the prefix, in the scope of `generation`
     uint64_t generation = kNoGeneration;
+    // The slot of the name that came next the last time, which it may no longer hold.
+    Entry* next = nullptr;
   };
+
+  // Null for a name too long to be kept, which is then made into `m_unkept`.
+  Entry* EntryFor(std::basic_string_view<Char> name, const NamespaceScope& scope) {
+    if (name.empty() || name.size() > kLongestKept) {
+      m_unkept = Made::Of(LookUp(QualifiedName<Char>(name), scope));
+      return nullptr;
+    }
+    if (m_slots.empty()) m_slots.resize(size_t{1} << kSlotBits);
+    Entry& entry = m_slots[SlotOf(name)];
+    if (!entry.Spells(name)) entry = Entry(name);
+    return &entry;
+  }
+
+  static const Made& MadeOf(Entry& entry, const NamespaceScope& scope) {
+    if (entry.generation != scope.Generation()) {
+      entry.made = Made::Of({scope.Resolve(entry.Prefix()), entry.id});
+      entry.generation = scope.Generation();
+    }
+    return entry.made;
+  }
 
   // Names are so short that a word compared at each end, the two overlapping, beats a call of
   // memcmp; only a long name takes more words.
@@ -114,6 +158,7 @@ class ElementNames {
 
   std::vector<Entry> m_slots;  // by a sample of the name's text, once the first is looked up
   Made m_unkept;               // of the last name too long to be kept
+  Entry* m_last = nullptr;     // of the name last resolved, unless it was not kept
 };
 
 }  // namespace zq

@@ -254,7 +254,7 @@ class Tokenizer final : public XmlSink {
     }
     DeclareNamespaces(attributes);
 
-    const ElementHead& made = NamesOf<Char>().elements.Resolve(Text<Char>(name), m_scope);
+    const ElementHead& made = NamesOf<Char>().elements.Resolve(name, m_scope);
     if (!made.kept) {
       m_leftOut = 1;
       return;

@@ -94,6 +94,8 @@ TEST(SaxParser, DispatchesOnlyWhatWasAskedFor) {
        "w='0123456789abcdeé' h='é'/>",
        "t(w:val= w:id=0123456789abcde w:name=0123456789abcdef w:type=0123456789abcdefg "
        "w:w=0123456789abcdeé w:h=é )"},
+      // Names in one order and then in another, where each is the beginning of the other.
+      {"<w:p/><w:r/><w:p/><w:rPr/><w:p/><w:r/><w:p/>", "p()r()p()rPr()p()r()p()"},
       // Deeper than the frames first made for a part, with a sibling after each inner end.
       {Repeat("<w:p>", 40) + Repeat("<w:r/></w:p>", 40), Repeat("p(", 40) + Repeat("r())", 40)},
   });
