@@ -231,8 +231,7 @@ class Tokenizer final : public XmlSink {
       --m_leftOut;
     } else {
       EndText();
-      m_tape.Close(m_open.back());
-      m_open.pop_back();
+      m_tape.Close(m_open[--m_opened]);
       m_afterChild = true;
     }
     m_scope.Leave(m_depth--);
@@ -263,7 +262,7 @@ class Tokenizer final : public XmlSink {
     // Whitespace before a tag is between elements.
     m_space.Clear();
     m_text.reset();
-    m_open.push_back(m_tape.Open(made.head));
+    m_open[m_opened++] = m_tape.Open(made.head);
     m_afterChild = false;
     for (const auto& attribute : attributes) AddAttribute<Char>(attribute, made.space);
   }
@@ -291,7 +290,7 @@ class Tokenizer final : public XmlSink {
   // joined. Whitespace is held back until it is known whether it stands between elements.
   template <class Char>
   void AddText(Text<Char> text) {
-    if (text.empty() || m_open.empty()) return;
+    if (text.empty() || m_opened == 0) return;
     if (!m_text && m_space.Take(text)) return;
     OpenText();
     AppendText(text);
@@ -340,7 +339,10 @@ class Tokenizer final : public XmlSink {
   Names<char> m_utf8Names;
   Names<char16_t> m_utf16Names;
   size_t m_depth = 0;
-  std::vector<size_t> m_open;    // the places of the open elements, down to the first one left out
+  // The places of the open elements, down to the first one left out: no more than may be open, so
+  // that an element is added without a test of the room.
+  std::unique_ptr<size_t[]> m_open = std::make_unique<size_t[]>(limits::kMaxElementDepth);
+  size_t m_opened = 0;
   size_t m_leftOut = 0;          // the open elements from the first one left out inwards
   std::optional<size_t> m_text;  // the place of the last record, if that is a text still growing
   PendingSpace m_space;          // whitespace behind the last tag, when no text record holds it
