@@ -19,14 +19,19 @@ constexpr size_t kBlockSize = kUnitsPerLanes<char>;
 // the compiler use vector registers; a short block is tested as one word.
 template <size_t kBytes>
 size_t WidenAsIfAscii(const char* in, char16_t* out) {
-  std::array<uint8_t, kBytes> bytes{};
-  std::memcpy(bytes.data(), in, kBytes);
-  std::array<char16_t, kBytes> units{};
-  std::copy(bytes.begin(), bytes.end(), units.begin());
-  std::memcpy(out, units.data(), sizeof units);
   if constexpr (kBytes == kBlockSize) {
-    return LanesBeforeFirstSet(LoadLanes(in) >= uint8_t{kFirstNonAscii});
+    // Converted as vectors, a block stays in registers from its load to its store.
+    using WideLanes [[gnu::vector_size(sizeof(char16_t) * kBlockSize)]] = uint16_t;
+    const ByteLanes bytes = LoadLanes(in);
+    const WideLanes units = __builtin_convertvector(bytes, WideLanes);
+    std::memcpy(out, &units, sizeof units);
+    return LanesBeforeFirstSet(bytes >= uint8_t{kFirstNonAscii});
   } else {
+    std::array<uint8_t, kBytes> bytes{};
+    std::memcpy(bytes.data(), in, kBytes);
+    std::array<char16_t, kBytes> units{};
+    std::copy(bytes.begin(), bytes.end(), units.begin());
+    std::memcpy(out, units.data(), sizeof units);
     using Word = std::conditional_t<kBytes == sizeof(uint64_t), uint64_t, uint32_t>;
     static_assert(sizeof(Word) == kBytes);
     // The lowest bits of the word are its first byte.
