@@ -56,8 +56,14 @@ class Completer {
       const int32_t lineStart = m_format.leftIndent + m_format.firstLineIndent;
       position = ((lineStart + kMinTabWidth) / interval + 1) * interval;
     }
-    for (; m_count < m_tabs.size() && position < HostTab::kUnused; position += interval) {
-      m_tabs[m_count++].position = static_cast<uint16_t>(position);
+    // Counted first, so that the loop that writes them, run for nearly every paragraph, asks
+    // nothing else.
+    const int64_t fitting =
+        position < HostTab::kUnused ? (HostTab::kUnused - 1 - position) / interval + 1 : 0;
+    const size_t end = m_count + static_cast<size_t>(std::min<int64_t>(
+                                     fitting, static_cast<int64_t>(m_tabs.size() - m_count)));
+    for (; m_count < end; ++m_count, position += interval) {
+      m_tabs[m_count].position = static_cast<uint16_t>(position);
     }
   }
 
