@@ -77,7 +77,9 @@ FontSlot MakeSlot(FontIndex font, const CodePageRow& row) {
 
 // A complex-script or right-to-left run writes every character in its complex font.
 bool TakesComplexFont(const RunProps& props) {
-  return props.flags.Has({RunFlag::ComplexScript, RunFlag::RightToLeft});
+  // Made once, for a list of flags is otherwise gone through at every character.
+  static constexpr Flags<RunFlag> kComplexFlags{RunFlag::ComplexScript, RunFlag::RightToLeft};
+  return props.flags.Has(kComplexFlags);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ void ApplyToFont(FontRecord& font, const RunProps& props, const FontSlot& slot) 
       props.flags.Has(complex ? RunFlag::BoldCs : RunFlag::Bold) ? kBoldWeight : kNormalWeight;
   font.italic = props.flags.Has(complex ? RunFlag::ItalicCs : RunFlag::Italic);
   font.underline = MapUnderline(props.underline);
-  font.strikeOut = props.flags.Has({RunFlag::Strike, RunFlag::DoubleStrike});
+  static constexpr Flags<RunFlag> kStrikeFlags{RunFlag::Strike, RunFlag::DoubleStrike};
+  font.strikeOut = props.flags.Has(kStrikeFlags);
 }
 
 int16_t VerticalOffset(const RunProps& props, const FontRecord& font) {
