@@ -85,7 +85,7 @@ class Paragraphs {
     const ParagraphPlace& place;
 
     bool operator==(const FormatSource& source) const {
-      return place == source.place && SameBytes<ParaValues>(props, source.props) &&
+      return SameBytes<ParaValues>(props, source.props) && place == source.place &&
              props.tabs == source.props.tabs;
     }
   };

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "frame/recent_results.h"
+#include "frame/same_bytes.h"
 #include "import/current_format.h"
 #include "import/fields/field_stack.h"
 #include "import/parts/font_slots.h"
@@ -86,10 +86,8 @@ class TextWriter {
     uint32_t paragraphStyle = 0;
 
     bool operator==(const RunSource& source) const {
-      return paragraphStyle == source.paragraphStyle && slot == source.slot &&
-             props.flags == source.props.flags &&
-             // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): equal bytes are enough
-             std::memcmp(&props, &source.props, sizeof props) == 0;
+      return props.flags == source.props.flags && SameBytes(props, source.props) &&
+             paragraphStyle == source.paragraphStyle && slot == source.slot;
     }
   };
   // Enough for plain, bold and italic words and a heading's.
