@@ -1,5 +1,7 @@
 #include "import/text/paragraphs.h"
 
+#include <optional>
+
 namespace zq {
 
 void Paragraphs::BeginParagraph() {
@@ -72,7 +74,8 @@ void Paragraphs::OnParagraphEnd(bool lastOfStory, bool lastOfCell) {
   const bool endsSection = EndsSection();
   if (!endsSection && !m_text.MayInsertText() && IsEmpty() && !lastOfCell) return;
 
-  m_format.m_runProps = m_formatReader.MarkRunProps().value_or(m_format.m_paraRunProps);
+  const std::optional<RunProps>& markProps = m_formatReader.MarkRunProps();
+  m_format.m_runProps = markProps ? *markProps : m_format.m_paraRunProps;
   m_text.SelectParagraphFont();
 
   const bool mayEndStory = lastOfStory && !m_format.cell;
