@@ -90,10 +90,19 @@ FontSlot FontSlotChooser::FontSlotForChar(const FontSlot& current, const RunProp
   // are. The paragraph mark is such a character, and its slot is chosen several times a paragraph.
   if (unit < kFirstBeyondAscii) {
     const Script script = TakesComplexFont(props) ? Script::Complex : Script::Ascii;
-    return SlotInFont(current, FontOf(props, script), unit);
+    return AsciiSlotInFont(current, FontOf(props, script));
   }
   const std::optional<FontIndex> only = OnlyFont(props);
   return SlotInFont(current, only ? *only : FontByScript(props, unit), unit);
+}
+
+// All of ASCII has one slot in a font, whichever slot it comes from: a font of its own character
+// set makes the same slot every time, and any other font the Western one.
+FontSlot FontSlotChooser::AsciiSlotInFont(const FontSlot& current, FontIndex font) {
+  if (!m_lastAsciiSlot || m_lastAsciiSlot->font != font) {
+    m_lastAsciiSlot = SlotInFont(current, font, u' ');
+  }
+  return *m_lastAsciiSlot;
 }
 
 size_t FontSlotChooser::CountUnitsInSlot(const FontSlot& current, const RunProps& props,

@@ -47,10 +47,14 @@ class FontSlotChooser {
   std::optional<FontIndex> OnlyFont(const RunProps& props) const;
   FontIndex FontByScript(const RunProps& props, char16_t unit) const;
   FontSlot SlotInFont(const FontSlot& current, FontIndex font, char16_t unit);
+  FontSlot AsciiSlotInFont(const FontSlot& current, FontIndex font);
 
   const Fonts& m_fonts;
   const Theme& m_theme;
   CodePageTable m_codePages;
+  // The paragraph mark asks for it several times a paragraph, mostly in the same font. A font's
+  // entry keeps its character set, so that the slot stays right.
+  std::optional<FontSlot> m_lastAsciiSlot;
 };
 
 }  // namespace zq
