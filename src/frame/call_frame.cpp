@@ -26,7 +26,11 @@ FilterError OutcomeOf(GuardedAction conversion) {
 
 uint16_t RunCall(GuardedAction conversion) {
   const bool uninitDue = ComInit();
-  const FilterError outcome = OutcomeOf(conversion);
+  FilterError outcome = FilterError::Ok;
+  {
+    const CallHeap heap;
+    outcome = OutcomeOf(conversion);
+  }
   if (uninitDue) ComUninit();
   return static_cast<uint16_t>(outcome);
 }

@@ -23,6 +23,10 @@ void* FilterHeapAlloc(size_t size) {
   return block;
 }
 
-void FreeMemory(void* block) { std::free(block); }
+void FreeMemory(void* block) { ReleaseBlock(block); }
+
+CallHeap::CallHeap() : m_outerCalls(BeginKeeping()) {}
+
+CallHeap::~CallHeap() { EndKeeping(m_outerCalls); }
 
 }  // namespace zq

@@ -49,7 +49,7 @@ void* AllocateForExpat(size_t size) {
   return size >= kLargeBlockSize ? AllocateLarge(size) : std::malloc(size);
 }
 
-constexpr XML_Memory_Handling_Suite kExpatMemory = {AllocateForExpat, std::realloc, std::free};
+constexpr XML_Memory_Handling_Suite kExpatMemory = {AllocateForExpat, std::realloc, ReleaseBlock};
 
 // Expat runs without its namespace mode, which builds a string of URI and name for every name.
 class ExpatReader {

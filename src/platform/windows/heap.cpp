@@ -36,4 +36,8 @@ void FreeMemory(void* block) {
   if (block && filterHeap) HeapFree(filterHeap, 0, block);
 }
 
+// The heap keeps what is freed for the next allocation itself.
+CallHeap::CallHeap() = default;
+CallHeap::~CallHeap() = default;
+
 }  // namespace zq
