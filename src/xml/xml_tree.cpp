@@ -213,7 +213,12 @@ void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::u16string
 // A short text is copied with the bytes after it, which costs less than a step for each byte.
 void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, PlainText text) {
   char* bytes = StartValue(std::max(text.size, kPlainRoom));
-  std::memcpy(bytes, text.bytes, text.size <= kPlainRoom ? kPlainRoom : text.size);
+  // Only a copy of a fixed size is done in place; one of any other size is a call.
+  if (text.size <= kPlainRoom) [[likely]] {
+    std::memcpy(bytes, text.bytes, kPlainRoom);
+  } else {
+    std::memcpy(bytes, text.bytes, text.size);
+  }
   FinishValue(node, space, name, bytes + text.size);
 }
 
