@@ -22,6 +22,18 @@ void WriteHexByte(uint8_t value, char* out) {
   out[1] = kHexDigits[value % kHexDigits.size()];
 }
 
+constexpr size_t kColorDigits = 3 * kDigitsPerByte;
+
+// RRGGBB at the start of `digits`.
+template <size_t kSize>
+void WriteColorDigits(Color color, std::array<char, kSize>& digits) {
+  static_assert(kSize >= kColorDigits);
+  const std::array<uint8_t, 3> parts{Red(color), Green(color), Blue(color)};
+  for (size_t part = 0; part < parts.size(); ++part) {
+    WriteHexByte(parts[part], &digits[part * kDigitsPerByte]);
+  }
+}
+
 }  // namespace
 
 std::string HexByte(uint8_t value) {
@@ -30,24 +42,23 @@ std::string HexByte(uint8_t value) {
   return {digits.data(), digits.size()};
 }
 
-// Every run with a colour of its own asks for one, so it is built in place.
 std::string ColorText(Color color) {
   if (IsColorMarker(color)) return "auto";
-  const std::array<uint8_t, 3> parts{Red(color), Green(color), Blue(color)};
-  std::array<char, parts.size() * kDigitsPerByte> digits{};
-  for (size_t part = 0; part < parts.size(); ++part) {
-    WriteHexByte(parts[part], &digits[part * kDigitsPerByte]);
-  }
+  std::array<char, kColorDigits> digits{};
+  WriteColorDigits(color, digits);
   return {digits.data(), digits.size()};
 }
 
-// Most cells and borders have the automatic colour, whose word is copied rather than escaped.
+// Every run with a colour of its own has one, and most cells and borders the automatic colour. Both
+// texts stand for themselves, so they are copied rather than escaped.
 void WriteColorAttr(XmlElementNode element, Attribute name, Color color) {
   if (IsColorMarker(color)) {
     element.Set(name, AutoColor::Auto);
-  } else {
-    element.Set(name, ColorText(color));
+    return;
   }
+  std::array<char, XmlTree::kPlainRoom> digits{};
+  WriteColorDigits(color, digits);
+  element.Set(name, XmlValue(XmlTree::PlainText{digits.data(), kColorDigits}));
 }
 
 std::u16string PaddedNumber(int64_t number, size_t digits) {

@@ -67,6 +67,9 @@ class XmlValue {
   // In decimal; a bool is 1 or 0.
   XmlValue(std::integral auto number) : m_content(static_cast<int64_t>(number)) {}
 
+  // A text that stands for itself in markup, which is copied and not escaped.
+  explicit XmlValue(XmlTree::PlainText text) : m_content(Listed{text}) {}
+
   // The texts of a value list stand for themselves in markup, so they are not escaped.
   template <class Enum>
   requires requires { ValueList<Enum>::kTexts; }

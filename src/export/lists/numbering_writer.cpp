@@ -124,7 +124,7 @@ void NumberingWriter::WriteNumberFormat(XmlElementNode rPr, const FE_LISTLEVEL& 
   rPr.AddValChild(w::b, OnOff(look.bold));
   rPr.AddValChild(w::i, OnOff(look.italic));
   rPr.AddValChild(w::strike, OnOff(look.strike));
-  rPr.AddValChild(w::color, ColorText(look.color));
+  WriteColorAttr(rPr.AddChildElement(w::color), Attribute::val, look.color);
   rPr.AddValChild(w::position, 0);
   if (look.size > 0) rPr.AddValChild(w::sz, look.size);
   rPr.AddValChild(w::u, NumberUnderline(look));

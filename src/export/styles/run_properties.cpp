@@ -91,7 +91,7 @@ void WriteChosenRunProperties(XmlElementNode rPr, const CharFormat& format,
   if (properties.Has(StyleProperty::Italic)) rPr.AddValChild(w::i, OnOff(font.italic));
   if (properties.Has(StyleProperty::Strike)) rPr.AddValChild(w::strike, OnOff(font.strike));
   if (properties.Has(StyleProperty::TextColor)) {
-    rPr.AddValChild(w::color, ColorText(format.color));
+    WriteColorAttr(rPr.AddChildElement(w::color), Attribute::val, format.color);
   }
   if (properties.Has(StyleProperty::VerticalOffset)) {
     rPr.AddValChild(w::position, format.verticalOffset / kTwipsPerHalfPoint);
