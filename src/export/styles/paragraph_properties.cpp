@@ -56,12 +56,15 @@ std::span<const HostTab> FixedStops(const HostTabs& tabs) {
           })};
 }
 
+bool HasRightEdgeStop(const HostTabs& tabs, size_t fixed) {
+  return fixed < tabs.size() && tabs[fixed].kind == HostTabKind::RightMargin;
+}
+
 // The position of the stop at the right edge of the text, when there is one after the `fixed` ones
 // and the edge is known.
 std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, size_t fixed,
                                      std::optional<int32_t> textWidth) {
-  const bool hasStop = fixed < tabs.size() && tabs[fixed].kind == HostTabKind::RightMargin;
-  if (!hasStop || !textWidth) return std::nullopt;
+  if (!HasRightEdgeStop(tabs, fixed) || !textWidth) return std::nullopt;
   return std::max(*textWidth, 0);
 }
 
@@ -168,14 +171,13 @@ class PropertyWriter {
   }
 
   void WriteTabs(const std::optional<StoryPlace>& place, TabStopMemory* memory) const {
-    const std::span<const HostTab> fixed = FixedStops(m_own.tabs);
+    const TabChoice choice = place ? ChooseStops(place->tabs, memory) : ChooseStops(nullptr);
+    if (choice.unchanged) return;
+    const std::span<const HostTab> own = choice.stops.Stops();
     const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
-    const StopList needed = place ? NeededStops(fixed, inherited, place->tabs, memory)
-                                  : Keep(fixed, inherited, kHostTabCount);
-    const std::span<const HostTab> own = needed.Stops();
-    const std::optional<int32_t> rightEdge = RightEdgeStop(
-        m_own.tabs, fixed.size(), place ? std::optional(place->textWidth) : std::nullopt);
-    if (!rightEdge && std::ranges::equal(own, inherited)) return;
+    const std::optional<int32_t> rightEdge =
+        RightEdgeStop(m_own.tabs, FixedStops(m_own.tabs).size(),
+                      place ? std::optional(place->textWidth) : std::nullopt);
 
     const XmlElementNode tabs = m_pPr.AddChildElement(w::tabs);
     for (const HostTab& tab : own) {
@@ -219,13 +221,26 @@ class PropertyWriter {
   }
 
  private:
-  StopList NeededStops(std::span<const HostTab> own, std::span<const HostTab> inherited,
-                       const TabCompletion& completion, TabStopMemory* memory) const {
-    if (!memory) return zq::NeededStops(m_own, own, inherited, completion);
-    if (const StopList* known = memory->Find(m_own, *m_inherited, completion)) return *known;
-    const StopList needed = zq::NeededStops(m_own, own, inherited, completion);
-    memory->Remember(m_own, *m_inherited, completion, needed);
-    return needed;
+  // Most paragraphs of a story repeat one that came shortly before, and most of those have just the
+  // stops of their style, so that the memory saves all of the work for them.
+  TabChoice ChooseStops(const TabCompletion& completion, TabStopMemory* memory) const {
+    if (!memory) return ChooseStops(&completion);
+    if (const TabChoice* known = memory->Find(m_own, *m_inherited, completion)) return *known;
+    const TabChoice choice = ChooseStops(&completion);
+    memory->Remember(m_own, *m_inherited, completion, choice);
+    return choice;
+  }
+
+  // Without a completion, the paragraph stands nowhere: it is a style.
+  TabChoice ChooseStops(const TabCompletion* completion) const {
+    const std::span<const HostTab> fixed = FixedStops(m_own.tabs);
+    const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
+    TabChoice choice{completion ? NeededStops(m_own, fixed, inherited, *completion)
+                                : Keep(fixed, inherited, kHostTabCount)};
+    // In a place the right edge is known, so that a stop there is always written.
+    const bool rightEdge = completion && HasRightEdgeStop(m_own.tabs, fixed.size());
+    choice.unchanged = !rightEdge && std::ranges::equal(choice.stops.Stops(), inherited);
+    return choice;
   }
 
   bool FlagDiffers(ParagraphFlag flag) const {
@@ -280,18 +295,18 @@ bool TabStopMemory::Entry::Answers(const HostParaFormat& format,
          SameStops(inherited, inheritedFormat.tabs);
 }
 
-const StopList* TabStopMemory::Find(const HostParaFormat& format, const HostParaFormat& inherited,
-                                    const TabCompletion& completion) const {
+const TabChoice* TabStopMemory::Find(const HostParaFormat& format, const HostParaFormat& inherited,
+                                     const TabCompletion& completion) const {
   for (const std::optional<Entry>& entry : m_entries) {
-    if (entry && entry->Answers(format, inherited, completion)) return &entry->stops;
+    if (entry && entry->Answers(format, inherited, completion)) return &entry->choice;
   }
   return nullptr;
 }
 
 void TabStopMemory::Remember(const HostParaFormat& format, const HostParaFormat& inherited,
-                             const TabCompletion& completion, const StopList& stops) {
+                             const TabCompletion& completion, const TabChoice& choice) {
   m_entries[m_next] = Entry{format.tabs, inherited.tabs, format.leftIndent, format.firstLineIndent,
-                            completion,  stops};
+                            completion,  choice};
   m_next = (m_next + 1) % kRemembered;
 }
 

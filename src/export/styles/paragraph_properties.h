@@ -39,15 +39,21 @@ struct StopList {
   std::span<const HostTab> Stops() const { return std::span(tabs).first(count); }
 };
 
+// What a paragraph's tab stops come to against those of its style.
+struct TabChoice {
+  StopList stops;          // those to name
+  bool unchanged = false;  // the style's stops, and none at the right edge: no w:tabs at all
+};
+
 // The tab stops that the last few paragraphs of a story had to name. A story has few paragraph
 // formats, and working the stops out takes several times longer than looking them up.
 class TabStopMemory {
  public:
   // Null when the stops of `format` against those of `inherited` in this place are not known.
-  const StopList* Find(const HostParaFormat& format, const HostParaFormat& inherited,
-                       const TabCompletion& completion) const;
+  const TabChoice* Find(const HostParaFormat& format, const HostParaFormat& inherited,
+                        const TabCompletion& completion) const;
   void Remember(const HostParaFormat& format, const HostParaFormat& inherited,
-                const TabCompletion& completion, const StopList& stops);
+                const TabCompletion& completion, const TabChoice& choice);
 
  private:
   static constexpr size_t kRemembered = 4;
@@ -59,7 +65,7 @@ class TabStopMemory {
     int16_t leftIndent = 0;
     int16_t firstLineIndent = 0;
     TabCompletion completion;
-    StopList stops;
+    TabChoice choice;
 
     bool Answers(const HostParaFormat& format, const HostParaFormat& inheritedFormat,
                  const TabCompletion& place) const;
