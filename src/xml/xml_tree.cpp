@@ -135,6 +135,16 @@ size_t CopyPlainPrefix(std::basic_string_view<Char> text, char* out) {
   return last + CopyPlainUnits(text.data() + last, out + last);
 }
 
+// The accented letters of most alphabets take two bytes, and are the most common units beyond
+// ASCII, so they are written without a search for their length.
+constexpr char16_t kFirstThreeByteUnit = utf8::kFirstChars[2];
+
+char* EncodeTwoBytes(char16_t unit, char* out) {
+  out[0] = static_cast<char>(utf8::kLeadMarks[1] | unit >> utf8::kTrailBits);
+  out[1] = static_cast<char>(utf8::kTrailMark | (unit & utf8::kTrailMask));
+  return out + 2;
+}
+
 // Returns the end of what it wrote, which is no more than kMaxBytesPerUnit for each unit.
 template <class Char>
 char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
@@ -149,6 +159,8 @@ char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
     const char16_t unit = unitAt(i);
     if (unit < kFirstNonAscii) {
       out = std::ranges::copy(EscapeAscii(unit, inAttribute), out).out;
+    } else if (unit < kFirstThreeByteUnit) {
+      out = EncodeTwoBytes(unit, out);
     } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(unitAt(i + 1))) {
       out = utf8::Encode(utf16::JoinSurrogates(unit, unitAt(++i)), out);
     } else if (IsSurrogate(unit)) {
