@@ -68,9 +68,16 @@ std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, size_t fixed,
   return std::max(*textWidth, 0);
 }
 
+// A list without stops, to be copied whole: a new one is set up stop by stop, which takes several
+// times as many steps.
+const StopList& NoStops() {
+  static const StopList none{DefaultTabStops(0)};
+  return none;
+}
+
 // Those of `own` that the style gives, and the first `count` of the others.
 StopList Keep(std::span<const HostTab> own, std::span<const HostTab> inherited, size_t count) {
-  StopList kept;
+  StopList kept = NoStops();
   // Most styles have no stops, and then there is none to look for.
   if (inherited.empty()) {
     kept.count = std::min(count, own.size());
