@@ -66,6 +66,12 @@ class XmlTree {
   };
   static constexpr size_t kPlainRoom = 32;
 
+  // Whether a unit may stand in such a text.
+  static constexpr bool IsPlain(char16_t unit) {
+    return unit >= u' ' && unit <= u'~' &&
+           std::u16string_view(u"&<>\"").find(unit) == std::u16string_view::npos;
+  }
+
   // The same for such a text, which is only copied.
   void SetPlainValue(Ref node, Namespace space, Attribute name, PlainText text);
 

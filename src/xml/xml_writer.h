@@ -75,10 +75,7 @@ class XmlValue {
   requires requires { ValueList<Enum>::kTexts; }
   XmlValue(Enum value) : m_content(Listed{PlainTexts<Enum>::Of(value)}) {
     static_assert(std::ranges::all_of(ValueList<Enum>::kTexts, [](std::u16string_view text) {
-      return std::ranges::all_of(text, [](char16_t unit) {
-        return unit >= u' ' && unit <= u'~' &&
-               std::u16string_view(u"&<>\"").find(unit) == std::u16string_view::npos;
-      });
+      return std::ranges::all_of(text, XmlTree::IsPlain);
     }));
   }
 

@@ -124,6 +124,23 @@ TEST(ExportRuns, KeepTheirCharacterStyle) {
   EXPECT_EQ(looksOf(again.block), looksOf(block));
 }
 
+// Most ids are copied as they are, but not one that holds what markup uses.
+TEST(ExportStyles, AreNamedByTheirIdsWhateverTheseHold) {
+  BlockBuilder block = StyledBlock();
+  const uint16_t quoted = block.AddStyle(u"Q&A <1>");
+  const uint16_t plain = block.AddStyle(u"Plain one");
+  const uint16_t characters = block.AddStyle(u"R&D", CharacterStyle());
+  block.Body().Text(u"a", {.style = characters}).EndParagraph(PlainParagraph(), quoted);
+  block.Body().Paragraph(u"b", PlainParagraph(), plain);
+  const RoundTrip again = ExportAndImport(block.Build());
+  EXPECT_THAT(again.docx.Elements("w:pStyle"), ElementsAre("<w:pStyle w:val='Q&amp;A &lt;1&gt;'/>",
+                                                           "<w:pStyle w:val='Plain one'/>"));
+  // The run's, and its paragraph mark's.
+  EXPECT_THAT(again.docx.Elements("w:rStyle"),
+              ElementsAre("<w:rStyle w:val='R&amp;D'/>", "<w:rStyle w:val='R&amp;D'/>"));
+  EXPECT_EQ(again.block.StyleName(again.block.RunWith(u"a").style), u"R&D");
+}
+
 TEST(ExportStyles, NamedNormalGetIdsOfTheirOwn) {
   BlockBuilder block;
   HostStyleRecord early = PlainStyle();

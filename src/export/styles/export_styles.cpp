@@ -1,5 +1,7 @@
 #include "export/styles/export_styles.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "frame/limits.h"
@@ -31,6 +33,14 @@ void ShortenId(std::u16string& id, size_t number) {
   id.replace(limits::kMaxStyleIdLength - suffix.size(), std::u16string::npos, suffix);
 }
 
+// Empty when a unit of `id` does not stand for itself in markup.
+std::string PlainCopy(std::u16string_view id) {
+  if (id.empty() || !std::ranges::all_of(id, XmlTree::IsPlain)) return {};
+  std::string copy(std::max(id.size(), XmlTree::kPlainRoom), '\0');
+  std::ranges::transform(id, copy.begin(), [](char16_t unit) { return static_cast<char>(unit); });
+  return copy;
+}
+
 }  // namespace
 
 bool fltexp::FE_STYLE::IsNamedNormal() const {
@@ -46,8 +56,14 @@ ExportStyles::ExportStyles(std::span<const HostStyle> styles, FontTable& fonts) 
             FilterError::Internal);
     if (style.IsNamedNormal()) style.id += normalIds.Suffix(style);
     ShortenId(style.id, m_styles.size() + 1);
+    style.plainId = PlainCopy(style.id);
     m_styles.push_back(std::move(style));
   }
+}
+
+XmlValue fltexp::FE_STYLE::IdValue() const {
+  if (plainId.empty()) return XmlValue(id);
+  return XmlValue(XmlTree::PlainText{plainId.data(), id.size()});
 }
 
 const fltexp::FE_STYLE* ExportStyles::Find(int32_t number) const {

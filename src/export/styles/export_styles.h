@@ -8,6 +8,7 @@
 #include "export/parts/font_table.h"
 #include "export/styles/char_format.h"
 #include "hostdoc/views/host_document.h"
+#include "xml/xml_writer.h"
 
 namespace zq {
 
@@ -17,6 +18,12 @@ struct FE_STYLE {
   const HostStyle* host = nullptr;
   std::u16string id;  // the w:styleId
   TextFont font;
+  // The id once more as the tree copies it, with room after it, when none of it needs escaping;
+  // else empty. Nearly every paragraph names its style, and a copy costs less than an escape.
+  std::string plainId = {};
+
+  // The id for an attribute; it views this style.
+  XmlValue IdValue() const;
 
   const HostStyleRecord& Record() const { return host->record; }
   bool IsParagraphStyle() const { return Record().kind == HostStyleKind::Paragraph; }

@@ -18,7 +18,7 @@ void ParagraphWriter::SelectParagraph(uint16_t styleNumber, const ParagraphForma
 ParagraphNodes ParagraphWriter::BeginParagraph(XmlElementNode target, StoryPlace place) {
   m_place = place;
   const ParagraphNodes nodes = AddParagraph(target);
-  if (m_style) nodes.pPr.AddValChild(w::pStyle, m_style->id);
+  if (m_style) nodes.pPr.AddValChild(w::pStyle, m_style->IdValue());
   WriteProperties(nodes.pPr, m_paraFormat, place);
   return nodes;
 }
@@ -40,7 +40,7 @@ void ParagraphWriter::WriteLikeCurrent(XmlElementNode target) const {
   ParagraphFormat unnumbered = m_paraFormat;
   unnumbered.list = {};
   const ParagraphNodes nodes = AddParagraph(target);
-  if (m_style) nodes.pPr.AddValChild(w::pStyle, m_style->id);
+  if (m_style) nodes.pPr.AddValChild(w::pStyle, m_style->IdValue());
   WriteProperties(nodes.pPr, unnumbered, m_place);
   WriteMarkFontSize(nodes.pPr, m_runs.Format().font->height);
 }

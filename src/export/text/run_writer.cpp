@@ -24,7 +24,7 @@ void RunWriter::WriteRunProperties(XmlElementNode parent) const {
   const Flags<StyleProperty> properties = PropertiesToWrite();
   if (properties.Empty() && !m_charFormat.style) return;
   const XmlElementNode rPr = parent.AddChildElement(w::rPr);
-  if (m_charFormat.style) rPr.AddValChild(w::rStyle, m_charFormat.style->id);
+  if (m_charFormat.style) rPr.AddValChild(w::rStyle, m_charFormat.style->IdValue());
   WriteChosenRunProperties(rPr, m_charFormat, properties);
 }
 
