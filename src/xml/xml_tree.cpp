@@ -172,6 +172,46 @@ char* Escape(std::basic_string_view<Char> text, bool inAttribute, char* out) {
   return out;
 }
 
+// Sizes, lengths and counts are nearly all short and not negative, and such a number is written in
+// place, two digits at a time.
+constexpr uint32_t kShortNumberEnd = 10000;
+constexpr uint32_t kDecimal = 10;
+constexpr uint32_t kHundred = kDecimal * kDecimal;
+
+constexpr auto kDigitPairs = [] {
+  std::array<char, 2 * kHundred> pairs{};
+  for (uint32_t pair = 0; pair < kHundred; ++pair) {
+    pairs[2 * pair] = static_cast<char>('0' + pair / kDecimal);
+    pairs[2 * pair + 1] = static_cast<char>('0' + pair % kDecimal);
+  }
+  return pairs;
+}();
+
+// Writes a number below kShortNumberEnd, and returns the end.
+char* WriteShortNumber(uint32_t number, char* out) {
+  const uint32_t high = number / kHundred;
+  const uint32_t low = number % kHundred;
+  const char* lowDigits = &kDigitPairs[2 * low];
+  if (high == 0) {
+    if (low < kDecimal) {
+      *out = lowDigits[1];
+      return out + 1;
+    }
+    std::memcpy(out, lowDigits, 2);
+    return out + 2;
+  }
+  const char* highDigits = &kDigitPairs[2 * high];
+  const bool threeDigits = high < kDecimal;
+  if (threeDigits) {
+    *out = highDigits[1];
+  } else {
+    std::memcpy(out, highDigits, 2);
+  }
+  char* rest = out + (threeDigits ? 1 : 2);
+  std::memcpy(rest, lowDigits, 2);
+  return rest + 2;
+}
+
 // Whether a name is in its table, as only those can be written.
 bool IsKnown(Element name) { return static_cast<size_t>(ToIndex(name)) < kElementCount; }
 bool IsKnown(Attribute name) { return static_cast<size_t>(ToIndex(name)) < kAttributeCount; }
@@ -237,7 +277,10 @@ void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, PlainText
 void XmlTree::SetNumber(Ref node, Namespace space, Attribute name, int64_t number) {
   constexpr size_t kMaxSize = std::numeric_limits<int64_t>::digits10 + 2;  // and a sign
   char* bytes = StartValue(kMaxSize);
-  FinishValue(node, space, name, std::to_chars(bytes, bytes + kMaxSize, number).ptr);
+  char* end = number >= 0 && number < kShortNumberEnd
+                  ? WriteShortNumber(static_cast<uint32_t>(number), bytes)
+                  : std::to_chars(bytes, bytes + kMaxSize, number).ptr;
+  FinishValue(node, space, name, end);
 }
 
 inline char* XmlTree::StartValue(size_t maxSize) {

@@ -61,6 +61,16 @@ TEST_F(XmlWriter, WritesEveryKindOfValueAndReplacesAttributes) {
                                    R"(w:type="mso-position-horizontal-relative"/>)"));
 }
 
+// Numbers of up to four digits are written by a shorter way than the others.
+TEST_F(XmlWriter, WritesNumbersOfEveryLengthInDecimal) {
+  std::string expected;
+  for (const int number : {0, 7, 10, 42, 99, 100, 305, 999, 1000, 1009, 9999, 10000, 65535, -5}) {
+    m_body.AddValChild(w::sz, number);
+    expected += "\n\t<w:sz w:val=\"" + std::to_string(number) + "\"/>";
+  }
+  EXPECT_EQ(Content(), expected + "\n</w:body>");
+}
+
 // A value is looked for to replace only when a bit of its name's index says that it may be there,
 // and names 32 apart share that bit.
 TEST_F(XmlWriter, ReplacesOnlyTheValueOfTheSameNameAndNamespace) {
