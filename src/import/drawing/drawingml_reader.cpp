@@ -1,5 +1,6 @@
 #include "import/drawing/drawingml_reader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "import/drawing/drawingml_position.h"
@@ -11,6 +12,11 @@ namespace {
 constexpr Sides<bool> kAllSides{true, true, true, true};
 constexpr Sides<bool> kLeftAndRight{.left = true, .right = true};
 constexpr Sides<bool> kTopAndBottom{.top = true, .bottom = true};
+
+// That of Namespace::Picture, in the width of attribute values: every picture compares it, and
+// comparing it as memory costs far less than a search of all namespaces.
+constexpr std::u16string_view kPictureUri =
+    u"http://schemas.openxmlformats.org/drawingml/2006/picture";
 
 bool IsOn(std::u16string_view text) { return ParseXsdBoolean(text).value_or(true); }
 
@@ -197,7 +203,7 @@ void DrawingMlReader::OnLocks() {
 void DrawingMlReader::OnGraphicData() {
   if (m_sax.Current() != a::graphicData) return;
   const std::optional<std::u16string_view> uri = m_sax.Attributes().FindAttribute(Attribute::uri);
-  if (uri && FindNamespace(*uri) == Namespace::Picture) {
+  if (uri && std::ranges::equal(*uri, kPictureUri)) {
     m_sax.PushElementHandler(Handler<&DrawingMlReader::OnGraphicDataChild>(this));
   }
 }

@@ -36,6 +36,13 @@ TEST(InlinePicture, AnOldHostGetsNoNames) {
   EXPECT_EQ(block.AnchoredObjects().at(0).name, u"");
 }
 
+// A picture's graphic, but for the namespace that its data names.
+Xml GraphicOfUri(const std::string& uri) {
+  const std::string picture = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+  Xml graphic = Graphic();
+  return graphic.replace(graphic.find(picture), picture.size(), uri);
+}
+
 TEST(InlinePicture, WhatCannotBeShownIsALinkOrAPlaceholder) {
   const std::pair<Xml, std::string> cases[] = {
       {Graphic("r:link='outside'"), "C:\\pictures\\a.png"},
@@ -47,6 +54,8 @@ TEST(InlinePicture, WhatCannotBeShownIsALinkOrAPlaceholder) {
       {Graphic("r:embed='empty'"), "Unknown Format"},
       {Graphic("r:link='unknown'"), "Unknown Format"},
       {"<a:graphic><a:graphicData uri='chart'/></a:graphic>", "Unknown Format"},
+      {GraphicOfUri("http://schemas.openxmlformats.org/drawingml/2006/pictures"), "Unknown Format"},
+      {GraphicOfUri("http://schemas.openxmlformats.org/drawingml/2006/pictur"), "Unknown Format"},
   };
   for (const auto& [graphic, link] : cases) {
     const BlockView block =
