@@ -210,12 +210,14 @@ const Part* ZipPackage::FindPart(std::u16string_view name) const {
   if (name.size() <= kShortPartName) {
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): only the units narrowed are read
     std::array<char, kShortPartName> narrowed;
-    size_t length = 0;
-    for (const char16_t unit : name) {
-      if (unit >= kFirstNonAscii) break;
-      narrowed[length++] = static_cast<char>(unit);
+    // All units are narrowed and only then is the name known to be ASCII: a loop without a way
+    // out is done many units at a time.
+    char16_t allUnits = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+      allUnits |= name[i];
+      narrowed[i] = static_cast<char>(name[i]);
     }
-    if (length == name.size()) return Find(std::string_view(narrowed.data(), length));
+    if (allUnits < kFirstNonAscii) return Find(std::string_view(narrowed.data(), name.size()));
   }
   return Find(ToUtf8(name));
 }
