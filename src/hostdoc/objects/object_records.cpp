@@ -147,9 +147,10 @@ void ObjectRecordWriter::AddEmbeddedPicture(const DrawObject& object, Body& body
   const bool hasHeader =
       object.m_flags.Has(DrawFlag::HasPlaceableHeader) || HasPlaceableHeader(image);
   const bool isBareMetafile = format == ImageFormat::Wmf && !image.empty() && !hasHeader;
-  const PlaceableHeader header = MakePlaceableHeader(object);
-  body.data =
-      PictureData(descriptor, {}, isBareMetafile ? BytesOf(header) : ByteSpan(), {}, image.size());
+  // Made only for the metafile that needs it, since every picture would otherwise pay for it.
+  std::optional<PlaceableHeader> header;
+  if (isBareMetafile) header = MakePlaceableHeader(object);
+  body.data = PictureData(descriptor, {}, header ? BytesOf(*header) : ByteSpan(), {}, image.size());
   if (!image.empty()) body.pictures.Add(body.data.size()).bytes = std::move(*part);
 }
 
