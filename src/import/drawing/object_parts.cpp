@@ -75,7 +75,11 @@ uint32_t ObjectParts::NumberOf(const Part& part) {
 
 const SharedBuffer* ObjectParts::Read(const Part& part, PartState& state) {
   ++state.reads;
-  std::optional<SharedBuffer>& data = state.reads == 1 ? m_lastRead : state.kept;
+  if (state.reads == 2) {
+    m_kept.emplace_back();
+    state.kept = Narrow<uint32_t>(m_kept.size());
+  }
+  std::optional<SharedBuffer>& data = state.reads == 1 ? m_lastRead : m_kept[state.kept - 1];
   if (state.reads == 2 && m_lastReadPart == &part) {
     // Bytes still at hand are neither unpacked again nor held twice.
     data = std::exchange(m_lastRead, std::nullopt);
@@ -126,13 +130,19 @@ const ObjectParts::Preview* ObjectParts::PreviewOf(const DrawObject& object) {
     // Kept for the whole import, the preview is worth making only if an object can hold a copy.
     const SharedBuffer* picture = Read(*part, state);
     const uint64_t held = picture ? MetafileSizeOf(picture->Bytes()) : 0;
+    std::optional<Preview> preview;
     if (picture && m_budget.CanAfford(2 * held) && m_budget.TryCharge(held)) {
-      state.preview = MakePreview(picture->Bytes(), object.m_format);
+      preview = MakePreview(picture->Bytes(), object.m_format);
+    }
+    if (preview) {
+      m_previews.push_back(std::move(*preview));
+      state.preview = Narrow<uint32_t>(m_previews.size());
     }
   }
   // Without it, the object shows what its storage holds, as when its preview cannot be converted.
-  if (!state.preview || !m_budget.TryCharge(state.preview->bytes.size())) return nullptr;
-  return &*state.preview;
+  if (state.preview == 0) return nullptr;
+  const Preview& preview = m_previews[state.preview - 1];
+  return m_budget.TryCharge(preview.bytes.size()) ? &preview : nullptr;
 }
 
 }  // namespace zq

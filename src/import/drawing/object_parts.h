@@ -38,24 +38,29 @@ class ObjectParts final : public ObjectSource {
   };
 
  private:
+  // Small and plain, since a document may have thousands of pictures and few that need more. What
+  // some need is numbered from 1 in lists of its own, 0 for none.
   struct PartState {
     const Part* part = nullptr;
     uint32_t reads = 0;
-    std::optional<SharedBuffer> kept;  // from the second read on
+    uint32_t kept = 0;     // in m_kept, from the second read on
+    uint32_t preview = 0;  // in m_previews, for every object that shows it
     bool written = false;
     bool converted = false;
-    std::optional<Preview> preview;  // for every object that shows it
   };
 
   // Valid until another part is numbered.
   PartState& StateOf(const Part& part) { return m_parts[NumberOf(part) - 1]; }
   const SharedBuffer* Read(const Part& part, PartState& state);
+  // Valid until another preview is made.
   const Preview* PreviewOf(const DrawObject& object);
 
   const PackageReader& m_package;
   ObjectBudget& m_budget;
   // A picture is known by its number, so that writing its record looks up nothing.
   std::vector<PartState> m_parts;
+  std::vector<std::optional<SharedBuffer>> m_kept;
+  std::vector<Preview> m_previews;
   std::vector<uint32_t> m_partNumbers;  // by the parts' ordinals; 0: none yet
   std::optional<SharedBuffer> m_lastRead;
   const Part* m_lastReadPart = nullptr;  // whose bytes m_lastRead holds
