@@ -1,6 +1,7 @@
 #include "frame/string_pool.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "frame/bytes.h"
 #include "frame/numbers.h"
@@ -32,9 +33,20 @@ uint32_t StringPool::InternHashed(std::u16string_view text) {
   return m_slots[slot];
 }
 
+void StringPool::Reserve(size_t count) {
+  m_strings.reserve(count);
+  m_hashes.reserve(count);
+  if (2 * count > m_slots.size()) Rehash(std::bit_ceil(2 * count));
+}
+
 void StringPool::Grow() {
   constexpr size_t kFirstSlots = 16;
-  m_slots.assign(std::max(kFirstSlots, 2 * m_slots.size()), 0);
+  Rehash(std::max(kFirstSlots, 2 * m_slots.size()));
+}
+
+// `slots` is a power of two.
+void StringPool::Rehash(size_t slots) {
+  m_slots.assign(slots, 0);
   const size_t mask = m_slots.size() - 1;
   for (size_t index = 0; index < m_strings.size(); ++index) {
     size_t slot = m_hashes[index] & mask;

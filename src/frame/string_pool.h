@@ -21,6 +21,9 @@ class StringPool {
 
   uint32_t Intern(std::u16string_view text);
 
+  // Room for `count` strings in all, so that the pool grows no more until it holds them.
+  void Reserve(size_t count);
+
   // Empty for 0 and for an id beyond the pool.
   std::u16string_view Text(uint32_t id) const;
 
@@ -33,6 +36,7 @@ class StringPool {
  private:
   uint32_t InternHashed(std::u16string_view text);
   void Grow();
+  void Rehash(size_t slots);
 
   // An open table of ids, 0 for a free slot, with room for at least twice the strings: a node for
   // each would cost an allocation. A string is looked for from the slot of its hash on, up to the

@@ -103,5 +103,17 @@ TEST(StringPool, KeepsEveryStringAsItGrowsAndMoves) {
   EXPECT_EQ(moved.Count(), texts.size());
 }
 
+TEST(StringPool, KeepsItsNumbersWhenRoomIsReserved) {
+  StringPool pool;
+  EXPECT_EQ(pool.Intern(u"one"), 1U);
+  EXPECT_EQ(pool.Intern(u"two"), 2U);
+  pool.Reserve(1000);
+  for (uint32_t id = 3; id <= 1000; ++id) EXPECT_EQ(pool.Intern(u"n" + IntToWide(id)), id);
+  EXPECT_EQ(pool.Intern(u"one"), 1U);
+  EXPECT_EQ(pool.Intern(u"two"), 2U);
+  EXPECT_EQ(pool.Intern(u"n500"), 500U);
+  EXPECT_EQ(pool.Count(), 1000U);
+}
+
 }  // namespace
 }  // namespace zq

@@ -1,5 +1,6 @@
 #include "hostdoc/objects/object_records.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <string>
@@ -156,6 +157,10 @@ void ObjectRecordWriter::AddEmbeddedPicture(const DrawObject& object, Body& body
 
 void MapObjectNames(std::span<const DrawObject> objects, const StringPool& names,
                     ChunkDraft& chunk) {
+  // A chunk may hold hundreds of names, nearly all of them different.
+  const auto named =
+      std::ranges::count_if(objects, [](const DrawObject& object) { return object.m_nameId != 0; });
+  chunk.strings.Reserve(chunk.strings.Count() + static_cast<size_t>(named));
   for (size_t i = 0; i < objects.size(); ++i) {
     if (objects[i].m_nameId == 0) continue;
     const uint32_t id = chunk.strings.Intern(names.Text(objects[i].m_nameId));
