@@ -13,8 +13,10 @@ const RelationshipRow* PartRelationships::FindPartRelById(std::u16string_view id
 
 std::u16string PartRelationships::ResolvePartTarget(std::u16string_view target) const {
   if (target.empty() || target.starts_with(u'/')) return std::u16string(target);
-  std::u16string name = m_folder;
-  NormalizePartName(name.append(target));
+  // Made at its full length at once: every picture resolves its target.
+  std::u16string name;
+  name.reserve(m_folder.size() + target.size());
+  NormalizePartName(name.append(m_folder).append(target));
   return name;
 }
 
