@@ -10,15 +10,22 @@ namespace zq {
 
 uint32_t StringPool::Intern(std::u16string_view text) {
   if (text.empty()) return 0;
-  if (text.size() > 1 || text.front() >= kFirstNonAscii) return InternHashed(text);
+  if (text.size() > 1 || text.front() >= kFirstNonAscii) {
+    return InternHashed(text, TextHash{}(text));
+  }
   uint32_t& id = m_asciiIds[text.front()];
-  if (id == 0) id = InternHashed(text);
+  if (id == 0) id = InternHashed(text, TextHash{}(text));
   return id;
 }
 
-uint32_t StringPool::InternHashed(std::u16string_view text) {
+uint32_t StringPool::InternFrom(const StringPool& source, uint32_t id) {
+  const std::u16string_view text = source.Text(id);
+  if (text.size() <= 1) return Intern(text);
+  return InternHashed(text, source.m_hashes[id - 1]);
+}
+
+uint32_t StringPool::InternHashed(std::u16string_view text, size_t hash) {
   if (2 * (m_strings.size() + 1) > m_slots.size()) Grow();
-  const size_t hash = TextHash{}(text);
   const size_t mask = m_slots.size() - 1;
   size_t slot = hash & mask;
   for (; m_slots[slot] != 0; slot = (slot + 1) & mask) {

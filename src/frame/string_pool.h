@@ -21,6 +21,10 @@ class StringPool {
 
   uint32_t Intern(std::u16string_view text);
 
+  // As Intern(source.Text(id)), but without hashing the text again: strings that are collected in
+  // one pool and then spread over the pools of many chunks are hashed once.
+  uint32_t InternFrom(const StringPool& source, uint32_t id);
+
   // Room for `count` strings in all, so that the pool grows no more until it holds them.
   void Reserve(size_t count);
 
@@ -34,7 +38,7 @@ class StringPool {
   size_t ByteTotal() const { return m_byteTotal; }
 
  private:
-  uint32_t InternHashed(std::u16string_view text);
+  uint32_t InternHashed(std::u16string_view text, size_t hash);
   void Grow();
   void Rehash(size_t slots);
 

@@ -115,5 +115,20 @@ TEST(StringPool, KeepsItsNumbersWhenRoomIsReserved) {
   EXPECT_EQ(pool.Count(), 1000U);
 }
 
+TEST(StringPool, TakesTheStringsOfAnotherAsIfItInternedThem) {
+  StringPool names;
+  for (int n = 1; n <= 100; ++n) names.Intern(u"name" + IntToWide(n));
+  names.Intern(u"x");
+  StringPool chunk;
+  EXPECT_EQ(chunk.Intern(u"name50"), 1U);
+  EXPECT_EQ(chunk.InternFrom(names, 50), 1U);
+  EXPECT_EQ(chunk.InternFrom(names, 7), 2U);
+  EXPECT_EQ(chunk.InternFrom(names, 101), 3U);
+  EXPECT_EQ(chunk.InternFrom(names, 0), 0U);
+  EXPECT_EQ(chunk.Intern(u"name7"), 2U);
+  EXPECT_EQ(chunk.Intern(u"x"), 3U);
+  EXPECT_EQ(chunk.Count(), 3U);
+}
+
 }  // namespace
 }  // namespace zq

@@ -163,7 +163,7 @@ void MapObjectNames(std::span<const DrawObject> objects, const StringPool& names
   chunk.strings.Reserve(chunk.strings.Count() + static_cast<size_t>(named));
   for (size_t i = 0; i < objects.size(); ++i) {
     if (objects[i].m_nameId == 0) continue;
-    const uint32_t id = chunk.strings.Intern(names.Text(objects[i].m_nameId));
+    const uint32_t id = chunk.strings.InternFrom(names, objects[i].m_nameId);
     chunk.inlineObjects[i].nameId = Narrow<uint16_t>(id);
     chunk.blocks.Set(ChunkBlock::ObjectTails);
   }
