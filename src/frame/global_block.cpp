@@ -3,6 +3,7 @@
 #include <new>
 #include <utility>
 
+#include "frame/error.h"
 #include "platform/memory_handle.h"
 
 namespace zq {
@@ -27,10 +28,30 @@ GlobalBlock GlobalBlock::Borrow(void* handle) {
 
 void GlobalBlock::Allocate(size_t size) {
   Free();
-  if (size == 0) return;
-  m_handle = AllocateMemoryHandle(size);
-  if (!m_handle) throw std::bad_alloc();
-  m_owned = true;
+  Resize(size);
+}
+
+bool GlobalBlock::TryResize(size_t size) {
+  if (size == 0) {
+    Free();
+    return true;
+  }
+  if (!m_handle) {
+    m_handle = AllocateMemoryHandle(size);
+    m_owned = m_handle != nullptr;
+    return m_owned;
+  }
+  // The host's handles are never resized.
+  Require(m_owned, FilterError::Internal);
+  Unlock();
+  void* resized = ResizeMemoryHandle(m_handle, size);
+  if (!resized) return false;
+  m_handle = resized;
+  return true;
+}
+
+void GlobalBlock::Resize(size_t size) {
+  if (!TryResize(size)) throw std::bad_alloc();
 }
 
 MutableByteSpan GlobalBlock::Lock() {

@@ -22,6 +22,12 @@ class GlobalBlock {
   // Frees what was held and allocates `size` bytes, not zeroed; none for 0.
   void Allocate(size_t size);
 
+  // Gives the block `size` bytes, of which it keeps those it had, and leaves it unlocked, since
+  // they may move. An empty block is allocated. False when there is no memory, and then the block
+  // holds what it held.
+  [[nodiscard]] bool TryResize(size_t size);
+  void Resize(size_t size);
+
   // All bytes of the block; empty when nothing is held. Locking twice locks once.
   MutableByteSpan Lock();
   void Unlock();

@@ -9,6 +9,10 @@ namespace zq {
 void* AllocateMemoryHandle(size_t size);
 void FreeMemoryHandle(void* handle);
 
+// Gives an unlocked handle of ours `size` bytes, of which it keeps the first it had; the handle may
+// change. Null when there is no memory, and then `handle` is as it was.
+void* ResizeMemoryHandle(void* handle, size_t size);
+
 // Whether a value from the host can be used as a memory handle; null cannot.
 bool IsValidMemoryHandle(void* handle);
 
