@@ -69,7 +69,7 @@ std::vector<SectionImage> ImportSections(ImportComponents& c) {
   return images;
 }
 
-void PlaceFramesOfStories(ImportComponents& c, std::span<StoryRecord> mainText,
+void PlaceFramesOfStories(ImportComponents& c, MainText& mainText,
                           std::span<SectionImage> sections) {
   std::vector<PageGeometry> pages;
   for (const SectionProps& section : c.sections.All()) {
@@ -80,9 +80,10 @@ void PlaceFramesOfStories(ImportComponents& c, std::span<StoryRecord> mainText,
   // The text begins at the top margin of the first page, and a header at its distance from the top
   // of every page. Where any other paragraph, or a footer, begins is known only to the host.
   const std::span<const SectionProps> props = c.sections.All();
-  for (size_t i = 0; i < mainText.size(); ++i) {
-    const bool isFirst = i == 0 && !props.empty();
-    placer.PlaceStoryFrames(mainText[i],
+  const std::span<StoryRecord> kept = mainText.Kept();
+  for (size_t i = 0; i < kept.size(); ++i) {
+    const bool isFirst = mainText.KeptFrom() + i == 0 && !props.empty();
+    placer.PlaceStoryFrames(kept[i],
                             isFirst ? std::optional(props.front().margins.top) : std::nullopt);
   }
   for (size_t i = 0; i < sections.size(); ++i) {
@@ -105,8 +106,9 @@ void CFImport::RunImport() {
   ReadFontsThemeAndSettings(c);
   XmlEvents document = PrescanMainDocument(c);
   ReadListsAndStyles(c);
-  std::vector<StoryRecord> mainText = c.stories.ImportMainText(std::move(document));
-  c.textBoxes.ImportTextboxStories(StoryKind::MainTextBox, mainText, c.package.DocumentRels());
+  MainText mainText = c.stories.ImportMainText(std::move(document));
+  c.textBoxes.ImportTextboxStories(StoryKind::MainTextBox, mainText.Kept(),
+                                   c.package.DocumentRels());
   std::vector<SectionImage> sections = ImportSections(c);
   PlaceFramesOfStories(c, mainText, sections);
 

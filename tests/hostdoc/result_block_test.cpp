@@ -15,10 +15,19 @@ StoryRecord RecordOf(std::u16string_view text) {
   return {{SharedBuffer(ChunkBuilder().Paragraph(text).Build()), {}}, {}};
 }
 
+// A main text whose chunks are all kept, as when the first has frames.
+MainText KeptText(std::vector<StoryRecord> records) {
+  MainText text(0);
+  for (StoryRecord& record : records) text.Keep(std::move(record));
+  return text;
+}
+
 BlockView Assemble(uint16_t version, const DocInfoRecord& docInfo,
                    std::vector<SectionImage> sections = {}) {
+  std::vector<StoryRecord> text;
+  text.push_back(RecordOf(u"body"));
   return BlockView(
-      BuildOutputBlock(version, {RecordOf(u"body")}, docInfo, std::move(sections)).Lock());
+      BuildOutputBlock(version, KeptText(std::move(text)), docInfo, std::move(sections)).Lock());
 }
 
 DocInfoRecord FullDocInfo() {
@@ -51,6 +60,31 @@ TEST(ResultBlock, HoldsTheInformationRecordAndNothingToSpare) {
   EXPECT_EQ(view.Page().margins, (Sides<I16>{1, 2, 3, 32767}));
   EXPECT_EQ(view.Page().background, kNoBackground);
   EXPECT_EQ(view.Bytes().size(), 24 + RecordOf(u"body").m_chunk.Size() + 48 + 12 + 6 + 278 + 8);
+}
+
+// However short the guess at their size, the chunks of the main text go into the block as they
+// come, until one is kept; the kept ones follow them. The block ends where its records do.
+TEST(ResultBlock, TheMainTextIsWrittenInPlaceUntilAChunkIsKept) {
+  const std::u16string longText(20000, u'a');
+  MainText text(1);
+  size_t chunkBytes = 0;
+  for (const std::u16string_view paragraph :
+       {std::u16string_view(longText), std::u16string_view(u"b")}) {
+    ChunkBuilder chunk;
+    chunk.Paragraph(paragraph).Build(true);
+    const MeasuredChunk measured = MeasureChunk(chunk.Draft());
+    text.Write(measured);
+    chunkBytes += measured.WholeSize();
+  }
+  StoryRecord kept = RecordOf(u"kept");
+  chunkBytes += kept.m_chunk.Size();
+  text.Keep(std::move(kept));
+  EXPECT_FALSE(text.TakesChunks());
+
+  const DocInfoRecord docInfo;
+  const BlockView view(BuildOutputBlock(kHostVersion17, std::move(text), docInfo, {}).Lock());
+  EXPECT_THAT(view.ParagraphTexts(), ElementsAre(longText, u"b", u"kept"));
+  EXPECT_EQ(view.Bytes().size(), 20 + chunkBytes + docInfo.Size());
 }
 
 TEST(ResultBlock, CutsALongTitleBetweenCharactersAndRefusesTooManyStrings) {
@@ -111,7 +145,7 @@ TEST(ResultBlock, RefusesAResultBeyondFourGibibytes) {
   chunk.SetSize(1 << 20);
   std::vector<StoryRecord> text(4096);
   for (StoryRecord& record : text) record.m_chunk.bytes.Share(chunk);
-  EXPECT_EQ(ErrorOf([&] { BuildOutputBlock(kHostVersion17, std::move(text), {}, {}); }),
+  EXPECT_EQ(ErrorOf([&] { BuildOutputBlock(kHostVersion17, KeptText(std::move(text)), {}, {}); }),
             FilterError::OutOfMemory);
 }
 

@@ -44,7 +44,38 @@ PieceWriter::PieceWriter(StoryContent story, const EmissionContext& context)
   m_story.m_runs.ExtendTo(m_story.Length() - 1);
 }
 
+// The chunks hold the text and the records of its runs, paragraphs and cells with their tails,
+// each format at least once, and the data of the objects, whose pictures may grow as they are
+// converted. Half as much again is left for the formats that chunks repeat and for marks.
+size_t PieceWriter::ExpectedBytes() const {
+  const StoryContent& story = m_story;
+  size_t pictures = 0;
+  for (const DrawObject& object : story.m_objects) pictures += object.m_dataSize;
+  const size_t records =
+      LeastChunkBytes(story) +
+      (story.m_runs.All().size() + story.m_paragraphs.size()) * sizeof(HostStyleTail) +
+      story.m_fonts.Count() * sizeof(FontRecord) +
+      story.m_paraFormats.Count() * sizeof(HostParaFormat) +
+      story.m_cellFormats.Count() * sizeof(CellFormat);
+  return records + records / 2 + 2 * pictures;
+}
+
 StoryRecord PieceWriter::Write(const StoryPiece& piece) {
+  Draft(piece);
+  return {m_store.Write(m_chunk), TakeFrameAnchors()};
+}
+
+void PieceWriter::WriteInto(const StoryPiece& piece, MainText& text) {
+  Draft(piece);
+  std::vector<FrameAnchor> anchors = TakeFrameAnchors();
+  if (anchors.empty() && text.TakesChunks()) {
+    text.Write(MeasureChunk(m_chunk));
+  } else {
+    text.Keep({m_store.Write(m_chunk), std::move(anchors)});
+  }
+}
+
+void PieceWriter::Draft(const StoryPiece& piece) {
   m_range = {piece.range.first, piece.ending == Ending::Story ? kBeyondStory : piece.range.last};
   m_markIsInChunk = false;
   StartChunk();
@@ -58,7 +89,6 @@ StoryRecord PieceWriter::Write(const StoryPiece& piece) {
   AddObjects();
   AddTables();
   AddSectionBreaks();
-  return {m_store.Write(m_chunk), TakeFrameAnchors()};
 }
 
 // Each piece of a long story fills the long lists again, so the new draft keeps their room.

@@ -7,6 +7,7 @@
 #include "frame/numbers.h"
 #include "hostdoc/emission/chunk_store.h"
 #include "hostdoc/emission/emission_context.h"
+#include "hostdoc/emission/main_text.h"
 #include "hostdoc/emission/story_cutter.h"
 #include "hostdoc/records/chunk_writer.h"
 #include "hostdoc/story/story_content.h"
@@ -64,7 +65,11 @@ class PieceWriter {
   PieceWriter& operator=(const PieceWriter&) = delete;
 
   const StoryContent& Story() const { return m_story; }
+  // About how many bytes the chunks of the story take.
+  size_t ExpectedBytes() const;
+
   StoryRecord Write(const StoryPiece& piece);
+  void WriteInto(const StoryPiece& piece, MainText& text);
 
  private:
   uint16_t Local(Position position) const;
@@ -72,6 +77,7 @@ class PieceWriter {
     return Narrow<uint16_t>(m_chunk.textStart.size() + m_chunk.text.size());
   }
 
+  void Draft(const StoryPiece& piece);
   void StartChunk();
   void KeepOrderOfFormats();
   void AddText(const StoryPiece& piece);

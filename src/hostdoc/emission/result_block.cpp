@@ -110,14 +110,16 @@ void WriteSectionBlocks(ByteWriter& out, std::span<SectionImage> sections, uint1
 
 }  // namespace
 
-GlobalBlock BuildOutputBlock(uint16_t version, std::vector<StoryRecord> mainText,
-                             const DocInfoRecord& docInfo, std::vector<SectionImage> sections) {
-  GlobalBlock block;
-  block.Allocate(BlockSize(kFixedSize + ChunkBytes(mainText) + docInfo.Size() +
-                           SectionDataSizes(sections, version)));
+GlobalBlock BuildOutputBlock(uint16_t version, MainText mainText, const DocInfoRecord& docInfo,
+                             std::vector<SectionImage> sections) {
+  const std::span<StoryRecord> kept = mainText.Kept();
+  GlobalBlock block =
+      mainText.TakeBlock(BlockSize(kFixedSize + mainText.WrittenBytes() + ChunkBytes(kept) +
+                                   docInfo.Size() + SectionDataSizes(sections, version)));
   ByteWriter out(block.Lock());
-  WriteHeader(out, version, mainText.size());
-  for (StoryRecord& record : mainText) MoveChunk(out, record);
+  WriteHeader(out, version, mainText.ChunkCount());
+  out.Take(mainText.WrittenBytes());
+  for (StoryRecord& record : kept) MoveChunk(out, record);
   out.Write(U32{0});
   docInfo.Write(out);
   WriteSectionBlocks(out, sections, version);

@@ -7,6 +7,7 @@
 
 #include "frame/bytes.h"
 #include "frame/global_block.h"
+#include "hostdoc/emission/main_text.h"
 #include "hostdoc/records/doc_info_record.h"
 #include "hostdoc/records/document_records.h"
 #include "hostdoc/story/story_record.h"
@@ -32,10 +33,11 @@ struct SectionImage {
   HostPageBorders pageBorders;
 };
 
-// Each chunk is freed as soon as it is copied. A block beyond 4 GiB fails as out of memory, more
-// chunks or sections than a 16-bit count holds with Internal.
-GlobalBlock BuildOutputBlock(uint16_t version, std::vector<StoryRecord> mainText,
-                             const DocInfoRecord& docInfo, std::vector<SectionImage> sections);
+// The block of the main text, with the rest of the document. Each chunk is freed as soon as it is
+// copied. A block beyond 4 GiB fails as out of memory, more chunks or sections than a 16-bit count
+// holds with Internal.
+GlobalBlock BuildOutputBlock(uint16_t version, MainText mainText, const DocInfoRecord& docInfo,
+                             std::vector<SectionImage> sections);
 
 // The nested document that is the data of a text frame. The pictures of the text are not copied
 // into it but join `pictures`, at their offsets in the whole.

@@ -12,18 +12,31 @@ StoryContent TakeFinished(CStoryBuilder& builder) {
   return builder.TakeContent();
 }
 
+// Gives `write` the pieces of the story in order.
+template <class Write>
+void WritePieces(const PieceWriter& writer, Write write) {
+  StoryCutter cutter(writer.Story());
+  StoryPiece piece;
+  do {
+    piece = cutter.NextPiece();
+    write(piece);
+  } while (piece.ending != StoryPiece::Ending::Story);
+}
+
 }  // namespace
 
 std::vector<StoryRecord> EmitStory(CStoryBuilder& builder, const EmissionContext& context) {
   PieceWriter writer(TakeFinished(builder), context);
-  StoryCutter cutter(writer.Story());
   std::vector<StoryRecord> records;
-  StoryPiece piece;
-  do {
-    piece = cutter.NextPiece();
-    records.push_back(writer.Write(piece));
-  } while (piece.ending != StoryPiece::Ending::Story);
+  WritePieces(writer, [&](const StoryPiece& piece) { records.push_back(writer.Write(piece)); });
   return records;
+}
+
+MainText EmitMainText(CStoryBuilder& builder, const EmissionContext& context) {
+  PieceWriter writer(TakeFinished(builder), context);
+  MainText text(writer.ExpectedBytes());
+  WritePieces(writer, [&](const StoryPiece& piece) { writer.WriteInto(piece, text); });
+  return text;
 }
 
 StoryRecord SerialiseStoryPiece(CStoryBuilder& builder, const EmissionContext& context) {

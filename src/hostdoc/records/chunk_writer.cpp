@@ -39,10 +39,11 @@ class ByteCounter {
   size_t m_pictureCount = 0;
 };
 
-// Writes all of a chunk but its pictures, and notes where each of them goes.
+// Writes all of a chunk but its pictures, and notes where each of them goes; or, without a list
+// for them, writes the pictures too.
 class ChunkOut {
  public:
-  ChunkOut(MutableByteSpan bytes, std::vector<SharedPicture>& pictures)
+  ChunkOut(MutableByteSpan bytes, std::vector<SharedPicture>* pictures)
       : m_out(bytes), m_pictures(pictures) {}
 
   void WriteBytes(ByteSpan bytes) {
@@ -57,8 +58,12 @@ class ChunkOut {
     Interleave(
         data, pictures, [&](ByteSpan bytes) { WriteBytes(bytes); },
         [&](const SharedPicture& picture) {
-          m_pictures.push_back({m_offset, {}});
-          m_pictures.back().bytes.Share(picture.bytes);
+          if (!m_pictures) {
+            WriteBytes(picture.bytes.Bytes());
+            return;
+          }
+          m_pictures->push_back({m_offset, {}});
+          m_pictures->back().bytes.Share(picture.bytes);
           m_offset += picture.bytes.Size();
         });
   }
@@ -85,7 +90,7 @@ class ChunkOut {
 
  private:
   ByteWriter m_out;
-  std::vector<SharedPicture>& m_pictures;
+  std::vector<SharedPicture>* m_pictures;
   size_t m_offset = 0;  // in the whole chunk
 };
 
@@ -222,6 +227,18 @@ void WriteOptionalBlocks(auto& out, const ChunkDraft& draft, Flags<ChunkBlock> b
   if (blocks.Has(ChunkBlock::SecondExtraTables)) WriteExtraTables(out, draft.secondExtraTables);
 }
 
+void WriteAll(const MeasuredChunk& chunk, ChunkOut& out) {
+  const ChunkDraft& draft = chunk.draft;
+  // The terminating character has a position too.
+  const auto end = Narrow<uint16_t>(draft.textStart.size() + draft.text.size());
+  out.Write(HostTextWord{.length = Narrow<uint16_t>(end - 1)});
+  out.WriteBytes(BytesOf(draft.textStart));
+  out.WriteBytes(BytesOf(std::u16string_view(draft.text)));
+  out.Write(chunk.header);
+  WriteLists(out, draft);
+  WriteOptionalBlocks(out, draft, chunk.header.blocks);
+}
+
 }  // namespace
 
 size_t ChunkDraft::Mark::DataSize() const { return text.empty() ? data.size() : StringBytes(text); }
@@ -237,23 +254,21 @@ MeasuredChunk MeasureChunk(const ChunkDraft& draft) {
   chunk.size = sizeof(HostTextWord) + BytesOf(draft.textStart).size() +
                BytesOf(std::u16string_view(draft.text)).size() + body.Size() - body.PictureBytes();
   chunk.pictureCount = body.PictureCount();
+  chunk.pictureBytes = body.PictureBytes();
   return chunk;
 }
 
 std::vector<SharedPicture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room) {
-  const ChunkDraft& draft = chunk.draft;
-  // The terminating character has a position too.
-  const auto end = Narrow<uint16_t>(draft.textStart.size() + draft.text.size());
   std::vector<SharedPicture> pictures;
   pictures.reserve(chunk.pictureCount);
-  ChunkOut out(room, pictures);
-  out.Write(HostTextWord{.length = Narrow<uint16_t>(end - 1)});
-  out.WriteBytes(BytesOf(draft.textStart));
-  out.WriteBytes(BytesOf(std::u16string_view(draft.text)));
-  out.Write(chunk.header);
-  WriteLists(out, draft);
-  WriteOptionalBlocks(out, draft, chunk.header.blocks);
+  ChunkOut out(room, &pictures);
+  WriteAll(chunk, out);
   return pictures;
+}
+
+void WriteWholeChunk(const MeasuredChunk& chunk, MutableByteSpan room) {
+  ChunkOut out(room, nullptr);
+  WriteAll(chunk, out);
 }
 
 WrittenChunk WriteChunk(const ChunkDraft& draft) {

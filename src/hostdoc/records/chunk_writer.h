@@ -83,12 +83,17 @@ struct MeasuredChunk {
   HostChunkHeader header;
   size_t size = 0;  // of all but the pictures
   size_t pictureCount = 0;
+  size_t pictureBytes = 0;
+
+  size_t WholeSize() const { return size + pictureBytes; }
 };
 
 // A text or a list too long for its 16-bit field fails with Internal.
 MeasuredChunk MeasureChunk(const ChunkDraft& draft);
 // All but the pictures, into `room` of the measured size. Gives the places of the pictures.
 std::vector<SharedPicture> WriteChunk(const MeasuredChunk& chunk, MutableByteSpan room);
+// The whole chunk, its pictures among it, into `room` of its whole size.
+void WriteWholeChunk(const MeasuredChunk& chunk, MutableByteSpan room);
 WrittenChunk WriteChunk(const ChunkDraft& draft);
 
 }  // namespace zq

@@ -10,7 +10,7 @@ void Stories::PrescanMainText(const XmlEvents& events, const PartRelationships& 
   m_reader.ParseMainDocument(events, StoryReader::Pass::Prescan);
 }
 
-std::vector<StoryRecord> Stories::ImportMainText(XmlEvents events) {
+MainText Stories::ImportMainText(XmlEvents events) {
   m_story.m_storyKind = StoryKind::Main;
   // The text is no longer than its markup, and room that stays unused costs only addresses.
   m_story.builder.ReserveText(events.Root().Content().size());
@@ -18,7 +18,8 @@ std::vector<StoryRecord> Stories::ImportMainText(XmlEvents events) {
   events = {};
   OnBodyEnd();
   m_sections.InsertSectionBreak();
-  return FlushStory();
+  const EmissionContext context = FinishStory();
+  return EmitMainText(m_story.builder, context);
 }
 
 StoryRecord Stories::ImportHeaderFooter(const XmlEvents& events, ElementId root,
@@ -45,7 +46,7 @@ void Stories::OnBodyEnd() {
   m_paragraphs.EndStory();
 }
 
-std::vector<StoryRecord> Stories::FlushStory() {
+EmissionContext Stories::FinishStory() {
   CStoryBuilder& builder = m_story.builder;
   builder.DropEmptyRuns();
   Require(builder.IsComplete(), FilterError::Internal);
@@ -57,6 +58,12 @@ std::vector<StoryRecord> Stories::FlushStory() {
     m_sections.KeepRowsWhole();
     context.sections = m_sections.Spans();
   }
+  return context;
+}
+
+std::vector<StoryRecord> Stories::FlushStory() {
+  CStoryBuilder& builder = m_story.builder;
+  const EmissionContext context = FinishStory();
   if (m_story.m_storyKind != StoryKind::HeaderFooter) return EmitStory(builder, context);
 
   // A section has room for one chunk in each of its slots.

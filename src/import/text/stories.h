@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "frame/repetition_budget.h"
+#include "hostdoc/emission/emission_context.h"
+#include "hostdoc/emission/main_text.h"
 #include "hostdoc/objects/object_records.h"
 #include "import/fields/field_stack.h"
 #include "import/sections/sections.h"
@@ -27,7 +29,7 @@ class Stories {
 
   // The main text begins with its pre-scan; its content is read once styles and lists are known.
   void PrescanMainText(const XmlEvents& events, const PartRelationships& rels);
-  std::vector<StoryRecord> ImportMainText(XmlEvents events);
+  MainText ImportMainText(XmlEvents events);
 
   // For the current section. One chunk, or an empty one when the part has another root.
   StoryRecord ImportHeaderFooter(const XmlEvents& events, ElementId root,
@@ -40,6 +42,7 @@ class Stories {
 
  private:
   void OnBodyEnd();
+  EmissionContext FinishStory();
   std::vector<StoryRecord> FlushStory();
 
   Capabilities m_capabilities;

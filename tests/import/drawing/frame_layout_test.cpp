@@ -179,6 +179,24 @@ TEST(FrameLayout, FramesOfTheFirstParagraphKeepTheirPlaceOnThePage) {
   EXPECT_EQ(headerTop(HeaderSlot::Footer), 0);
 }
 
+// A long text has several chunks, here of two paragraphs each, and a frame is placed in its own,
+// which need not be the first. Only the text's first paragraph is known to begin at the top of the
+// page.
+TEST(FrameLayout, AFrameMayStandInAnyChunkOfALongText) {
+  Xml body;
+  std::vector<std::u16string> texts;
+  for (const char letter : std::string_view("abcdefg")) {
+    const Xml frame = letter == 'c' ? Anchor(Vertical("page", Offset(2000))) : "";
+    body += Paragraph(Text(Xml(9999, letter)) + frame);
+    texts.emplace_back(9999, letter);
+  }
+  texts.emplace_back();
+  const BlockView block = Import(Document(body));
+  EXPECT_EQ(block.ParagraphTexts(), texts);
+  EXPECT_EQ(block.Document().Chunks().size(), 4u);
+  EXPECT_EQ(block.AnchoredObjects().at(0).header.y, 0);
+}
+
 TEST(FrameLayout, WrappingAndDistances) {
   const Xml distances = "distL='" + Emu(1) + "' distT='" + Emu(2) + "' distR='" + Emu(3) +
                         "' distB='" + Emu(70000) + "'";
