@@ -2,7 +2,6 @@
 // instructions. Text that is nearly all plain is looked through this way.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -31,7 +30,7 @@ LanesOf<Char> LoadLanes(const Char* units) {
 
 // How many lanes come before the first that a comparison set, or all of them if it set none.
 template <class Lanes>
-size_t LanesBeforeFirstSet(const Lanes& compared) {
+[[gnu::always_inline]] inline size_t LanesBeforeFirstSet(const Lanes& compared) {
   // The first lane lies in the low bits of the first half.
   static_assert(std::endian::native == std::endian::little);
   constexpr size_t kBitsPerLane = 8 * sizeof(compared[0]);
@@ -43,17 +42,53 @@ size_t LanesBeforeFirstSet(const Lanes& compared) {
   return kLanes;
 }
 
-// The place of the first unit of `text` for which `unitTest` holds, or the size. `lanesTest` tells
-// the same of a vector of units at once by the lanes it sets. Such units are rare in text, so it is
-// looked through a vector at a time, and only its last few units one by one.
-template <class LanesTest, class UnitTest>
-size_t FindFirstUnit(std::u16string_view text, LanesTest lanesTest, UnitTest unitTest) {
-  size_t at = 0;
-  for (; text.size() - at >= kUnitsPerLanes<char16_t>; at += kUnitsPerLanes<char16_t>) {
-    const size_t before = LanesBeforeFirstSet(lanesTest(LoadLanes(text.data() + at)));
-    if (before < kUnitsPerLanes<char16_t>) return at + before;
+// The lanes of a text shorter than a vector, `kHalf` to `2 * kHalf` units long: its first `kHalf`
+// units, then its last `kHalf`, then zeros. The two may share units; none is read beyond the text.
+template <size_t kHalf>
+UnitLanes LoadBothEnds(const char16_t* units, size_t size) {
+  static_assert(2 * kHalf <= kUnitsPerLanes<char16_t>);
+  std::array<char16_t, kUnitsPerLanes<char16_t>> ends{};
+  std::memcpy(ends.data(), units, kHalf * sizeof(char16_t));
+  std::memcpy(ends.data() + kHalf, units + size - kHalf, kHalf * sizeof(char16_t));
+  return LoadLanes(ends.data());
+}
+
+// FindFirstUnit of a text shorter than a vector, by one test of both of its ends at once.
+template <class LanesTest>
+size_t FindFirstUnitInShort(std::u16string_view text, LanesTest lanesTest) {
+  const size_t size = text.size();
+  if (size == 0) return 0;
+  const size_t half = std::bit_floor(size);
+  UnitLanes lanes;
+  switch (half) {
+    case 1: lanes = LoadBothEnds<1>(text.data(), size); break;
+    case 2: lanes = LoadBothEnds<2>(text.data(), size); break;
+    default: lanes = LoadBothEnds<4>(text.data(), size); break;
   }
-  return static_cast<size_t>(std::find_if(text.begin() + at, text.end(), unitTest) - text.begin());
+  // The zeros after both ends may be set too; they stand for no unit.
+  const size_t before = LanesBeforeFirstSet(lanesTest(lanes));
+  if (before < half) return before;
+  return before < 2 * half ? size - 2 * half + before : size;
+}
+
+// The place of the first unit of `text` whose lane `lanesTest` sets, or the size. Such units are
+// rare in text, so it is looked through a vector at a time. What is left after the last whole
+// vector is read as one more vector that ends where the text ends, over units already found clear:
+// a unit at a time would cost more than the rest of the search in words and links.
+template <class LanesTest>
+size_t FindFirstUnit(std::u16string_view text, LanesTest lanesTest) {
+  constexpr size_t kLanes = kUnitsPerLanes<char16_t>;
+  const size_t size = text.size();
+  if (size < kLanes) return FindFirstUnitInShort(text, lanesTest);
+  size_t at = 0;
+  for (; size - at >= kLanes; at += kLanes) {
+    const size_t before = LanesBeforeFirstSet(lanesTest(LoadLanes(text.data() + at)));
+    if (before < kLanes) return at + before;
+  }
+  if (at == size) return size;
+  const size_t last = size - kLanes;
+  const size_t before = LanesBeforeFirstSet(lanesTest(LoadLanes(text.data() + last)));
+  return before < kLanes ? last + before : size;
 }
 
 }  // namespace zq

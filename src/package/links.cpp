@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "frame/lanes.h"
@@ -25,9 +24,8 @@ bool SameLetter(char16_t a, char16_t b) { return AsciiLower(a) == AsciiLower(b);
 // looked through a vector of units at a time.
 size_t FindUnit(std::u16string_view text, char16_t unit, size_t from = 0) {
   const std::u16string_view rest = text.substr(std::min(from, text.size()));
-  const size_t found = FindFirstUnit(
-      rest, [unit](UnitLanes units) { return units == uint16_t{unit}; },
-      [unit](char16_t each) { return each == unit; });
+  const size_t found =
+      FindFirstUnit(rest, [unit](UnitLanes units) { return units == uint16_t{unit}; });
   return found != rest.size() ? text.size() - rest.size() + found : kNotFound;
 }
 
@@ -43,18 +41,14 @@ bool IsSchemeUnit(char16_t unit) {
   return IsAsciiLetter(unit) || IsDigit(unit) || unit == u'+' || unit == u'-' || unit == u'.';
 }
 
-// Printable ASCII but '%'.
-bool SetsNoFlag(char16_t unit) { return unit > u' ' && unit <= u'~' && unit != u'%'; }
-
-// The lanes of units that set a flag.
+// The lanes of units that set a flag: all but printable ASCII, and '%'.
 auto LanesSettingAFlag(UnitLanes units) {
   return (units <= uint16_t{u' '}) | (units > uint16_t{u'~'}) | (units == uint16_t{u'%'});
 }
 
 // The place of the first unit that sets a flag, or the size.
 size_t FirstSettingAFlag(std::u16string_view text) {
-  return FindFirstUnit(
-      text, [](UnitLanes units) { return LanesSettingAFlag(units); }, std::not_fn(SetsNoFlag));
+  return FindFirstUnit(text, [](UnitLanes units) { return LanesSettingAFlag(units); });
 }
 
 // Whether `text` holds none of the units that a link seldom holds and the parser looks for one by
@@ -64,10 +58,7 @@ bool IsPlainLink(std::u16string_view text) {
     return LanesSettingAFlag(units) | (units == uint16_t{u'#'}) | (units == uint16_t{u'?'}) |
            (units == uint16_t{u'\\'}) | (units == uint16_t{u'@'});
   };
-  const auto isSpecialUnit = [](char16_t unit) {
-    return !SetsNoFlag(unit) || unit == u'#' || unit == u'?' || unit == u'\\' || unit == u'@';
-  };
-  return FindFirstUnit(text, isSpecial, isSpecialUnit) == text.size();
+  return FindFirstUnit(text, isSpecial) == text.size();
 }
 
 std::optional<uint32_t> EscapeAt(std::u16string_view text, size_t at) {

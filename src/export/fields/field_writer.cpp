@@ -20,14 +20,12 @@ constexpr size_t kClosingNuls = 2;
 
 std::pair<uint16_t, MarkType> KeyOf(const HostMark* mark) { return {mark->id, mark->type}; }
 
-bool NeedsBackslash(char16_t unit) { return unit == u'\\' || unit == u'"'; }
-
 // The place of the first unit that needs a backslash, or the size. Links have few or none.
 size_t FirstNeedingBackslash(std::u16string_view text) {
   const auto special = [](UnitLanes units) {
     return (units == uint16_t{u'\\'}) | (units == uint16_t{u'"'});
   };
-  return FindFirstUnit(text, special, NeedsBackslash);
+  return FindFirstUnit(text, special);
 }
 
 // Puts a backslash before each backslash and quotation mark. The text between them goes in whole,

@@ -11,14 +11,12 @@ namespace {
 // Some hosts have a second optional hyphen.
 constexpr char16_t kOtherSoftHyphen = 0x1E;
 
-constexpr bool IsControlCharacter(char16_t unit) { return unit < u' ' && unit != kTab; }
-
 // The position of the first control character, or the size.
 size_t FirstControlCharacter(std::u16string_view text) {
   const auto controls = [](UnitLanes units) {
     return (units < uint16_t{u' '}) & (units != uint16_t{kTab});
   };
-  return FindFirstUnit(text, controls, IsControlCharacter);
+  return FindFirstUnit(text, controls);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void CopyTextUpToNul(ByteSpan bytes, std::u16string& text) {
               reinterpret_cast<uint8_t*>(text.data()));
   // Most texts hold no NUL, and are looked through a vector of units at a time.
   const auto nuls = [](UnitLanes units) { return units == uint16_t{0}; };
-  text.resize(FindFirstUnit(text, nuls, [](char16_t unit) { return unit == u'\0'; }));
+  text.resize(FindFirstUnit(text, nuls));
 }
 
 std::u16string AnsiText(std::string_view bytes) {

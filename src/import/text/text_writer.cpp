@@ -11,15 +11,13 @@
 namespace zq {
 namespace {
 
-// These would end the story or the paragraph, or stand for an object that is not there.
-bool IsReserved(char16_t unit) { return unit <= kObjectChar || unit == kParagraphMark; }
-
-// Where the first reserved unit is, or the end.
+// Where the first reserved unit is, or the end. These would end the story or the paragraph, or
+// stand for an object that is not there.
 size_t FirstReserved(std::u16string_view text) {
   const auto reserved = [](UnitLanes units) {
     return (units <= uint16_t{kObjectChar}) | (units == uint16_t{kParagraphMark});
   };
-  return FindFirstUnit(text, reserved, IsReserved);
+  return FindFirstUnit(text, reserved);
 }
 
 // Symbol fonts have their glyphs both at the code of a byte and in this private range.
