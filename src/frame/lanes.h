@@ -42,6 +42,15 @@ template <class Lanes>
   return kLanes;
 }
 
+// Whether a comparison set any lane: fewer steps than finding the first, for a search that finds
+// nothing in most vectors.
+template <class Lanes>
+[[gnu::always_inline]] inline bool AnyLaneSet(const Lanes& compared) {
+  std::array<uint64_t, 2> halves{};
+  std::memcpy(halves.data(), &compared, sizeof compared);
+  return (halves[0] | halves[1]) != 0;
+}
+
 // The lanes of a text shorter than a vector, `kHalf` to `2 * kHalf` units long: its first `kHalf`
 // units, then its last `kHalf`, then zeros. The two may share units; none is read beyond the text.
 template <size_t kHalf>
@@ -80,10 +89,19 @@ size_t FindFirstUnit(std::u16string_view text, LanesTest lanesTest) {
   constexpr size_t kLanes = kUnitsPerLanes<char16_t>;
   const size_t size = text.size();
   if (size < kLanes) return FindFirstUnitInShort(text, lanesTest);
+  // Two vectors are told apart only once one of them holds a unit found.
   size_t at = 0;
-  for (; size - at >= kLanes; at += kLanes) {
+  for (; size - at >= 2 * kLanes; at += 2 * kLanes) {
+    const auto first = lanesTest(LoadLanes(text.data() + at));
+    const auto second = lanesTest(LoadLanes(text.data() + at + kLanes));
+    if (!AnyLaneSet(first | second)) continue;
+    const size_t before = LanesBeforeFirstSet(first);
+    return at + (before < kLanes ? before : kLanes + LanesBeforeFirstSet(second));
+  }
+  if (size - at >= kLanes) {
     const size_t before = LanesBeforeFirstSet(lanesTest(LoadLanes(text.data() + at)));
     if (before < kLanes) return at + before;
+    at += kLanes;
   }
   if (at == size) return size;
   const size_t last = size - kLanes;
