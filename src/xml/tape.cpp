@@ -15,8 +15,9 @@ namespace {
 
 constexpr size_t kBlockSize = kUnitsPerLanes<char>;
 
-// Widens `kBytes` bytes as if they were ASCII, and tells how many of the first are. The copies let
-// the compiler use vector registers; a short block is tested as one word.
+// Widens `kBytes` bytes as if they were ASCII, and tells how many of the first are. A whole block
+// is converted and tested as vectors; a short one goes through copies that let the compiler use
+// vector registers, and is tested as one word.
 template <size_t kBytes>
 size_t WidenAsIfAscii(const char* in, char16_t* out) {
   if constexpr (kBytes == kBlockSize) {
