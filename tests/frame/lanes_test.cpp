@@ -20,8 +20,8 @@ TEST(Lanes, FindsTheFirstUnitAtEveryPlaceOfEveryLength) {
     char16_t sought;
   } cases[] = {{u'a', u'\0'}, {u'\0', u'a'}};
   for (const auto [other, sought] : cases) {
-    const auto find = [sought](std::u16string_view text) {
-      return FindFirstUnit(text, [sought](UnitLanes units) { return units == uint16_t{sought}; });
+    const auto find = [unit = sought](std::u16string_view text) {
+      return FindFirstUnit(text, [unit](UnitLanes units) { return units == uint16_t{unit}; });
     };
     for (size_t size = 0; size <= kLongest; ++size) {
       std::u16string buffer(kMargin + size + kMargin, sought);

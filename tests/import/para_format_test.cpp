@@ -196,7 +196,7 @@ TEST(TabStops, ParagraphsThatTakeTurnsAmongFormatsKeepTheirOwn) {
   for (const auto& [text, stops] : expected) {
     const auto paragraph =
         std::find_if(view.Paragraphs().begin(), view.Paragraphs().end(),
-                     [&](const ParagraphView& each) { return each.text == text; });
+                     [&wanted = text](const ParagraphView& each) { return each.text == wanted; });
     ASSERT_NE(paragraph, view.Paragraphs().end());
     EXPECT_EQ(Stops(paragraph->format, 3), stops) << ToUtf8(text);
   }
