@@ -95,10 +95,12 @@ void ZipWriter::AddPart(std::u16string_view name, ByteSpan data) {
 void ZipWriter::BeginPart(std::u16string_view name) {
   Require(!m_openPart, FilterError::Internal);
   std::string storedName = ToUtf8(name);
-  Require(!storedName.empty() && !m_entries.contains(storedName), FilterError::Internal);
+  const auto next = m_entries.lower_bound(storedName);
+  Require(!storedName.empty() && (next == m_entries.end() || next->first != storedName),
+          FilterError::Internal);
   Require(std::in_range<uint16_t>(storedName.size()), FilterError::Internal);
   Require(m_entries.size() < std::numeric_limits<uint16_t>::max(), FilterError::Internal);
-  m_openPart = std::move(storedName);
+  m_openPart = OpenPart{.name = std::move(storedName), .next = next};
 }
 
 void ZipWriter::AddToPart(const Source& source) {
@@ -109,8 +111,8 @@ void ZipWriter::AddToPart(const Source& source) {
 void ZipWriter::EndPart() {
   Require(m_openPart.has_value(), FilterError::Internal);
   Entry entry = m_deflater->FinishPart();
-  entry.info.nameLength = static_cast<uint16_t>(m_openPart->size());
-  m_entries.emplace(std::move(*m_openPart), entry);
+  entry.info.nameLength = static_cast<uint16_t>(m_openPart->name.size());
+  m_entries.emplace_hint(m_openPart->next, std::move(m_openPart->name), entry);
   m_openPart.reset();
 }
 

@@ -51,9 +51,17 @@ class ZipWriter {
     size_t start = 0;  // in the deflater's output
   };
 
+  using Entries = std::map<std::string, Entry>;
+
+  // Where its entry goes is found when it begins, so that it is looked up once.
+  struct OpenPart {
+    std::string name;
+    Entries::const_iterator next;  // the first entry after it
+  };
+
   std::unique_ptr<Deflater> m_deflater;
-  std::map<std::string, Entry> m_entries;
-  std::optional<std::string> m_openPart;  // its name
+  Entries m_entries;
+  std::optional<OpenPart> m_openPart;
 };
 
 }  // namespace zq
