@@ -16,7 +16,7 @@ struct ValueList;
 
 // Up to this many texts, comparing the text with each in turn costs less than a binary search:
 // most comparisons end at the lengths.
-inline constexpr size_t kLinearSearchLimit = 8;
+inline constexpr size_t kLinearSearchLimit = 16;
 
 // The texts of a list are a few units long, fewer than the general comparison costs to call.
 constexpr bool IsSameText(std::u16string_view listed, std::u16string_view text) {

@@ -28,7 +28,8 @@ void ExpectEveryTextFoundAndNoNearMiss() {
 TEST(ValueLists, EveryTextIsFoundAndNearMissesAreNot) {
   static_assert(ValueList<MergeValue>::kTexts.size() <= kLinearSearchLimit);
   static_assert(ValueList<WidthType>::kTexts.size() <= kLinearSearchLimit);
-  static_assert(ValueList<Justification>::kTexts.size() > kLinearSearchLimit);
+  static_assert(ValueList<Justification>::kTexts.size() <= kLinearSearchLimit);
+  static_assert(ValueList<BorderStyle>::kTexts.size() > kLinearSearchLimit);
   ExpectEveryTextFoundAndNoNearMiss<MergeValue>();
   ExpectEveryTextFoundAndNoNearMiss<WidthType>();
   ExpectEveryTextFoundAndNoNearMiss<Justification>();
