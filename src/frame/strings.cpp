@@ -23,6 +23,16 @@ template <class Signed>
 Signed ParseInt(std::u16string_view text, Overflow overflow) {
   using Unsigned = std::make_unsigned_t<Signed>;
   using Limits = std::numeric_limits<Signed>;
+  // Nearly every number is a few plain digits, with neither blanks nor a sign to pass over and
+  // too few to overflow.
+  if (text.size() <= static_cast<size_t>(Limits::digits10) && !text.empty() &&
+      IsDigit(text.front())) {
+    Unsigned magnitude = 0;
+    for (size_t at = 0; at < text.size() && IsDigit(text[at]); ++at) {
+      magnitude = magnitude * 10 + static_cast<Unsigned>(text[at] - u'0');
+    }
+    return static_cast<Signed>(magnitude);
+  }
 
   while (text.starts_with(u' ') || text.starts_with(u'\t')) text.remove_prefix(1);
   const bool negative = text.starts_with(u'-');

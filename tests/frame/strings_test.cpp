@@ -13,6 +13,9 @@ TEST(Strings, ParsesIntegers) {
     int32_t saturated;
     int32_t wrapped;
   } cases[] = {{u"", 0, 0},
+               {u"7", 7, 7},
+               {u"12x3", 12, 12},
+               {u"999999999", 999999999, 999999999},
                {u"+", 0, 0},
                {u"- 1", 0, 0},
                {u" \t-12x3", -12, -12},
@@ -27,7 +30,9 @@ TEST(Strings, ParsesIntegers) {
     EXPECT_EQ(ParseInt32(text), saturated) << ToUtf8(text);
     EXPECT_EQ(ParseInt32(text, Overflow::Wrap), wrapped) << ToUtf8(text);
   }
+  EXPECT_EQ(ParseInt64(u"999999999999999999"), 999999999999999999);
   EXPECT_EQ(ParseInt64(u"9223372036854775808"), INT64_MAX);
+  EXPECT_EQ(ParseInt64(u"9999999999999999999"), INT64_MAX);
   EXPECT_EQ(ParseInt64(u"18446744073709551616", Overflow::Wrap), -1);
   EXPECT_EQ(ParseHexDigits(u"fF09zz", 4), 0xFF09U);
   EXPECT_FALSE(ParseHexDigits(u"fg", 2));
