@@ -3,6 +3,7 @@
 #include <set>
 #include <tuple>
 
+#include "hostdoc/emission/piece_writer.h"
 #include "story_fixture.h"
 
 namespace zq {
@@ -213,6 +214,27 @@ TEST_F(StoryEmitter, NamesObjectsForHostsThatTakeNames) {
     EXPECT_EQ(chunk.String(chunk.InlineObjects()[0].header.nameId),
               version == kHostVersion16 ? u"logo" : std::u16string());
   }
+}
+
+// The main text reserves room for its pictures ahead. A picture that stands many times in the text
+// is copied only as often as the package's allowance for objects lets it, so a guess that counted
+// every use would let a small file claim any amount of memory.
+TEST_F(StoryEmitter, GuessesEachPictureOfTheMainTextOnce) {
+  constexpr uint32_t kPicture = 4 << 20;
+  constexpr size_t kUses = 1000;
+  for (size_t i = 0; i < kUses; ++i) {
+    DrawObject object;
+    object.m_position = static_cast<uint32_t>(i + 1);
+    object.m_dataSize = kPicture + (i % 3 == 0 ? 0 : 1000);
+    object.m_partNumber = i % 3 == 0 ? 1 : 2;
+    story.AddObject(object);
+  }
+  Text(std::u16string(kUses, u'\1') + u'\n');
+  EndParagraph();
+  Finish();
+  const PieceWriter writer(story.TakeContent(), Context());
+  EXPECT_GE(writer.ExpectedBytes(), 2 * (2 * kPicture + 1000));
+  EXPECT_LT(writer.ExpectedBytes(), 2 * (2 * kPicture + 1000) + (1 << 20));
 }
 
 }  // namespace

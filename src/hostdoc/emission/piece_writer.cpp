@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "frame/numbers.h"
 
@@ -37,6 +38,23 @@ size_t LeastChunkBytes(const StoryContent& story) {
          story.m_cellEntries.size() * sizeof(HostCell);
 }
 
+// Each picture once, however often the text shows it. Its further uses are copied only as far as
+// the package's allowance for objects reaches, so counting them all would let a small file that
+// names one picture many times claim any amount of memory; they grow the block as they come.
+size_t DistinctPictureBytes(const StoryContent& story) {
+  std::vector<bool> counted;
+  size_t bytes = 0;
+  for (const DrawObject& object : story.m_objects) {
+    if (const uint32_t part = object.m_partNumber) {
+      if (counted.size() < part) counted.resize(part);
+      if (counted[part - 1]) continue;
+      counted[part - 1] = true;
+    }
+    bytes += object.m_dataSize;
+  }
+  return bytes;
+}
+
 }  // namespace
 
 PieceWriter::PieceWriter(StoryContent story, const EmissionContext& context)
@@ -49,15 +67,13 @@ PieceWriter::PieceWriter(StoryContent story, const EmissionContext& context)
 // converted. Half as much again is left for the formats that chunks repeat and for marks.
 size_t PieceWriter::ExpectedBytes() const {
   const StoryContent& story = m_story;
-  size_t pictures = 0;
-  for (const DrawObject& object : story.m_objects) pictures += object.m_dataSize;
   const size_t records =
       LeastChunkBytes(story) +
       (story.m_runs.All().size() + story.m_paragraphs.size()) * sizeof(HostStyleTail) +
       story.m_fonts.Count() * sizeof(FontRecord) +
       story.m_paraFormats.Count() * sizeof(HostParaFormat) +
       story.m_cellFormats.Count() * sizeof(CellFormat);
-  return records + records / 2 + 2 * pictures;
+  return records + records / 2 + 2 * DistinctPictureBytes(story);
 }
 
 StoryRecord PieceWriter::Write(const StoryPiece& piece) {
