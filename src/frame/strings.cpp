@@ -155,6 +155,13 @@ std::u16string IntToWide(int64_t value, int radix, size_t minDigits) {
 }
 
 std::string ToUtf8(std::u16string_view text) {
+  // Most texts that are converted are names, nearly always ASCII, whose bytes are its units.
+  if (std::ranges::all_of(text, [](char16_t unit) { return unit < kFirstNonAscii; })) {
+    std::string bytes(text.size(), '\0');
+    std::ranges::transform(text, bytes.begin(),
+                           [](char16_t unit) { return static_cast<char>(unit); });
+    return bytes;
+  }
   // A pair of units takes four bytes.
   constexpr size_t kMaxBytesPerUnit = 3;
   std::string bytes(text.size() * kMaxBytesPerUnit, '\0');

@@ -11,24 +11,9 @@
 #include "frame/error.h"
 #include "frame/numbers.h"
 #include "frame/strings.h"
-#include "frame/unicode.h"
 #include "platform/crc32.h"
 
 namespace zq {
-namespace {
-
-// Part names are nearly always ASCII, whose bytes are its units.
-std::string NameBytes(std::u16string_view name) {
-  if (!std::ranges::all_of(name, [](char16_t unit) { return unit < kFirstNonAscii; })) {
-    return ToUtf8(name);
-  }
-  std::string bytes(name.size(), '\0');
-  std::ranges::transform(name, bytes.begin(),
-                         [](char16_t unit) { return static_cast<char>(unit); });
-  return bytes;
-}
-
-}  // namespace
 
 // One zlib state for all parts, as it is costly to set up. Their deflate streams follow each other
 // in a list of blocks, so nothing is over-allocated or moved while they grow.
@@ -109,7 +94,7 @@ void ZipWriter::AddPart(std::u16string_view name, ByteSpan data) {
 
 void ZipWriter::BeginPart(std::u16string_view name) {
   Require(!m_openPart, FilterError::Internal);
-  std::string storedName = NameBytes(name);
+  std::string storedName = ToUtf8(name);
   const auto next = m_entries.lower_bound(storedName);
   Require(!storedName.empty() && (next == m_entries.end() || next->first != storedName),
           FilterError::Internal);
