@@ -10,6 +10,7 @@ namespace zq {
 namespace {
 
 FilterError OutcomeOf(GuardedAction conversion) {
+  const CallHeap heap;
   try {
     Require(EnsureFilterHeap(), FilterError::Internal);
     return RunGuarded(conversion, FaultRecovery::Unwind) ? FilterError::Ok : FilterError::Internal;
@@ -26,11 +27,7 @@ FilterError OutcomeOf(GuardedAction conversion) {
 
 uint16_t RunCall(GuardedAction conversion) {
   const bool uninitDue = ComInit();
-  FilterError outcome = FilterError::Ok;
-  {
-    const CallHeap heap;
-    outcome = OutcomeOf(conversion);
-  }
+  const FilterError outcome = OutcomeOf(conversion);
   if (uninitDue) ComUninit();
   return static_cast<uint16_t>(outcome);
 }
