@@ -31,10 +31,6 @@ std::span<const CharRun> RunList::Meeting(TextRange range) const {
   return {first, end};
 }
 
-void RunList::Close(Position last, const RunAttributes& attributes) {
-  AppendOrJoin(m_runs, {End() + 1, last - End(), attributes});
-}
-
 void RunList::ExtendTo(Position last) {
   if (m_runs.empty() || End() >= last) return;
   RunAttributes attributes = m_runs.back().attributes;

@@ -48,8 +48,15 @@ class RunList {
   // The runs that meet `range`.
   std::span<const CharRun> Meeting(TextRange range) const;
 
-  // Covers what lies between End() and `last`, be it nothing.
-  void Close(Position last, const RunAttributes& attributes);
+  // Covers what lies between End() and `last`, be it nothing. In line, for it is asked for every
+  // run of a story.
+  void Close(Position last, const RunAttributes& attributes) {
+    if (!m_runs.empty() && m_runs.back().attributes == attributes) {
+      m_runs.back().length = last - m_runs.back().start + 1;
+    } else {
+      m_runs.push_back({End() + 1, last - End(), attributes});
+    }
+  }
 
   // Covers the text up to `last` in the format of the last run, if there is one.
   void ExtendTo(Position last);
