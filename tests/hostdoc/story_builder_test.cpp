@@ -37,6 +37,17 @@ TEST_F(StoryBuilder, KeepsOneEmptyRunAtEachPlace) {
   EXPECT_THAT(Runs(), ElementsAre(Shape{1, 1, 0}, Shape{2, 0, 7}, Shape{2, 1, 0}, Shape{3, 0, 0}));
 }
 
+// Runs before the first two empty ones in a row are not looked at again; the pair must still be
+// found there.
+TEST_F(StoryBuilder, FindsTheFirstTwoEmptyRuns) {
+  Text(u"a");
+  Text(u"", 1);
+  Text(u"", 2);
+  Text(u"b", 3, {4, MarkType::Field});
+  story.DropEmptyRuns();
+  EXPECT_THAT(Runs(), ElementsAre(Shape{1, 1, 0}, Shape{2, 0, 0}, Shape{2, 1, 4}));
+}
+
 TEST_F(StoryBuilder, MergesLastRunsOfOneMarkOnly) {
   Text(u"a");
   Text(u"b", 1);

@@ -71,8 +71,12 @@ void RunList::DropEmptyRuns() {
   if (!m_removedMarks.empty()) StripRemovedMarks(All());
   m_removedMarks.clear();
 
-  size_t kept = 0;
-  for (const CharRun& run : m_runs) {
+  // Nothing moves before the first two empty runs in a row, which most stories lack.
+  const auto pair = std::adjacent_find(
+      m_runs.begin(), m_runs.end(),
+      [](const CharRun& run, const CharRun& next) { return run.length == 0 && next.length == 0; });
+  size_t kept = pair - m_runs.begin();
+  for (const CharRun& run : std::span(pair, m_runs.end())) {
     if (kept == 0 || run.length != 0 || m_runs[kept - 1].length != 0) {
       m_runs[kept++] = run;
     } else if (IsMarked(run) && !IsMarked(m_runs[kept - 1])) {
