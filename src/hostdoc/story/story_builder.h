@@ -28,7 +28,8 @@ class CStoryBuilder {
   StoryContent TakeContent();  // leaves the builder cleared
 
   Position Length() const { return m_story.Length(); }
-  void ReserveText(size_t length) { m_story.m_text.reserve(length); }
+  // Room for the text and the paragraphs of a story from `markupBytes` of markup.
+  void ReserveFor(size_t markupBytes);
   void Append(char16_t unit) { m_story.m_text.push_back(unit); }
   void Append(std::u16string_view text) { m_story.m_text.append(text); }
 

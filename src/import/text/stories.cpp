@@ -12,8 +12,7 @@ void Stories::PrescanMainText(const XmlEvents& events, const PartRelationships& 
 
 MainText Stories::ImportMainText(XmlEvents events) {
   m_story.m_storyKind = StoryKind::Main;
-  // The text is no longer than its markup, and room that stays unused costs only addresses.
-  m_story.builder.ReserveText(events.Root().Content().size());
+  m_story.builder.ReserveFor(events.Root().Content().size());
   m_reader.ParseMainDocument(events, StoryReader::Pass::Content);
   events = {};
   OnBodyEnd();
