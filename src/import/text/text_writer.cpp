@@ -33,13 +33,10 @@ char16_t MapSymbol(char16_t character, const FontRecord& font) {
 
 }  // namespace
 
-bool TextWriter::MayInsertText() {
-  if (m_format.m_runProps.flags.Has(RunFlag::Hidden)) return false;
-  FieldStackEntry* field = m_fieldStack.Current();
-  if (!field) return true;
-  if (field->phase == FieldPhase::Instruction) return false;
-  if (field->flags.Has(FieldFlag::AwaitsPageFormat)) ContinueFieldMark(*field);
-  return !field->flags.Has(FieldFlag::DropResult);
+bool TextWriter::MayInsertInField(FieldStackEntry& field) {
+  if (field.phase == FieldPhase::Instruction) return false;
+  if (field.flags.Has(FieldFlag::AwaitsPageFormat)) ContinueFieldMark(field);
+  return !field.flags.Has(FieldFlag::DropResult);
 }
 
 // A page number should look like the result that it replaces, not like its instruction.

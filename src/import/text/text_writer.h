@@ -27,8 +27,12 @@ class TextWriter {
         m_format(format),
         m_fieldStack(fields) {}
 
-  // Not in hidden text, a field's instruction or a dropped result.
-  bool MayInsertText();
+  // Not in hidden text, a field's instruction or a dropped result. In line, for it is asked for
+  // every text, and most text is neither hidden nor in a field.
+  bool MayInsertText() {
+    if (m_format.m_runProps.flags.Has(RunFlag::Hidden)) return false;
+    return !m_fieldStack.Current() || MayInsertInField(*m_fieldStack.Current());
+  }
 
   // Both do nothing unless MayInsertText. An empty `font` and a `size` of 0 are those of the text.
   void InsertRunText(std::u16string_view text);
@@ -50,6 +54,7 @@ class TextWriter {
   void SelectParagraphFont() { FontSlotForChar(u'\r'); }
 
  private:
+  bool MayInsertInField(FieldStackEntry& field);
   void AppendInSlots(std::u16string_view text);
   void EnterSlot(const FontSlot& slot);
   void CloseRun();
