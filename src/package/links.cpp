@@ -37,6 +37,12 @@ LinkScheme SchemeOf(std::u16string_view name) {
   return static_cast<LinkScheme>(found - kSchemes.begin());
 }
 
+// Whether two of `unit` stand at `at`. Tested unit by unit, which is made in line where a
+// comparison of texts is called.
+bool IsDoubledAt(std::u16string_view text, size_t at, char16_t unit) {
+  return at + 1 < text.size() && text[at] == unit && text[at + 1] == unit;
+}
+
 bool IsSchemeUnit(char16_t unit) {
   return IsAsciiLetter(unit) || IsDigit(unit) || unit == u'+' || unit == u'-' || unit == u'.';
 }
@@ -97,7 +103,7 @@ class LinkParser {
   void ParseMainPart() {
     if (m_text.size() >= 2 && IsAsciiLetter(m_text[0]) && m_text[1] == u':') {
       ParseDrivePath();
-    } else if (m_text.starts_with(u"\\\\")) {
+    } else if (IsDoubledAt(m_text, 0, u'\\')) {
       ParseUncPath();
     } else {
       ParseReference();
@@ -136,7 +142,7 @@ class LinkParser {
     if (!isUrl) ForwardSlashes();
 
     CutAfter(u'?', m_query);
-    if (m_text.compare(start, 2, u"//") == 0) {
+    if (IsDoubledAt(m_text, start, u'/')) {
       SplitAuthority(start + 2, u'/');
       if (isUrl) ParseUserAndPort();
     } else if (m_text[start] == u'/') {
