@@ -6,9 +6,19 @@
 #include "frame/numbers.h"
 
 namespace zq {
+namespace {
+
+// Nearly every target is longer than the word, and is told by its length alone.
+bool IsNullWord(std::u16string_view text) {
+  constexpr std::u16string_view kUpper = u"NULL";
+  constexpr std::u16string_view kLower = u"null";
+  return text.size() == kUpper.size() && (text == kUpper || text == kLower);
+}
+
+}  // namespace
 
 void RelationshipRow::SetTarget(std::u16string_view text) {
-  target = text == u"NULL" || text == u"null" ? std::u16string_view() : text;
+  target = IsNullWord(text) ? std::u16string_view() : text;
 }
 
 RelationshipIndex::RelationshipIndex(const XmlEvents& events) {

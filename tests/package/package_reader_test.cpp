@@ -57,12 +57,13 @@ ByteVector Package(Parts parts) {
 }
 
 TEST(PackageReader, FindsPartsByRelationshipAndElseByContentType) {
-  const ByteVector bytes = Package(
-      {{kTypesName, Types(Override("/late.xml", kWordType + "styles+xml") +
-                          Override("/n.xml", kWordType + "numbering+xml"))},
-       {u"word/_rels/d.xml.rels",
-        Rels(Rel("1", "styles", "out.xml", "External") + Rel("2", "styles", "odd.xml", "internal") +
-             Rel("3", "styles", "NULL") + Rel("4", "styles", "../s.xml"))}});
+  const ByteVector bytes =
+      Package({{kTypesName, Types(Override("/late.xml", kWordType + "styles+xml") +
+                                  Override("/n.xml", kWordType + "numbering+xml"))},
+               {u"word/_rels/d.xml.rels",
+                Rels(Rel("1", "styles", "out.xml", "External") +
+                     Rel("2", "styles", "odd.xml", "internal") + Rel("3", "styles", "NULL") +
+                     Rel("5", "styles", "null") + Rel("4", "styles", "../s.xml"))}});
   const PackageReader reader(bytes);
   EXPECT_EQ(reader.PartNameOf(PartSlot::Document), u"word/d.xml");
   EXPECT_EQ(reader.PartNameOf(PartSlot::Styles), u"/s.xml");
