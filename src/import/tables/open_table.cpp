@@ -11,6 +11,7 @@ OpenTable::OpenTable(const TableInfo& info, TableGrid grid, RowFinisher& finishe
                      Position length)
     : m_tableInfo(info), m_grid(std::move(grid)), m_finisher(finisher), m_cells(&cells) {
   m_table.range.first = length + 1;
+  m_curRow.cells = CellList(m_cells);
   m_table.rows.reserve(info.rowCount);
 }
 
@@ -73,12 +74,16 @@ TableRow* OpenTable::FinishRow() {
       m_finishedRow);
   m_grid.PlaceRow(m_records, m_curRow.cells, m_cellProps);
   m_finishedRowBands = m_rowBands;
-  return &m_table.rows.emplace_back(std::exchange(m_curRow, {}));
+  // The row takes its cells along, and the empty list that it leaves still draws on the arena. Of
+  // the rest, the finisher sets again what each row needs, and the others are only ever set on the
+  // table's copy of the row.
+  TableRow& row = m_table.rows.emplace_back(std::move(m_curRow));
+  m_curRow.cells.clear();
+  return &row;
 }
 
 void OpenTable::BeginCell(Position length) {
   if (m_curRow.cells.empty()) {
-    m_curRow.cells = CellList(m_cells);
     m_curRow.cells.reserve(m_expectedCells);
     m_rowCellProps = m_rowStart->m_cellProps;
     m_rowCellProps.InheritFromRow(m_records.m_rowProps);
