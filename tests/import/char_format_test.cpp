@@ -145,6 +145,25 @@ TEST(CharFormat, RunsThatTakeTurnsAmongFormatsKeepTheirOwn) {
   EXPECT_EQ(fontOf(story.RunWith(u"y")), formats[0].font);
 }
 
+// Far more fonts than a run's format remembers, coming back in another order.
+TEST(CharFormat, RunsInManySizesKeepTheirOwn) {
+  std::vector<int> sizes;
+  for (int size = 2; size < 300; ++size) sizes.push_back(size);
+  for (int size = 299; size >= 2; size -= 3) sizes.push_back(size);
+  std::string runs;
+  for (size_t at = 0; at < sizes.size(); ++at) {
+    const std::string bold = at % 2 == 0 ? "<w:b/>" : "";
+    runs += RunXml("a", bold + "<w:sz w:val='" + std::to_string(sizes[at]) + "'/>");
+  }
+
+  const std::vector<RunView> made = RunsOf(runs);
+  ASSERT_EQ(made.size(), sizes.size());
+  for (size_t at = 0; at < sizes.size(); ++at) {
+    EXPECT_EQ(made[at].font.height, -10 * sizes[at]) << at;
+    EXPECT_EQ(made[at].font.weight, at % 2 == 0 ? 700 : 400) << at;
+  }
+}
+
 TEST(CharFormat, CapitalsAreWrittenAsSuchAndEqualRunsJoin) {
   EXPECT_THAT(Fonts(RunsOf(RunXml("Aéя", "<w:caps/>") + RunXml("b"))),
               ElementsAre("AÉЯb:Times New Roman:0"));

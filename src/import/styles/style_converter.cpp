@@ -101,9 +101,9 @@ void StyleConverter::ConvertCharFormat(HostStyleRecord& record, const StyleRecor
   const HostCharFormat format = MakeCharFormat(style.m_runProps, slot, m_fonts, m_theme, contrast);
   record.font = format.font;
   record.font.FillAnsiFace(m_options.codePage);
-  record.verticalOffset = format.verticalOffset;
-  record.color = format.color;
-  record.background = format.background;
+  record.verticalOffset = format.look.verticalOffset;
+  record.color = format.look.color;
+  record.background = format.look.background;
 }
 
 }  // namespace zq

@@ -138,23 +138,33 @@ void TextWriter::CloseRun() {
 // a few formats, which are not made again. The fonts belong to the builder's contents, which lose
 // their runs whenever they lose their fonts.
 RunAttributes TextWriter::FormatOfRun() {
-  if (m_story.builder.RunCount() == 0) m_recentRuns.Clear();
+  if (m_story.builder.RunCount() == 0) {
+    m_recentRuns.Clear();
+    m_fontIds.Clear();
+  }
   const RunProps& props = m_format.m_runProps;
   const uint32_t paragraphStyle = m_format.m_paraProps.style;
   if (const RunAttributes* known = m_recentRuns.Find(RunProbe{props, m_slot, paragraphStyle})) {
     return *known;
   }
 
-  const HostCharFormat format = MakeCharFormat(props, m_slot, m_fonts, m_theme, Contrast::Ensure);
+  const CharFormatDraft draft = DraftCharFormat(props, m_slot, m_fonts, m_theme, Contrast::Ensure);
   const RunAttributes attributes{
-      .font = m_story.builder.InternFont(format.font),
-      .verticalOffset = format.verticalOffset,
+      .font = FontIdOf(draft.font),
+      .verticalOffset = draft.look.verticalOffset,
       .style = m_styles.HostNumberOfRun(props.style, paragraphStyle),
-      .color = format.color,
-      .background = format.background,
+      .color = draft.look.color,
+      .background = draft.look.background,
       .mark = {},
   };
   return m_recentRuns.Add(RunProbe{props, m_slot, paragraphStyle}, attributes);
+}
+
+uint32_t TextWriter::FontIdOf(const FontChoice& choice) {
+  if (const uint32_t known = m_fontIds.Find(choice)) return known;
+  const uint32_t id = m_story.builder.InternFont(MakeFontRecord(choice, m_fonts));
+  m_fontIds.Add(choice, id);
+  return id;
 }
 
 TextWriter::RunSource& TextWriter::RunSource::operator=(const RunProbe& probe) {

@@ -10,7 +10,9 @@
 #include "import/fields/field_stack.h"
 #include "import/parts/font_slots.h"
 #include "import/story_state.h"
+#include "import/styles/char_format.h"
 #include "import/styles/style_sheet.h"
+#include "import/text/font_ids.h"
 
 namespace zq {
 
@@ -59,6 +61,7 @@ class TextWriter {
   void EnterSlot(const FontSlot& slot);
   void CloseRun();
   RunAttributes FormatOfRun();  // without the mark
+  uint32_t FontIdOf(const FontChoice& choice);
   void ContinueFieldMark(FieldStackEntry& field);
 
   Fonts& m_fonts;
@@ -98,6 +101,7 @@ class TextWriter {
   // Enough for plain, bold and italic words and a heading's.
   static constexpr size_t kRecentRunFormats = 4;
   RecentResults<RunSource, RunAttributes, kRecentRunFormats> m_recentRuns;
+  FontIds m_fontIds;
 };
 
 }  // namespace zq

@@ -1,0 +1,51 @@
+// The ids of a story's fonts by the choices that they were made from.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "frame/same_bytes.h"
+#include "import/styles/char_format.h"
+
+namespace zq {
+
+// Interning a font record hashes and compares all of its bytes, for every run; its choice is a
+// tenth of that. Each choice has one place here, and a choice that is not in its place, because
+// it is new or another took the place, is interned as a record again, which gives the same id.
+class FontIds {
+ public:
+  // 0 when the choice is not here.
+  uint32_t Find(const FontChoice& choice) const {
+    const Entry& entry = m_entries[PlaceOf(choice)];
+    return SameBytes(entry.choice, choice) ? entry.id : 0;
+  }
+
+  void Add(const FontChoice& choice, uint32_t id) { m_entries[PlaceOf(choice)] = {choice, id}; }
+
+  // For a story that has lost its fonts.
+  void Clear() { m_entries.fill({}); }
+
+ private:
+  // Enough for a document that takes turns among many sizes of a few faces.
+  static constexpr size_t kPlaceBits = 8;
+
+  struct Entry {
+    FontChoice choice;
+    uint32_t id = 0;  // 0: free
+  };
+
+  static size_t PlaceOf(const FontChoice& choice) {
+    uint64_t head = 0;
+    uint32_t tail = 0;
+    std::memcpy(&head, &choice, sizeof head);
+    std::memcpy(&tail, reinterpret_cast<const std::byte*>(&choice) + sizeof head, sizeof tail);
+    constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
+    return static_cast<size_t>(((head ^ uint64_t{tail} << 29) * kOdd) >> (64 - kPlaceBits));
+  }
+
+  std::array<Entry, size_t{1} << kPlaceBits> m_entries{};
+};
+
+}  // namespace zq
