@@ -58,6 +58,20 @@ static_assert(std::is_trivially_copyable_v<ParaValues>);
 struct ParaProps : ParaValues {
   std::vector<TabStop> tabs;  // by position; never Bar or Clear
 
+  ParaProps() = default;
+  ParaProps(const ParaProps&) = default;
+  ParaProps(ParaProps&&) noexcept = default;
+  ~ParaProps() = default;
+  ParaProps& operator=(ParaProps&&) noexcept = default;
+
+  // Copied several times a paragraph. Mostly neither side has stops, and then a vector's copy
+  // would ask all it asks for nothing.
+  ParaProps& operator=(const ParaProps& other) {
+    static_cast<ParaValues&>(*this) = static_cast<const ParaValues&>(other);
+    if (!tabs.empty() || !other.tabs.empty()) tabs = other.tabs;
+    return *this;
+  }
+
   void Reset() { *this = {}; }
 
   // Sets, replaces or clears the stop at that position. Of more than limits::kMaxTabStops, those
