@@ -131,6 +131,10 @@ Color Theme::ColorOr(const ThemeColorRef& reference, Color plain) const {
 Color Theme::EffectiveShadingColor(const ShadingRec& shading, Color fallback) const {
   if (!shading.pattern) return fallback;
   const Color fill = ColorOr(shading.fillTheme, shading.fill);
+  // Nearly every run has no pattern but the fill, and then no pattern colour to work out.
+  if (shading.pattern == ShadingPattern::Nil || shading.pattern == ShadingPattern::Clear) {
+    return fill != kUnsetColor ? fill : fallback;
+  }
   Color foreground = ColorOr(shading.colorTheme, shading.color);
   if (foreground == kUnsetColor) foreground = m_windowText;
   // Not blended, so that a marker such as kNoBackground comes through.
