@@ -33,6 +33,7 @@ void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
 void SaxParser::EndPart() {
   m_inHand = nullptr;
   m_attr.Clear();
+  m_attrOf = {};
 }
 
 Element SaxParser::ParentElementSkippingMc() const {
@@ -56,41 +57,45 @@ void SaxParser::Dispatch() {
     if (at == open->behind) {
       if (open == m_frames.data()) return;
       // Its children are done: the innermost open element is in hand again, for its end handler.
-      m_inHand = open--;
-      if (m_inHand->end) {
-        m_attr.Clear();
-        m_inHand->end();
+      ElementFrame& done = *open--;
+      if (done.end) {
+        m_inHand = &done;
+        UnbindAttributes();
+        done.end();
       }
       continue;
     }
+    // Read before anything is written, so that the head is read once.
     const RecordHead head = at.Head();
+    const TapeRecord behind = at.Next();
     if (head.kind != RecordKind::Element) {
-      at = at.Next();
+      at = behind;
       continue;
     }
 
-    if (open + 1 == m_frames.data() + m_frames.size()) open = AddFrames(open);
+    // There is always a frame beyond the innermost open one.
     ElementFrame& frame = open[1];
     frame.element = at;
-    frame.behind = at.Next();
+    frame.behind = behind;
     frame.id = MakeElementId(Namespace{head.space}, Element{head.name});
     frame.child.Clear();
     frame.end.Clear();
     m_inHand = &frame;
-    m_attr.Init(at, frame.behind);
     if (NamespaceOf(frame.id) == Namespace::Compatibility) {
       OnMcElement();
     } else {
       open->child();
     }
-    if (m_characters) GiveTextToCharactersHandler();
     if (frame.child) {
       open = &frame;
+      if (open + 1 == m_frames.data() + m_frames.size()) open = AddFrames(open);
       at = at.FirstInside();
     } else {
-      // With no children to dispatch, the element ends here and now.
+      // With no children to dispatch, the element ends here and now. A handler that reads
+      // characters installs nothing for the children, so its text is handed over only here.
+      if (m_characters) GiveTextToCharactersHandler();
       if (frame.end) {
-        m_attr.Clear();
+        UnbindAttributes();
         frame.end();
       }
       at = frame.behind;

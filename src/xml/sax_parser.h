@@ -29,7 +29,14 @@ class SaxParser {
   uint32_t ElementIndex() const;
 
   // Only while the element's own handler runs.
-  AttrIter& Attributes() { return m_attr; }
+  AttrIter& Attributes() {
+    // Bound when first asked for, since most handlers read none.
+    if (m_attrOf != m_inHand->element) {
+      m_attrOf = m_inHand->element;
+      m_attr.Init(m_attrOf, m_inHand->behind);
+    }
+    return m_attr;
+  }
 
   // What a handler may install for the element in hand. `end` runs at its end tag.
   void PushElementHandler(ElementHandler child) { SetElementHandlers(child, {}); }
@@ -78,6 +85,11 @@ class SaxParser {
   void GiveTextToCharactersHandler();
   void OnMcElement();
   void OnEndAlternateContent() { m_alternate = Alternate::Outside; }
+  // An end handler is given no attributes.
+  void UnbindAttributes() {
+    m_attrOf = m_inHand->element;
+    m_attr.Clear();
+  }
 
   enum class Alternate : uint8_t { Outside, Open, FallbackTaken };
 
@@ -89,6 +101,7 @@ class SaxParser {
   ElementFrame* m_inHand = nullptr;
   TapeRecord m_root;
   AttrIter m_attr;
+  TapeRecord m_attrOf;  // the element that the cursor was bound to
   CharactersHandler m_characters;
   std::unique_ptr<char16_t[]> m_widened;  // the text that the characters handler is given
   size_t m_widenedRoom = 0;

@@ -119,6 +119,28 @@ TEST(SaxParser, GivesAnEndHandlerNoAttributes) {
   EXPECT_EQ(reader.seen, u"");
 }
 
+// Finds val and then lists the values after it, asking for the cursor each time, as readers do
+// that hand it on.
+struct ValThenRest {
+  void OnElement() {
+    trace += ToUtf8(sax.Attributes().FindAttribute(Attribute::val).value_or(u"-")) + ":";
+    for (const XmlAttribute& attribute : sax.Attributes()) trace += ToUtf8(attribute.value);
+    trace += " ";
+    sax.KeepHandlerWithRestore();
+  }
+
+  SaxParser sax;
+  std::string trace;
+};
+
+TEST(SaxParser, KeepsOneCursorForEachElement) {
+  ValThenRest reader;
+  reader.sax.ParsePart(
+      Body("<w:p w:id='1' w:val='2' w:name='3'><w:r w:val='4' w:id='5'/><w:r w:val='6'/></w:p>"),
+      Handler<&ValThenRest::OnElement>(&reader));
+  EXPECT_EQ(reader.trace, "-: 2:3 4:5 6: ");
+}
+
 TEST(SaxParser, KeepsNoWhitespaceBetweenElements) {
   ExpectTraces({
       // Mixed whitespace is kept character by character. (No carriage return: one XML reader
