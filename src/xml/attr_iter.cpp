@@ -26,9 +26,12 @@ std::optional<bool> ParseOnOff(std::u16string_view text) {
   return std::nullopt;
 }
 
+// The attributes passed over are not made current: no iterator can see them.
 std::optional<std::u16string_view> AttrIter::FindAttribute(Attribute id) {
-  while (NextAttribute()) {
-    if (m_current.id == id) return m_current.value;
+  RecordHead head;
+  const char16_t* value = nullptr;
+  while (Step(head, value)) {
+    if (Attribute{head.name} == id) return std::u16string_view(value, head.length);
   }
   return std::nullopt;
 }

@@ -62,12 +62,10 @@ class AttrIter {
   static std::default_sentinel_t end() { return {}; }
 
   bool NextAttribute() {
-    if (m_next == m_end) return false;
-    const RecordHead head = m_next.Head();
-    if (head.kind != RecordKind::Attribute) return false;
-    const char16_t* const value = m_next.FirstInside().Start();
+    RecordHead head;
+    const char16_t* value = nullptr;
+    if (!Step(head, value)) return false;
     m_current = {Attribute{head.name}, Namespace{head.space}, {value, head.length}};
-    m_next = TapeRecord(value + head.length);
     return true;
   }
 
@@ -81,6 +79,16 @@ class AttrIter {
   Flags<TableLook> ReadTblLook();
 
  private:
+  // Moves past the next attribute, if there is one, and gives its head and where its value starts.
+  bool Step(RecordHead& head, const char16_t*& value) {
+    if (m_next == m_end) return false;
+    head = m_next.Head();
+    if (head.kind != RecordKind::Attribute) return false;
+    value = m_next.FirstInside().Start();
+    m_next = TapeRecord(value + head.length);
+    return true;
+  }
+
   TapeRecord m_next;
   TapeRecord m_end;
   XmlAttribute m_current;
