@@ -73,7 +73,6 @@ void SaxParser::Dispatch() {
       continue;
     }
 
-    // There is always a frame beyond the innermost open one.
     ElementFrame& frame = open[1];
     frame.element = at;
     frame.behind = behind;
@@ -87,8 +86,7 @@ void SaxParser::Dispatch() {
       open->child();
     }
     if (frame.child) {
-      open = &frame;
-      if (open + 1 == m_frames.data() + m_frames.size()) open = AddFrames(open);
+      open = WithFrameBeyond(&frame);
       at = at.FirstInside();
     } else {
       // With no children to dispatch, the element ends here and now. A handler that reads

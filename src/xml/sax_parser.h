@@ -79,6 +79,11 @@ class SaxParser {
   const ElementFrame& Parent() const { return m_inHand[-1]; }
   void Dispatch();
   void EndPart();
+  // Makes sure that there is a frame beyond the innermost open one. Returns where the innermost
+  // open one is now, since the frames may have moved.
+  ElementFrame* WithFrameBeyond(ElementFrame* open) {
+    return open + 1 == m_frames.data() + m_frames.size() ? AddFrames(open) : open;
+  }
   ElementFrame* AddFrames(ElementFrame* open);
   template <class Action>
   static void ForEachText(TapeRecord element, Action action);
