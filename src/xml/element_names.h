@@ -78,19 +78,19 @@ class ElementNames {
              SameBytes(name.data(), text.data(), name.size() * sizeof(Char));
     }
     // A shorter name differs at its NUL, so nothing behind that is read: a letter is looked at
-    // only once the one before it is known to be no NUL. Two letters a turn halve the turns.
+    // only once the one before it is known to be no NUL. Two letters a turn halve the turns, and
+    // the NUL kept behind the text is compared with the name's as one of them.
     bool Spells(const Char* name) const {
       size_t at = 0;
-      for (; at + 1 < length; at += 2) {
+      for (; at < length; at += 2) {
         if (name[at] != text[at] || name[at + 1] != text[at + 1]) return false;
       }
-      if (at < length && name[at] != text[at]) return false;
-      return name[length] == 0;
+      return at > length || name[at] == 0;
     }
     std::basic_string_view<Char> Prefix() const { return {text.data(), prefixLength}; }
 
-    std::array<Char, kLongestKept> text{};
-    uint8_t length = 0;  // never that of a name, while the slot is unused
+    std::array<Char, kLongestKept + 1> text{};  // and a NUL
+    uint8_t length = 0;                         // never that of a name, while the slot is unused
     uint8_t prefixLength = 0;
     Element id = Element::Unknown;
     Made made;  // of `id` and the namespace of the prefix, in the scope of `generation`

@@ -57,6 +57,7 @@ class PendingSpace {
  public:
   bool Empty() const { return m_count == 0; }
   void Clear() {
+    if (Empty()) return;  // as between nearly all tags
     m_packed.clear();
     m_count = 0;
   }
