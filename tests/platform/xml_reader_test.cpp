@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@
 namespace zq {
 namespace {
 
-// Writes an element as (name attribute=value|content).
+// Writes an element as (name attribute=value|content), and fails at the start of one named
+// `failAt` once its name is written.
 class Transcript final : public XmlSink {
  public:
   void StartElement(const char* name, TerminatedAttributes attributes) override {
@@ -28,12 +30,14 @@ class Transcript final : public XmlSink {
   void Characters(std::u16string_view piece) override { text += WideToMultiByte(piece, 65001); }
 
   std::string text;
+  std::string failAt;
 
  private:
   template <class Char>
   void Start(std::basic_string_view<Char> name, RawAttributes<Char> attributes) {
     text += '(';
     Characters(name);
+    if (std::ranges::equal(name, failAt)) throw std::runtime_error("sink");
     for (const RawAttribute<Char>& attribute : attributes) {
       text += ' ';
       Characters(attribute.name);
@@ -106,6 +110,18 @@ TEST(XmlReader, RefusesWhatItsEncodingCannotHold) {
       "\xEF\xBB\xBF<?xml version=\"1.0\" encoding = \"ISO-8859-1\"?><a>caf\xC3\xA9</a>",
   };
   for (const std::string& xml : cases) EXPECT_EQ(Read(xml), std::nullopt) << xml.substr(0, 80);
+}
+
+// What the sink throws reaches the caller, and the reader tells the sink nothing more: not even
+// the end of the empty element that failed, which a stopped parser still reports.
+TEST(XmlReader, TellsAFailedSinkNothingMore) {
+  for (const std::string xml : {"<a><b/>x<c/></a>", "<a><b>x</b><c/></a>"}) {
+    Transcript transcript;
+    transcript.failAt = "b";
+    const auto source = [&](MutableByteSpan buffer) { std::ranges::copy(xml, buffer.begin()); };
+    EXPECT_THROW(static_cast<void>(ReadXml(xml.size(), source, transcript)), std::runtime_error);
+    EXPECT_EQ(transcript.text, "(a|(b") << xml;
+  }
 }
 
 }  // namespace

@@ -79,15 +79,17 @@ class ExpatReader {
   }
 
  private:
-  // A stopped parser may still report the end of an empty element.
+  // A stopped parser may still report the end of an empty element, so the handlers of the
+  // content are taken away with the first failure, and need not ask for one each time.
   template <class Action>
   static void Guarded(void* self, Action action) {
     ExpatReader& reader = *static_cast<ExpatReader*>(self);
-    if (reader.m_failure) return;
     try {
       action(reader);
     } catch (...) {
       reader.m_failure = std::current_exception();
+      XML_SetElementHandler(reader.m_parser.get(), nullptr, nullptr);
+      XML_SetCharacterDataHandler(reader.m_parser.get(), nullptr);
       XML_StopParser(reader.m_parser.get(), XML_FALSE);
     }
   }
