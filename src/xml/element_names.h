@@ -58,7 +58,7 @@ class ElementNames {
   }
 
  private:
-  // Enough for the names of any real part; two names that meet in a slot take turns in it.
+  // Enough for the names of any real part.
   static constexpr size_t kSlotBits = 8;
   // Any known name under any preferred prefix; a longer one is looked up each time it comes.
   static constexpr size_t kLongestKept = kLongestPrefix + 1 + kLongestName;
@@ -106,9 +106,21 @@ class ElementNames {
       return nullptr;
     }
     if (m_slots.empty()) m_slots.resize(size_t{1} << kSlotBits);
-    Entry& entry = m_slots[SlotOf(name)];
-    if (!entry.Spells(name)) entry = Entry(name);
-    return &entry;
+    const size_t slot = SlotOf(name);
+    Entry& entry = m_slots[slot];
+    return entry.Spells(name) ? &entry : Place(name, slot);
+  }
+
+  // Two names that meet in a slot may take turns all through a part, as a start and an end
+  // marker do, so the one that was there moves to the slot beside it while that is unused. The
+  // newer name takes the slot, for the older is often one that came only once.
+  [[gnu::noinline]] Entry* Place(std::basic_string_view<Char> name, size_t slot) {
+    Entry& beside = m_slots[slot ^ 1];
+    if (beside.Spells(name)) return &beside;
+    Entry& home = m_slots[slot];
+    if (beside.length == 0) beside = home;
+    home = Entry(name);
+    return &home;
   }
 
   static const Made& MadeOf(Entry& entry, const NamespaceScope& scope) {

@@ -97,6 +97,11 @@ TEST(SaxParser, DispatchesOnlyWhatWasAskedFor) {
       // Names in one order and then in another, where each is the beginning of the other.
       {"<w:p/><w:r/><w:p/><w:rPr/><w:p/><w:r/><w:p/>", "p()r()p()rPr()p()r()p()"},
       {"<w:p/><w:tc/><w:p/><w:tcPr/><w:p/><w:tc/>", "p()tc()p()tcPr()p()tc()"},
+      // Two names that meet in one place of the table of names, in an order that guesses neither.
+      {"<w:bookmarkStart/><w:bookmarkEnd/><w:bookmarkEnd/><w:bookmarkStart/><w:bookmarkStart/>"
+       "<w:bookmarkEnd/><w:bookmarkStart/>",
+       "bookmarkStart()bookmarkEnd()bookmarkEnd()bookmarkStart()bookmarkStart()bookmarkEnd()"
+       "bookmarkStart()"},
       // Deeper than the frames first made for a part, with a sibling after each inner end.
       {Repeat("<w:p>", 40) + Repeat("<w:r/></w:p>", 40), Repeat("p(", 40) + Repeat("r())", 40)},
   });
