@@ -33,12 +33,7 @@ class NamespaceScope {
   }
 
   void Leave(size_t depth) {
-    if (depth != m_innermost) return;  // as for nearly every element, which declares nothing
-    for (; !m_hidden.empty() && m_hidden.back().depth == depth; m_hidden.pop_back()) {
-      *m_hidden.back().binding = m_hidden.back().value;
-      ++m_generation;
-    }
-    m_innermost = m_hidden.empty() ? kNoDepth : m_hidden.back().depth;
+    if (depth == m_innermost) Restore(depth);  // for few elements: most declare nothing
   }
 
   // Changes whenever a prefix may come to stand for another namespace, so that a prefix resolved
@@ -61,6 +56,15 @@ class NamespaceScope {
     Binding value;
     size_t depth = 0;
   };
+
+  // Out of line, so that leaving an element that declared nothing saves no registers.
+  [[gnu::noinline]] void Restore(size_t depth) {
+    for (; !m_hidden.empty() && m_hidden.back().depth == depth; m_hidden.pop_back()) {
+      *m_hidden.back().binding = m_hidden.back().value;
+      ++m_generation;
+    }
+    m_innermost = m_hidden.empty() ? kNoDepth : m_hidden.back().depth;
+  }
 
   // Nearly every name has a prefix of one letter or none, and those are found without a search.
   template <class Char>

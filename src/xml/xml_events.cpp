@@ -307,16 +307,19 @@ class Tokenizer final : public XmlSink {
     m_space.MoveTo(m_tape);
   }
 
-  // Whitespace at the end of an element is its text only if it has no children.
   void EndText() {
-    if (!m_space.Empty()) {
-      if (!m_text && !m_afterChild) {
-        OpenText();
-        m_tape.CloseText(*m_text);
-      }
-      m_space.Clear();
-    }
+    if (!m_space.Empty()) EndSpace();
     m_text.reset();
+  }
+
+  // Whitespace at the end of an element is its text only if it has no children. Out of line, for
+  // nearly every end tag follows another tag or text.
+  [[gnu::noinline]] void EndSpace() {
+    if (!m_text && !m_afterChild) {
+      OpenText();
+      m_tape.CloseText(*m_text);
+    }
+    m_space.Clear();
   }
 
   // What was made of the names of each form that a reader may give.
