@@ -271,11 +271,14 @@ class Tokenizer final : public XmlSink {
   template <class Attributes>
   void DeclareNamespaces(const Attributes& attributes) {
     for (const auto& attribute : attributes) {
-      if (const auto prefix = DeclaredPrefixOf(attribute)) {
-        const auto uri = ValueOf(attribute);
-        m_scope.Declare(*prefix, uri.empty() ? Namespace::None : FindNamespace(uri), m_depth);
-      }
+      if (const auto prefix = DeclaredPrefixOf(attribute)) Declare(*prefix, ValueOf(attribute));
     }
+  }
+
+  // Out of line, for declarations stand on few elements.
+  template <class Char>
+  [[gnu::noinline]] void Declare(Text<Char> prefix, Text<Char> uri) {
+    m_scope.Declare(prefix, uri.empty() ? Namespace::None : FindNamespace(uri), m_depth);
   }
 
   template <class Char, class AnyAttribute>
