@@ -243,9 +243,10 @@ class Tokenizer final : public XmlSink {
 
  private:
   // The name is measured only once it is known to be needed. Both are taken as the reader gives
-  // them, a pointer or two, so that they stay in registers.
+  // them, a pointer or two, so that they stay in registers. Made part of the reader's call, which
+  // then needs no call of its own.
   template <class Char, class Name, class Attributes>
-  void Start(Name name, Attributes attributes) {
+  [[gnu::always_inline]] void Start(Name name, Attributes attributes) {
     Require(++m_depth <= limits::kMaxElementDepth, FilterError::BadContent);
     // Nothing inside an element that was left out is kept, so its declarations would go unused.
     if (m_leftOut != 0) {
