@@ -53,13 +53,30 @@ std::optional<ObjectParts::Preview> MakePreview(ByteSpan picture, ImageFormat de
   return ObjectParts::Preview{ByteVector(picture.begin(), picture.end()), file};
 }
 
-std::optional<SharedBuffer> Unpack(const Part& part) {
-  SharedBuffer bytes;
-  if (!part.GetData(bytes.SetSize(part.DataSize().value_or(0)))) return std::nullopt;
-  return bytes;
-}
+// A slab holds dozens of small pictures. A larger part has an allocation of its own, so that a
+// slice does not keep much of a slab alive after the others are gone.
+constexpr size_t kSlabSize = size_t{64} << 10;
+constexpr size_t kLargestSliced = size_t{4} << 10;
 
 }  // namespace
+
+std::optional<SharedBuffer> ObjectParts::Unpack(const Part& part) {
+  const size_t size = part.DataSize().value_or(0);
+  if (size == 0 || size > kLargestSliced) {
+    SharedBuffer bytes;
+    if (!part.GetData(bytes.SetSize(size))) return std::nullopt;
+    return bytes;
+  }
+  if (m_slabRoom.size() < size) {
+    m_slab.Release();
+    m_slabRoom = m_slab.SetSize(kSlabSize);
+  }
+  // Room that a damaged part was unpacked into is taken by the next.
+  const MutableByteSpan room = m_slabRoom.first(size);
+  if (!part.GetData(room)) return std::nullopt;
+  m_slabRoom = m_slabRoom.subspan(size);
+  return m_slab.Slice(room);
+}
 
 const SharedBuffer* ObjectParts::Read(const Part& part) { return Read(part, StateOf(part)); }
 

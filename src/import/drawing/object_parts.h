@@ -54,6 +54,7 @@ class ObjectParts final : public ObjectSource {
   const SharedBuffer* Read(const Part& part, PartState& state);
   // Valid until another preview is made.
   const Preview* PreviewOf(const DrawObject& object);
+  std::optional<SharedBuffer> Unpack(const Part& part);
 
   const PackageReader& m_package;
   ObjectBudget& m_budget;
@@ -65,6 +66,11 @@ class ObjectParts final : public ObjectSource {
   std::optional<SharedBuffer> m_lastRead;
   const Part* m_lastReadPart = nullptr;  // whose bytes m_lastRead holds
   std::vector<const Part*> m_oleObjects;
+  // Small parts are unpacked side by side into this, each into a slice of its own: nearly all
+  // pictures are small and all are held until the block is written, so one allocation for each
+  // would cost more than its unpacking. `m_slabRoom` is what is still free of it.
+  SharedBuffer m_slab;
+  MutableByteSpan m_slabRoom;
 };
 
 }  // namespace zq

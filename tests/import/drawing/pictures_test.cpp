@@ -198,6 +198,29 @@ TEST(Pictures, OnePartMayBeUsedOftenButNotWithoutBound) {
             FilterError::OutOfMemory);
 }
 
+// Small pictures share the memory that they are unpacked into; each must still come out whole and
+// as its own, whether it is small or large, and however many come before it.
+TEST(Pictures, ManyDifferentOnesKeepTheirOwnBytes) {
+  const size_t sizes[] = {300, 4000, 5000, 20000, 1};
+  std::vector<ByteVector> images;
+  Xml body;
+  for (size_t i = 0; i < 200; ++i) {
+    ByteVector& image = images.emplace_back(sizes[i % std::size(sizes)]);
+    for (size_t at = 0; at < image.size(); ++at) image[at] = static_cast<uint8_t>(at * 7 + i);
+    body += Inline(Graphic("r:embed='p" + std::to_string(i) + "'"));
+  }
+  DocxBuilder docx(Paragraph(body));
+  for (size_t i = 0; i < images.size(); ++i) {
+    const std::string id = "p" + std::to_string(i);
+    docx.Image(id, id + ".gif", images[i]);
+  }
+  const BlockView block = Import(docx);
+  ASSERT_EQ(block.InlineObjects().size(), images.size());
+  for (size_t i = 0; i < images.size(); ++i) {
+    EXPECT_EQ(PictureView(block.InlineObjects()[i]).bytes, images[i]) << i;
+  }
+}
+
 TEST(Pictures, SurviveARoundTrip) {
   const Xml floating =
       Anchor(Horizontal("column", Offset(700)) + Vertical("paragraph", Offset(300)) +
