@@ -14,15 +14,17 @@
 namespace zq {
 
 struct FakeObjectSource final : ObjectSource {
-  std::optional<SharedBuffer> ReadPicture(const DrawObject& object) override {
+  const SharedBuffer* ReadPicture(const DrawObject& object) override {
     const auto part = parts.find(object.m_partPath);
-    if (part == parts.end()) return std::nullopt;
-    return SharedBuffer(part->second);
+    if (part == parts.end()) return nullptr;
+    last = SharedBuffer(part->second);
+    return &last;
   }
   std::optional<ByteVector> ImportOleObject(const DrawObject&) override { return storage; }
 
   std::map<std::u16string, ByteVector> parts;
   std::optional<ByteVector> storage;
+  SharedBuffer last;
 };
 
 class StoryFixture : public testing::Test {

@@ -65,43 +65,44 @@ std::vector<ChunkDraft::InlineObject> ObjectRecordWriter::WriteObjectRecords(
   std::vector<ChunkDraft::InlineObject> records;
   records.reserve(objects.size());
   for (const DrawObject& object : objects) {
-    Body body = MakeBody(object);
     ChunkDraft::InlineObject& record = records.emplace_back();
+    const Body body = MakeBody(object, record.data, record.pictures);
     record.header.kind = ToIndex(body.kind);
     record.header.flags = body.flags;
     record.header.scaleX = object.m_scaleX;
     record.header.scaleY = object.m_scaleY;
     record.header.width = Saturate<uint16_t>(object.m_width);
     record.header.height = Saturate<uint16_t>(object.m_height);
-    record.data = std::move(body.data);
-    record.pictures = std::move(body.pictures);
   }
   return records;
 }
 
 ChunkDraft::AnchoredObject ObjectRecordWriter::WriteAnchoredRecord(const DrawObject& object,
                                                                    HostObjectHeader header) {
-  Body body = MakeBody(object);
-  header.kind = body.kind;
-  header.flags.Set(body.flags);
-  header.scaleX = object.m_scaleX;
-  header.scaleY = object.m_scaleY;
-  return {header, std::move(body.data), std::move(body.pictures)};
+  ChunkDraft::AnchoredObject record{header, {}, {}};
+  const Body body = MakeBody(object, record.data, record.pictures);
+  record.header.kind = body.kind;
+  record.header.flags.Set(body.flags);
+  record.header.scaleX = object.m_scaleX;
+  record.header.scaleY = object.m_scaleY;
+  return record;
 }
 
-ObjectRecordWriter::Body ObjectRecordWriter::MakeBody(const DrawObject& object) {
+ObjectRecordWriter::Body ObjectRecordWriter::MakeBody(const DrawObject& object, ByteVector& data,
+                                                      ObjectPictures& pictures) {
   if (object.m_oleIndex != 0) {
     if (const std::optional<ByteVector> storage = m_source.ImportOleObject(object)) {
-      return {HostObjectKind::OleObject, ObjectFlag::Hidden, OleData(object, *storage), {}};
+      data = OleData(object, *storage);
+      return {HostObjectKind::OleObject, ObjectFlag::Hidden};
     }
   }
   Body body;
   body.flags.Set(ObjectFlag::NoMove, object.m_flags.Has(DrawFlag::NoMove));
   body.flags.Set(ObjectFlag::NoResize, object.m_flags.Has(DrawFlag::NoResize));
   if (object.m_linkName.empty()) {
-    AddEmbeddedPicture(object, body);
+    AddEmbeddedPicture(object, data, pictures);
   } else {
-    body.data = LinkedPictureData(object);
+    data = LinkedPictureData(object);
   }
   return body;
 }
@@ -133,10 +134,14 @@ ByteVector ObjectRecordWriter::LinkedPictureData(const DrawObject& object) const
 }
 
 // The bytes are not copied here but where the chunk is written.
-void ObjectRecordWriter::AddEmbeddedPicture(const DrawObject& object, Body& body) {
-  std::optional<SharedBuffer> part =
-      object.m_dataSize == 0 ? SharedBuffer() : m_source.ReadPicture(object);
-  if (!part) part.emplace().SetSize(object.m_dataSize);  // zeros in place of a missing part
+void ObjectRecordWriter::AddEmbeddedPicture(const DrawObject& object, ByteVector& data,
+                                            ObjectPictures& pictures) {
+  SharedBuffer zeros;  // in place of a missing part
+  const SharedBuffer* part = object.m_dataSize == 0 ? &zeros : m_source.ReadPicture(object);
+  if (!part) {
+    zeros.SetSize(object.m_dataSize);
+    part = &zeros;
+  }
   const ByteSpan image = part->Bytes();
   Require(image.size() == object.m_dataSize, FilterError::Internal);
 
@@ -151,8 +156,8 @@ void ObjectRecordWriter::AddEmbeddedPicture(const DrawObject& object, Body& body
   // Made only for the metafile that needs it, since every picture would otherwise pay for it.
   std::optional<PlaceableHeader> header;
   if (isBareMetafile) header = MakePlaceableHeader(object);
-  body.data = PictureData(descriptor, {}, header ? BytesOf(*header) : ByteSpan(), {}, image.size());
-  if (!image.empty()) body.pictures.Add(body.data.size()).bytes = std::move(*part);
+  data = PictureData(descriptor, {}, header ? BytesOf(*header) : ByteSpan(), {}, image.size());
+  if (!image.empty()) pictures.Add(data.size()).bytes.Share(*part);
 }
 
 void MapObjectNames(std::span<const DrawObject> objects, const StringPool& names,

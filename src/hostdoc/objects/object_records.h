@@ -18,9 +18,9 @@ namespace zq {
 // Where the bytes of pictures and embedded objects come from.
 class ObjectSource {
  public:
-  // The bytes of the part `m_partNumber`, shared with whoever holds them; nothing when there is no
-  // such part. A part that cannot be read fails the call.
-  virtual std::optional<SharedBuffer> ReadPicture(const DrawObject& object) = 0;
+  // The bytes of the part `m_partNumber`, for the record to share; null when there is no such
+  // part. Valid until the next call. A part that cannot be read fails the call.
+  virtual const SharedBuffer* ReadPicture(const DrawObject& object) = 0;
 
   // The storage of embedded object `m_oleIndex` with the picture as its presentation; nothing when
   // the object has to stay a picture.
@@ -44,17 +44,19 @@ class ObjectRecordWriter {
   ChunkDraft::AnchoredObject WriteAnchoredRecord(const DrawObject& object, HostObjectHeader header);
 
  private:
+  // What the header of a record takes from its body.
   struct Body {
     HostObjectKind kind = HostObjectKind::Picture;
     Flags<ObjectFlag> flags;
-    ByteVector data;
-    ObjectPictures pictures;  // at most one, which follows `data`
   };
 
-  Body MakeBody(const DrawObject& object);
+  // Writes the data of the record, and its picture, of which there is at most one, which follows
+  // `data`, into the record itself: a picture's bytes are shared, not moved from one holder to
+  // the next.
+  Body MakeBody(const DrawObject& object, ByteVector& data, ObjectPictures& pictures);
   ByteVector OleData(const DrawObject& object, ByteSpan storage);
   ByteVector LinkedPictureData(const DrawObject& object) const;
-  void AddEmbeddedPicture(const DrawObject& object, Body& body);
+  void AddEmbeddedPicture(const DrawObject& object, ByteVector& data, ObjectPictures& pictures);
 
   ObjectSource& m_source;
   CodePage m_codePage = kWindows1252;

@@ -114,15 +114,13 @@ uint32_t ObjectParts::AddOleObject(const Part& storage) {
 }
 
 // Each use beyond the first is charged here, before the chunk that holds it makes its copy.
-std::optional<SharedBuffer> ObjectParts::ReadPicture(const DrawObject& object) {
-  if (object.m_partNumber == 0) return std::nullopt;
+const SharedBuffer* ObjectParts::ReadPicture(const DrawObject& object) {
+  if (object.m_partNumber == 0) return nullptr;
   PartState& state = m_parts.at(object.m_partNumber - 1);
   if (std::exchange(state.written, true)) m_budget.Charge(object.m_dataSize);
   const SharedBuffer* picture = Read(*state.part, state);
   Require(picture != nullptr, FilterError::ReadFailed);
-  SharedBuffer shared;
-  shared.Share(*picture);
-  return shared;
+  return picture;
 }
 
 std::optional<ByteVector> ObjectParts::ImportOleObject(const DrawObject& object) {

@@ -28,7 +28,7 @@ class ObjectParts final : public ObjectSource {
   // Gives the m_oleIndex of an object that is embedded in this part.
   uint32_t AddOleObject(const Part& storage);
 
-  std::optional<SharedBuffer> ReadPicture(const DrawObject& object) override;
+  const SharedBuffer* ReadPicture(const DrawObject& object) override;
   std::optional<ByteVector> ImportOleObject(const DrawObject& object) override;
 
   // An embedded object's picture as the host draws it, a metafile, or else as its file.
