@@ -2,8 +2,6 @@
 
 #include <zlib.h>
 
-#include <array>
-
 #include <immintrin.h>
 
 namespace zq {
@@ -11,7 +9,8 @@ namespace {
 
 // zlib takes a byte at a time or a little more. Every part that is read or written passes through
 // here, so on a processor with carry-less multiplication a long run is folded 64 bytes at a time
-// into 16, and only those 16 and the few bytes after the last whole block are left to zlib.
+// into 16, those 16 into a remainder, and only the few bytes after the last whole lane are left to
+// zlib.
 
 constexpr size_t kLanes = 4;
 constexpr size_t kLaneSize = sizeof(__m128i);
@@ -23,6 +22,11 @@ constexpr uint64_t kFourLanesLow = 0x154442BD4;   // x^544
 constexpr uint64_t kFourLanesHigh = 0x1C6E41596;  // x^480
 constexpr uint64_t kOneLaneLow = 0x1751997D0;     // x^160
 constexpr uint64_t kOneLaneHigh = 0x0CCAA009E;    // x^96
+// What takes the last lane down to a 32-bit remainder: x^64's remainder, then the polynomial
+// reflected and its Barrett quotient of x^64.
+constexpr uint64_t kHalfLane = 0x163CD6124;
+constexpr uint64_t kPolynomial = 0x1DB710641;
+constexpr uint64_t kQuotient = 0x1F7011641;
 
 // The folding is written once and compiled twice, below: the code of a target takes the
 // encodings that its processor has.
@@ -57,11 +61,20 @@ constexpr uint64_t kOneLaneHigh = 0x0CCAA009E;    // x^96
   for (size_t lane = 1; lane < kLanes; ++lane) folded = Fold(folded, oneLane, lanes[lane]);
   for (; data.size() - at >= kLaneSize; at += kLaneSize) folded = Fold(folded, oneLane, load(at));
 
-  // The 16 bytes left have the remainder of all that came before. Starting from all ones undoes
-  // the flip at the start, and zlib's final flip is the one that a whole pass would make.
-  std::array<uint8_t, kLaneSize> rest{};
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(rest.data()), folded);
-  crc = static_cast<uint32_t>(crc32_z(UINT32_MAX, rest.data(), rest.size()));
+  // The lane left has the remainder of all that came before. It is folded into 64 bits and then
+  // into 32, each time where the reflected order puts it, in the low half of a 64-bit word.
+  const __m128i lowWords = _mm_setr_epi32(-1, 0, -1, 0);
+  folded = _mm_xor_si128(_mm_srli_si128(folded, 8), _mm_clmulepi64_si128(folded, oneLane, 0x10));
+  const __m128i halfLane = _mm_cvtsi64_si128(static_cast<int64_t>(kHalfLane));
+  folded = _mm_xor_si128(_mm_srli_si128(folded, 4),
+                         _mm_clmulepi64_si128(_mm_and_si128(folded, lowWords), halfLane, 0x00));
+
+  const __m128i barrett = _mm_set_epi64x(kQuotient, kPolynomial);
+  __m128i quotient = _mm_clmulepi64_si128(_mm_and_si128(folded, lowWords), barrett, 0x10);
+  quotient = _mm_clmulepi64_si128(_mm_and_si128(quotient, lowWords), barrett, 0x00);
+  folded = _mm_xor_si128(folded, quotient);
+  // The flip that zlib makes at the end; the bytes after the last whole lane are its.
+  crc = ~static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(folded, 4)));
   return static_cast<uint32_t>(crc32_z(crc, data.data() + at, data.size() - at));
 }
 
