@@ -60,12 +60,12 @@ constexpr size_t kLargestSliced = size_t{4} << 10;
 
 }  // namespace
 
-std::optional<SharedBuffer> ObjectParts::Unpack(const Part& part) {
+void ObjectParts::Unpack(const Part& part, std::optional<SharedBuffer>& into) {
+  into.reset();
   const size_t size = part.DataSize().value_or(0);
   if (size == 0 || size > kLargestSliced) {
-    SharedBuffer bytes;
-    if (!part.GetData(bytes.SetSize(size))) return std::nullopt;
-    return bytes;
+    if (!part.GetData(into.emplace().SetSize(size))) into.reset();
+    return;
   }
   if (m_slabRoom.size() < size) {
     m_slab.Release();
@@ -73,9 +73,9 @@ std::optional<SharedBuffer> ObjectParts::Unpack(const Part& part) {
   }
   // Room that a damaged part was unpacked into is taken by the next.
   const MutableByteSpan room = m_slabRoom.first(size);
-  if (!part.GetData(room)) return std::nullopt;
+  if (!part.GetData(room)) return;
   m_slabRoom = m_slabRoom.subspan(size);
-  return m_slab.Slice(room);
+  into.emplace(m_slab.Slice(room));
 }
 
 const SharedBuffer* ObjectParts::Read(const Part& part) { return Read(part, StateOf(part)); }
@@ -102,7 +102,7 @@ const SharedBuffer* ObjectParts::Read(const Part& part, PartState& state) {
     data = std::exchange(m_lastRead, std::nullopt);
     m_lastReadPart = nullptr;
   } else if (state.reads <= 2) {
-    data = Unpack(part);
+    Unpack(part, data);
     if (state.reads == 1) m_lastReadPart = &part;
   }
   return data ? &*data : nullptr;

@@ -54,7 +54,8 @@ class ObjectParts final : public ObjectSource {
   const SharedBuffer* Read(const Part& part, PartState& state);
   // Valid until another preview is made.
   const Preview* PreviewOf(const DrawObject& object);
-  std::optional<SharedBuffer> Unpack(const Part& part);
+  // Nothing when the part is damaged.
+  void Unpack(const Part& part, std::optional<SharedBuffer>& into);
 
   const PackageReader& m_package;
   ObjectBudget& m_budget;
