@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <vector>
 
 #include "frame/error.h"
+#include "frame/lanes.h"
 #include "frame/limits.h"
 #include "frame/strings.h"
 #include "platform/crc32.h"
@@ -203,21 +205,44 @@ bool ZipPackage::Open(ByteSpan bytes) {
   return true;
 }
 
-const Part* ZipPackage::FindPart(std::u16string_view name) const {
-  if (name.starts_with(u'/')) name.remove_prefix(1);
-  // Part names are short and nearly always ASCII, and every picture is looked up more than once:
-  // such a name is narrowed on the stack rather than converted into a new string.
-  if (name.size() <= kShortPartName) {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): only the units narrowed are read
-    std::array<char, kShortPartName> narrowed;
-    // All units are narrowed and only then is the name known to be ASCII: a loop without a way
-    // out is done many units at a time.
+namespace {
+
+using HalfByteLanes [[gnu::vector_size(8)]] = uint8_t;
+
+// Gives the low byte of every unit of `name`, which has `narrowed.size()` units at most, and
+// whether they were all ASCII.
+bool NarrowAscii(std::u16string_view name, std::span<char> narrowed) {
+  constexpr size_t kBlock = kUnitsPerLanes<char16_t>;
+  if (name.size() < kBlock) {
     char16_t allUnits = 0;
     for (size_t i = 0; i < name.size(); ++i) {
       allUnits |= name[i];
       narrowed[i] = static_cast<char>(name[i]);
     }
-    if (allUnits < kFirstNonAscii) return Find(std::string_view(narrowed.data(), name.size()));
+    return allUnits < kFirstNonAscii;
+  }
+  // A block at a time, the last one ending with the name, so that it may overlap the one before.
+  UnitLanes allUnits{};
+  for (size_t at = 0;; at = std::min(at + kBlock, name.size() - kBlock)) {
+    const UnitLanes units = LoadLanes(name.data() + at);
+    allUnits |= units;
+    const HalfByteLanes bytes = __builtin_convertvector(units, HalfByteLanes);
+    std::memcpy(narrowed.data() + at, &bytes, sizeof bytes);
+    if (at + kBlock == name.size()) break;
+  }
+  return !AnyLaneSet(allUnits >= static_cast<uint16_t>(kFirstNonAscii));
+}
+
+}  // namespace
+
+const Part* ZipPackage::FindPart(std::u16string_view name) const {
+  if (name.starts_with(u'/')) name.remove_prefix(1);
+  // Part names are short and nearly always ASCII, and every picture is looked up: such a name is
+  // narrowed on the stack rather than converted into a new string.
+  if (name.size() <= kShortPartName) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): only the units narrowed are read
+    std::array<char, kShortPartName> narrowed;
+    if (NarrowAscii(name, narrowed)) return Find(std::string_view(narrowed.data(), name.size()));
   }
   return Find(ToUtf8(name));
 }

@@ -177,12 +177,15 @@ TEST(ZipReading, FindsEachOfManyPartsAtItsOrdinal) {
 TEST(ZipReading, FindsNamesOfAnyLengthAndCharacter) {
   const std::u16string longest(256, u'n');
   const std::u16string longer(257, u'n');
+  const std::u16string picture = u"word/media/p0.png";  // looked at in blocks that overlap
   const ByteVector image = ZipOf({{u"a", "a"},
                                   {u"\u00E9", "accent"},
                                   {u"\U0001F600", "pair"},
                                   {u"\uFFFD", "lone"},
                                   {longest, "longest"},
-                                  {longer, "longer"}});
+                                  {longer, "longer"},
+                                  {picture, "picture"},
+                                  {u"word/media/\u00E9.png", "accented picture"}});
   const struct {
     std::u16string name;
     const char* expected;
@@ -194,6 +197,15 @@ TEST(ZipReading, FindsNamesOfAnyLengthAndCharacter) {
   };
   for (const auto& [name, expected] : cases) {
     EXPECT_EQ(Read(image, name), expected) << ToUtf8(name);
+  }
+  EXPECT_EQ(Read(image, u"/" + picture), "picture");
+  EXPECT_EQ(Read(image, u"word/media/\u00E9.png"), "accented picture");
+  // A unit that is not ASCII but has the lower byte of the name's, in the first, a middle or only
+  // the last block.
+  for (const size_t at : {0, 8, 16}) {
+    std::u16string name = picture;
+    name[at] = static_cast<char16_t>(name[at] | 0x100);
+    EXPECT_EQ(Read(image, name), "missing") << at;
   }
 }
 
