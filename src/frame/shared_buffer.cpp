@@ -24,7 +24,13 @@ SharedBuffer::SharedBuffer(const SharedBuffer& other) : SharedBuffer(other.Bytes
   m_step = other.m_step;
 }
 
-SharedBuffer::SharedBuffer(SharedBuffer&& other) noexcept { *this = std::move(other); }
+// A move takes the other's storage over as it is: its use count stays what it was.
+SharedBuffer::SharedBuffer(SharedBuffer&& other) noexcept
+    : m_header(std::exchange(other.m_header, nullptr)),
+      m_data(std::exchange(other.m_data, nullptr)),
+      m_size(std::exchange(other.m_size, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0)),
+      m_step(std::exchange(other.m_step, 0)) {}
 
 SharedBuffer& SharedBuffer::operator=(const SharedBuffer& other) {
   if (this != &other) *this = SharedBuffer(other);
@@ -33,9 +39,12 @@ SharedBuffer& SharedBuffer::operator=(const SharedBuffer& other) {
 
 SharedBuffer& SharedBuffer::operator=(SharedBuffer&& other) noexcept {
   if (this != &other) {
-    Share(other);
-    other.Release();
-    other.m_step = 0;
+    Release();
+    m_header = std::exchange(other.m_header, nullptr);
+    m_data = std::exchange(other.m_data, nullptr);
+    m_size = std::exchange(other.m_size, 0);
+    m_capacity = std::exchange(other.m_capacity, 0);
+    m_step = std::exchange(other.m_step, 0);
   }
   return *this;
 }

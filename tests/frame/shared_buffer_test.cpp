@@ -28,6 +28,34 @@ TEST(SharedBuffer, CopiesOnWrite) {
   EXPECT_EQ(first.UseCount(), 1);
 }
 
+// A move leaves the other holder empty, without its step, and the storage's count as it was.
+TEST(SharedBuffer, AMoveTakesTheHolderOver) {
+  const SharedBuffer first(kBytes);
+  SharedBuffer second;
+  second.Share(first);
+
+  SharedBuffer moved(std::move(second));
+  EXPECT_EQ(first.UseCount(), 2);
+  EXPECT_EQ(second.UseCount(), 0);  // NOLINT(bugprone-use-after-move): what a move leaves
+  EXPECT_EQ(second.Size(), 0U);
+  EXPECT_EQ(Contents(moved), kBytes);
+
+  SharedBuffer target(ByteVector{5, 6});
+  target = std::move(moved);
+  EXPECT_EQ(first.UseCount(), 2);
+  EXPECT_EQ(moved.UseCount(), 0);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(Contents(target), kBytes);
+
+  SharedBuffer stepped(100);
+  SharedBuffer taken(std::move(stepped));
+  SharedBuffer assigned;
+  assigned = std::move(taken);
+  for (SharedBuffer* buffer : {&stepped, &taken, &assigned}) buffer->SetSize(1);
+  EXPECT_EQ(stepped.Capacity(), 1U);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(taken.Capacity(), 1U);    // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(assigned.Capacity(), 101U);
+}
+
 TEST(SharedBuffer, GrowsByItsStep) {
   SharedBuffer buffer(100);
   buffer.SetSize(11);
