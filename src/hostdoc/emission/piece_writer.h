@@ -21,7 +21,8 @@ class FormatNumbers {
   explicit FormatNumbers(const InternTable<Format>& formats) : m_formats(formats) {}
 
   uint16_t NumberOf(uint32_t id) {
-    // Most records use a format that an earlier one used; no id has number 0.
+    // Most records use a format that an earlier one used, and an id has a number only once it has
+    // passed the check below.
     if (id < m_numbers.size() && m_numbers[id] != 0) return m_numbers[id];
     Require(id != 0 && id <= m_formats.Count(), FilterError::Internal);
     if (id >= m_numbers.size()) m_numbers.resize(m_formats.Count() + 1, 0);

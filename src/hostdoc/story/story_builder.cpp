@@ -36,13 +36,14 @@ void ReserveMore(std::vector<Record>& records, size_t more) {
 
 }  // namespace
 
-// The text is no longer than its markup, and a paragraph takes over a hundred bytes of markup
-// unless it is empty. Room that stays unused in a large block costs only its addresses, while a
-// list that outgrows its room is copied and its new room cleared.
-void CStoryBuilder::ReserveFor(size_t markupBytes) {
-  constexpr size_t kMarkupPerParagraph = 128;
-  m_story.m_text.reserve(markupBytes);
-  m_story.m_paragraphs.reserve(markupBytes / kMarkupPerParagraph);
+// Guesses: most stories have fewer characters than units of markup, and most of their paragraphs
+// take over a hundred units. The room is about as large as the markup, which is held already. Room
+// that stays unused in a large block costs only its addresses, while a list that outgrows its room
+// is copied and its new room cleared.
+void CStoryBuilder::ReserveFor(size_t markupUnits) {
+  constexpr size_t kMarkupUnitsPerParagraph = 128;
+  m_story.m_text.reserve(markupUnits);
+  m_story.m_paragraphs.reserve(markupUnits / kMarkupUnitsPerParagraph);
 }
 
 void CStoryBuilder::Clear() { m_story = StoryContent(); }

@@ -28,8 +28,9 @@ class CStoryBuilder {
   StoryContent TakeContent();  // leaves the builder cleared
 
   Position Length() const { return m_story.Length(); }
-  // Room for the text and the paragraphs of a story from `markupBytes` of markup.
-  void ReserveFor(size_t markupBytes);
+  // Room for the text and the paragraphs of a story whose markup, as it was read, takes
+  // `markupUnits` UTF-16 units.
+  void ReserveFor(size_t markupUnits);
   void Append(char16_t unit) { m_story.m_text.push_back(unit); }
   void Append(std::u16string_view text) { m_story.m_text.append(text); }
 
