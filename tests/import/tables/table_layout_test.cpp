@@ -68,6 +68,22 @@ TEST(TableLayout, PlacesTheCellsOfAnOutermostRow) {
   }
 }
 
+// Rows that say where they stand take turns with rows that leave it to their table, which gives
+// a value that is not known; a row without cells between them counts for nothing.
+TEST(TableLayout, EachRowStandsWhereItSays) {
+  const auto row = [](const char* text, const char* justification) {
+    return Row(Cell(text), *justification ? Val("jc", justification) : "");
+  };
+  const BlockView block = ImportTables(
+      Table({1000}, row("a", "center") + row("b", "") + Row("") + row("c", "right") + row("d", ""),
+            Val("jc", "start")));
+  ASSERT_EQ(block.Tables().size(), 4u);
+  const int32_t places[] = {4000, 0, 8000, 0};
+  for (size_t at = 0; at < std::size(places); ++at) {
+    EXPECT_EQ(ExtentsOf(block.Tables()[at]), (Extents{{places[at], 1000}})) << at;
+  }
+}
+
 // Rows share the grid: a row like the one above still widens what scaling or a merge left narrow.
 TEST(TableLayout, EachRowWidensTheGridThatTheRowsAboveLeft) {
   const std::string wide = Width("tcW", 3000);
