@@ -64,8 +64,8 @@ struct ParaProps : ParaValues {
   ~ParaProps() = default;
   ParaProps& operator=(ParaProps&&) noexcept = default;
 
-  // Copied several times a paragraph. Mostly neither side has stops, and then a vector's copy
-  // would ask all it asks for nothing.
+  // Copied several times for each paragraph, mostly with no stops on either side, where copying
+  // the vector would still cost a call that changes nothing.
   ParaProps& operator=(const ParaProps& other) {
     static_cast<ParaValues&>(*this) = static_cast<const ParaValues&>(other);
     if (!tabs.empty() || !other.tabs.empty()) tabs = other.tabs;
