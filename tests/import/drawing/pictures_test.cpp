@@ -1,4 +1,5 @@
 #include "drawing_markup.h"
+#include "robustness/crafting.h"
 #include "support/export_helpers.h"
 
 namespace zq::markup {
@@ -218,6 +219,24 @@ TEST(Pictures, ManyDifferentOnesKeepTheirOwnBytes) {
   ASSERT_EQ(block.InlineObjects().size(), images.size());
   for (size_t i = 0; i < images.size(); ++i) {
     EXPECT_EQ(PictureView(block.InlineObjects()[i]).bytes, images[i]) << i;
+  }
+}
+
+// A picture that cannot be unpacked fails the import, whether its bytes were to share memory with
+// those of other small pictures or to have memory of their own.
+TEST(Pictures, OneThatCannotBeUnpackedFailsTheImport) {
+  for (const size_t size : {300, 4096, 4097}) {
+    ByteVector package =
+        DocxBuilder(Paragraph(Inline(Graphic("r:embed='a'")) + Inline(Graphic("r:embed='b'")) +
+                              Inline(Graphic("r:embed='c'"))))
+            .Image("a", "a.gif", NoiseBytes(300, 1))
+            .Image("b", "b.gif", NoiseBytes(size + 1, 2))
+            .Image("c", "c.gif", NoiseBytes(300, 3))
+            .Build();
+    // The part claims `size` bytes and so loses its last one.
+    U32& claimed = CentralHeaderOf(package, "/word/media/b.gif").info.size;
+    claimed = claimed.Get() - 1;
+    EXPECT_EQ(TryImport(package).code, FilterError::ReadFailed) << size;
   }
 }
 
