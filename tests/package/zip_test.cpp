@@ -209,6 +209,31 @@ TEST(ZipReading, FindsNamesOfAnyLengthAndCharacter) {
   }
 }
 
+// Short names are narrowed a unit at a time and longer ones many at a time, the last few over
+// units already narrowed. At every length and place, a unit that is not ASCII, even the lowest,
+// finds the part of its own name and never the part that its lower byte would name.
+TEST(ZipReading, TakesNoUnitBeyondAsciiForItsLowerByte) {
+  ZipWriter zip;
+  std::vector<std::u16string> names;
+  for (size_t size = 1; size <= 20; ++size) {
+    names.emplace_back(size, u'n');
+    for (size_t at = 0; at < size; ++at) {
+      for (const char16_t unit : {u'\u0080', u'\u00FF', u'\u016E'}) {
+        names.emplace_back(size, u'n')[at] = unit;
+      }
+    }
+  }
+  for (const std::u16string& name : names) zip.AddPart(name, ByteSpan());
+  const ByteVector image = ImageOf(zip);
+  ZipPackage package;
+  ASSERT_TRUE(package.Open(image));
+  for (const std::u16string& name : names) {
+    const Part* part = package.FindPart(name);
+    ASSERT_NE(part, nullptr) << ToUtf8(name);
+    EXPECT_EQ(part->GetName(), ToUtf8(name));
+  }
+}
+
 TEST(ZipReading, StepsOverACommentWithFalseEndRecords) {
   Archive archive;
   ByteVector image = archive.Image();
