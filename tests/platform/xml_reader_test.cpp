@@ -14,7 +14,7 @@ namespace zq {
 namespace {
 
 // Writes an element as (name attribute=value|content), and fails at the start of one named
-// `failAt` once its name is written.
+// `failAt` once its name is written, or with `failInText` at the first piece of text.
 class Transcript final : public XmlSink {
  public:
   void StartElement(const char* name, TerminatedAttributes attributes) override {
@@ -26,23 +26,32 @@ class Transcript final : public XmlSink {
     Start(name, attributes);
   }
   void EndElement() override { text += ')'; }
-  void Characters(std::string_view piece) override { text += piece; }
-  void Characters(std::u16string_view piece) override { text += WideToMultiByte(piece, 65001); }
+  void Characters(std::string_view piece) override { Take(piece); }
+  void Characters(std::u16string_view piece) override { Take(piece); }
 
   std::string text;
   std::string failAt;
+  bool failInText = false;
 
  private:
   template <class Char>
+  void Take(std::basic_string_view<Char> piece) {
+    Append(piece);
+    if (failInText) throw std::runtime_error("sink");
+  }
+  void Append(std::string_view piece) { text += piece; }
+  void Append(std::u16string_view piece) { text += WideToMultiByte(piece, 65001); }
+
+  template <class Char>
   void Start(std::basic_string_view<Char> name, RawAttributes<Char> attributes) {
     text += '(';
-    Characters(name);
+    Append(name);
     if (std::ranges::equal(name, failAt)) throw std::runtime_error("sink");
     for (const RawAttribute<Char>& attribute : attributes) {
       text += ' ';
-      Characters(attribute.name);
+      Append(attribute.name);
       text += '=';
-      Characters(attribute.value);
+      Append(attribute.value);
     }
     text += '|';
   }
@@ -121,6 +130,24 @@ TEST(XmlReader, TellsAFailedSinkNothingMore) {
     const auto source = [&](MutableByteSpan buffer) { std::ranges::copy(xml, buffer.begin()); };
     EXPECT_THROW(static_cast<void>(ReadXml(xml.size(), source, transcript)), std::runtime_error);
     EXPECT_EQ(transcript.text, "(a|(b") << xml;
+  }
+}
+
+// A long text in an encoding that the reader converts comes in pieces, and a failure in the first
+// must keep the others from the sink.
+TEST(XmlReader, TellsASinkThatFailedInTextNothingMore) {
+  const std::u16string text(3000, u'x');
+  const std::string cases[] = {
+      Utf16(u"\uFEFF<a>" + text + u"</a>"),
+      Utf16(u"\uFEFF<a><![CDATA[" + text + u"]]></a>"),
+      "<?xml version='1.0' encoding='ISO-8859-1'?><a>" + std::string(3000, 'x') + "</a>",
+  };
+  for (const std::string& xml : cases) {
+    Transcript transcript;
+    transcript.failInText = true;
+    const auto source = [&](MutableByteSpan buffer) { std::ranges::copy(xml, buffer.begin()); };
+    EXPECT_THROW(static_cast<void>(ReadXml(xml.size(), source, transcript)), std::runtime_error);
+    EXPECT_LT(transcript.text.size(), 3 + text.size()) << xml.substr(0, 80);
   }
 }
 

@@ -104,7 +104,10 @@ class ExpatReader {
     Guarded(self, [](ExpatReader& reader) { reader.m_sink.EndElement(); });
   }
 
+  // Text of an encoding that Expat converts comes in pieces, all of them to the handler that it
+  // took for the first, so only here is a failure still asked for.
   static void OnCharacters(void* self, const char* text, int length) {
+    if (static_cast<ExpatReader*>(self)->m_failure) return;
     Guarded(self,
             [&](ExpatReader& reader) { reader.m_sink.Characters(std::string_view(text, length)); });
   }
