@@ -308,7 +308,7 @@ class Tokenizer final : public XmlSink {
   void OpenText() {
     if (m_text) return;
     m_text = m_tape.Open({.kind = RecordKind::Text});
-    if (!m_space.Empty()) m_space.MoveTo(m_tape);  // as before nearly every text
+    if (!m_space.Empty()) m_space.MoveTo(m_tape);  // no call, for none is held before most text
   }
 
   void EndText() {

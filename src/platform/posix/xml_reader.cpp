@@ -80,7 +80,7 @@ class ExpatReader {
 
  private:
   // A stopped parser may still report the end of an empty element, so the handlers of the
-  // content are taken away with the first failure, and need not ask for one each time.
+  // content are taken away with the first failure, and those of tags need not ask for one.
   template <class Action>
   static void Guarded(void* self, Action action) {
     ExpatReader& reader = *static_cast<ExpatReader*>(self);
@@ -104,8 +104,8 @@ class ExpatReader {
     Guarded(self, [](ExpatReader& reader) { reader.m_sink.EndElement(); });
   }
 
-  // Text of an encoding that Expat converts comes in pieces, all of them to the handler that it
-  // took for the first, so only here is a failure still asked for.
+  // Text that Expat converts from another encoding comes in pieces, all to the handler that it
+  // took for the first, so taking the handler away does not stop them.
   static void OnCharacters(void* self, const char* text, int length) {
     if (static_cast<ExpatReader*>(self)->m_failure) return;
     Guarded(self,
