@@ -147,6 +147,19 @@ TEST(SaxParser, KeepsOneCursorForEachElement) {
   EXPECT_EQ(reader.trace, "-: 2:3 4:5 6: ");
 }
 
+// A second pass over a part finds its tape where it was, and the element that a handler read
+// last the time before is read anew.
+TEST(SaxParser, BindsTheCursorAnewInEveryPass) {
+  const XmlEvents part = Read(
+      "<w:r xmlns:w='http://schemas.openxmlformats.org/wordprocessingml/2006/main' "
+      "w:val='4' w:id='5'/>");
+  ValThenRest reader;
+  for (int pass = 0; pass < 2; ++pass) {
+    reader.sax.ParsePart(part, Handler<&ValThenRest::OnElement>(&reader));
+  }
+  EXPECT_EQ(reader.trace, "4:5 4:5 ");
+}
+
 TEST(SaxParser, KeepsNoWhitespaceBetweenElements) {
   ExpectTraces({
       // Mixed whitespace is kept character by character. (No carriage return: one XML reader
