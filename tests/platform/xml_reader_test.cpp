@@ -30,6 +30,7 @@ class Transcript final : public XmlSink {
   void Characters(std::u16string_view piece) override { Take(piece); }
 
   std::string text;
+  size_t textPieces = 0;
   std::string failAt;
   bool failInText = false;
 
@@ -37,6 +38,7 @@ class Transcript final : public XmlSink {
   template <class Char>
   void Take(std::basic_string_view<Char> piece) {
     Append(piece);
+    ++textPieces;
     if (failInText) throw std::runtime_error("sink");
   }
   void Append(std::string_view piece) { text += piece; }
@@ -133,8 +135,8 @@ TEST(XmlReader, TellsAFailedSinkNothingMore) {
   }
 }
 
-// A long text in an encoding that the reader converts comes in pieces, and a failure in the first
-// must keep the others from the sink.
+// A long text in an encoding that the reader converts may come in pieces, and a failure in the
+// first must keep the others from the sink.
 TEST(XmlReader, TellsASinkThatFailedInTextNothingMore) {
   const std::u16string text(3000, u'x');
   const std::string cases[] = {
@@ -147,7 +149,7 @@ TEST(XmlReader, TellsASinkThatFailedInTextNothingMore) {
     transcript.failInText = true;
     const auto source = [&](MutableByteSpan buffer) { std::ranges::copy(xml, buffer.begin()); };
     EXPECT_THROW(static_cast<void>(ReadXml(xml.size(), source, transcript)), std::runtime_error);
-    EXPECT_LT(transcript.text.size(), 3 + text.size()) << xml.substr(0, 80);
+    EXPECT_EQ(transcript.textPieces, size_t{1}) << xml.substr(0, 80);
   }
 }
 
