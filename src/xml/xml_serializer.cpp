@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "frame/numbers.h"
 
@@ -98,6 +101,43 @@ void CopyBothEnds(std::string_view text, char* at) {
 NameText TextOf(const auto& markup) { return {markup.text.data(), markup.size}; }
 NameText StartTagOf(const auto& markup) { return {markup.text.data(), markup.size - size_t{1}}; }
 NameText EndTagOf(const auto& markup) { return {markup.text.data() + 1, markup.size - size_t{1}}; }
+
+// A text that the part writes with a line break of its own could not be indented anew, nor could a
+// copy that holds lines indented for its own depth, as its markup is a text too.
+bool HasTextLineBreak(const XmlTree& tree, XmlTree::Ref element) {
+  std::vector<XmlTree::Ref> pending{element};
+  while (!pending.empty()) {
+    const XmlTree::Node& node = tree.NodeAt(pending.back());
+    pending.pop_back();
+    for (XmlTree::Ref ref = node.firstValue; ref != XmlTree::kNone; ref = tree.ValueAt(ref).next) {
+      const XmlTree::Value& value = tree.ValueAt(ref);
+      if (value.name == XmlTree::kText && value.Bytes().find('\n') != std::string_view::npos) {
+        return true;
+      }
+    }
+    for (XmlTree::Ref ref = node.firstChild; ref != XmlTree::kNone;
+         ref = tree.NodeAt(ref).nextSibling) {
+      if (tree.NodeAt(ref).kind != XmlTree::Kind::Dropped) pending.push_back(ref);
+    }
+  }
+  return false;
+}
+
+// Adds `depth` to the indentation of every line after the first, within the bound of the part's.
+std::string Reindented(std::string_view markup, size_t depth) {
+  std::string indented;
+  indented.reserve(markup.size() + depth * std::ranges::count(markup, '\n'));
+  for (size_t at = 0; at < markup.size();) {
+    const size_t lineBreak = std::min(markup.find('\n', at), markup.size());
+    indented.append(markup.substr(at, lineBreak - at));
+    if (lineBreak == markup.size()) break;
+    const size_t end = std::min(markup.find_first_not_of('\t', lineBreak + 1), markup.size());
+    const size_t tabs = end - lineBreak - 1;
+    indented.append(1, '\n').append(std::min(tabs + depth, kMaxIndentation), '\t');
+    at = lineBreak + 1 + tabs;
+  }
+  return indented;
+}
 
 }  // namespace
 
@@ -217,7 +257,7 @@ inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(Namespace space, Att
       text = value.Bytes();
     } else {
       if (scope.Add(value.space)) [[unlikely]] {
-        out.WriteDeclaration(value.space);
+        Declare(value.space, out);
       }
       out.Write(TextOf(MarkupOf(value.space, value.name)), value.Bytes(), '"');
     }
@@ -231,11 +271,26 @@ inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(Namespace space, Att
 [[gnu::always_inline]] inline void XmlSerializer::OpenRoot(Output& out) {
   const XmlTree::Node& node = m_tree.NodeAt(m_root);
   const Markup& markup = MarkupOf(node.id);
-  out.Write(kDeclaration, StartTagOf(markup));
   Scope scope;
-  if (scope.Add(NamespaceOf(node.id))) out.WriteDeclaration(NamespaceOf(node.id));
-  WriteNamespaceDeclarations(scope, out);
+  if (m_isPart) {
+    out.Write(kDeclaration, StartTagOf(markup));
+    if (scope.Add(NamespaceOf(node.id))) out.WriteDeclaration(NamespaceOf(node.id));
+    WriteNamespaceDeclarations(scope, out);
+  } else {
+    out.Write(StartTagOf(markup));
+    scope.Add(NamespaceOf(node.id));
+  }
   FinishStartTag(m_root, node, markup, scope, out);
+}
+
+// Kept out of the walk, whose registers serve the elements written anew.
+[[gnu::noinline]] void XmlSerializer::WriteCopy(const XmlTree::Node& node, Output& out) {
+  out.Write(LineBreak(m_open.size()), m_tree.ValueAt(node.firstValue).Bytes());
+}
+
+void XmlSerializer::Declare(Namespace space, Output& out) {
+  m_declaredAny = true;
+  out.WriteDeclaration(space);
 }
 
 [[gnu::always_inline]] inline void XmlSerializer::Open(XmlTree::Ref ref, const XmlTree::Node& node,
@@ -243,7 +298,7 @@ inline const XmlSerializer::Markup& XmlSerializer::MarkupOf(Namespace space, Att
   const Markup& markup = MarkupOf(node.id);
   out.Write(LineBreak(m_open.size()), StartTagOf(markup));
   if (scope.Add(NamespaceOf(node.id))) [[unlikely]] {
-    out.WriteDeclaration(NamespaceOf(node.id));
+    Declare(NamespaceOf(node.id), out);
   }
   FinishStartTag(ref, node, markup, scope, out);
 }
@@ -293,7 +348,11 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
       const XmlTree::Ref child = parent.nextChild;
       const XmlTree::Node& node = m_tree.NodeAt(child);
       parent.nextChild = node.nextSibling;
-      if (!node.dropped) Open(child, node, parent.scope, out);
+      if (node.kind == XmlTree::Kind::Element) [[likely]] {
+        Open(child, node, parent.scope, out);
+      } else if (node.kind == XmlTree::Kind::Copy) {
+        WriteCopy(node, out);
+      }
     } else if (parent.ref != element) {
       Close(out);
     } else {
@@ -301,6 +360,18 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
     }
   }
   out.Flush();
+}
+
+std::optional<std::string> XmlSerializer::Render(const XmlTree& tree, XmlTree::Ref element) {
+  if (HasTextLineBreak(tree, element)) return std::nullopt;
+  XmlSerializer serializer(tree, element, {});
+  serializer.m_isPart = false;
+  std::string markup;
+  serializer.WriteRest([&markup](ByteSpan piece) {
+    markup.append(reinterpret_cast<const char*>(piece.data()), piece.size());
+  });
+  if (serializer.m_declaredAny) return std::nullopt;
+  return Reindented(markup, tree.NodeAt(element).depth);
 }
 
 // Once for each name of a part, and so kept apart from the writing.

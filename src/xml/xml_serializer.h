@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,6 +27,11 @@ class XmlSerializer {
   void WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink);
 
   void WriteRest(const ByteSink& sink) { WriteUpToEndOf(XmlTree::kNone, sink); }
+
+  // What the part would write for `element` at its depth, from its start tag to its end, when the
+  // namespace of its name is already declared around it and nothing in it needs a declaration. Its
+  // texts have no line breaks of their own, so that the indentation can be moved.
+  static std::optional<std::string> Render(const XmlTree& tree, XmlTree::Ref element);
 
  private:
   class Drain;
@@ -67,6 +74,8 @@ class XmlSerializer {
   };
 
   void OpenRoot(Output& out);
+  void Declare(Namespace space, Output& out);
+  void WriteCopy(const XmlTree::Node& node, Output& out);
   void Open(XmlTree::Ref ref, const XmlTree::Node& node, Scope scope, Output& out);
   void FinishStartTag(XmlTree::Ref ref, const XmlTree::Node& node, const Markup& markup,
                       Scope scope, Output& out);
@@ -88,6 +97,8 @@ class XmlSerializer {
   std::vector<char> m_buffer;      // for the pieces of one call
   std::vector<Markup> m_elements;  // by the index of the name, for the namespace last used
   std::vector<Markup> m_attributes;
+  bool m_isPart = true;  // or else a single element for Render, with no declaration line
+  bool m_declaredAny = false;
 };
 
 }  // namespace zq

@@ -231,16 +231,27 @@ XmlTree::Ref XmlTree::AddNode(Ref parent, ElementId id) {
   Node& parentNode = At<Node>(parent);
   const Ref previous = parentNode.lastChild;
   U32& link = previous == kNone ? parentNode.firstChild : At<Node>(previous).nextSibling;
-  new (place) Node{.id = id, .previousSibling = previous};
+  const auto depth = static_cast<uint16_t>(parentNode.depth + 1);
+  new (place) Node{.id = id, .previousSibling = previous, .depth = depth};
   parentNode.lastChild = ref;
   link = ref;
   return ref;
 }
 
 void XmlTree::DropNode(Ref parent, Ref node) {
-  At<Node>(node).dropped = true;
+  At<Node>(node).kind = Kind::Dropped;
   U32& last = At<Node>(parent).lastChild;
-  while (last != kNone && NodeAt(last).dropped) last = NodeAt(last).previousSibling;
+  while (last != kNone && NodeAt(last).kind == Kind::Dropped) last = NodeAt(last).previousSibling;
+}
+
+XmlTree::Ref XmlTree::AddCopy(Ref parent, ElementId id, std::string_view markup) {
+  Require(parent != kNone, FilterError::Internal);
+  const Ref node = AddNode(parent, id);
+  At<Node>(node).kind = Kind::Copy;
+  char* bytes = StartValue(markup.size());
+  std::memcpy(bytes, markup.data(), markup.size());
+  FinishValue(node, Namespace::None, kText, bytes + markup.size());
+  return node;
 }
 
 void XmlTree::StartOverAt(Ref node) {

@@ -19,8 +19,12 @@ class XmlTree {
   using Ref = uint32_t;
   static constexpr Ref kNone = UINT32_MAX;
 
-  // Children are linked forwards, for writing, and backwards, for dropping the last ones. A dropped
-  // child is only marked, so the forward links may lead to one.
+  // How the serializer takes a node. A dropped child is only marked, so the forward links may lead
+  // to one. A copied one has no children nor attributes: its only value is the markup of the whole
+  // element, as the serializer wrote another one at the same depth.
+  enum class Kind : uint8_t { Element, Dropped, Copy };
+
+  // Children are linked forwards, for writing, and backwards, for dropping the last ones.
   struct Node {
     Packed<ElementId> id;
     U32 previousSibling = kNone;
@@ -32,7 +36,9 @@ class XmlTree {
     // A bit for each name among the values, by its index modulo 32. Writers set most names once,
     // and a name whose bit is clear goes to the end without a search for one to replace.
     U32 valueNames = 0;
-    bool dropped = false;
+    Kind kind = Kind::Element;
+    // The root's is 0. The export nests nothing so deep that this could wrap.
+    U16 depth = 0;
   };
 
   // An attribute, or under the name kText the element's text. Its escaped UTF-8 follows it.
@@ -49,6 +55,9 @@ class XmlTree {
   // The parent of the root is kNone.
   Ref AddNode(Ref parent, ElementId id);
   void DropNode(Ref parent, Ref node);
+
+  // A child of kind Copy, written as `markup`. It takes no children.
+  Ref AddCopy(Ref parent, ElementId id, std::string_view markup);
 
   // Leaves `node` without children, and uses their room again. It is the only node still to be
   // used.

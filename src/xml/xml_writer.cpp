@@ -7,8 +7,18 @@ XmlElementNode XmlElementNode::LastChild() const {
   return child == XmlTree::kNone ? XmlElementNode() : XmlElementNode(Tree(), m_element, child);
 }
 
+std::optional<std::string> XmlElementNode::Markup() const {
+  return XmlSerializer::Render(Tree(), m_element);
+}
+
+XmlElementNode XmlElementNode::AddCopy(ElementId id, std::string_view markup) const {
+  XmlTree& tree = Tree();
+  return {tree, m_element, tree.AddCopy(m_element, id, markup)};
+}
+
 XmlElementNode XmlElementNode::DropIfEmpty() const {
   if (LastChild() || m_parent == XmlTree::kNone) return *this;
+  if (Tree().NodeAt(m_element).kind == XmlTree::Kind::Copy) return *this;
   Tree().DropNode(m_parent, m_element);
   return {};
 }

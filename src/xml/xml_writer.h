@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -109,8 +110,20 @@ class XmlElementNode {
   // Null for an element without children.
   XmlElementNode LastChild() const;
 
+  // The root's is 0.
+  size_t Depth() const { return Tree().NodeAt(m_element).depth; }
+
+  // What the part writes for this element, from its start tag to its end, so that AddCopy can write
+  // a like one at the same depth for a fraction of the work. None when the element needs a
+  // namespace declaration, or when one of its texts has a line break.
+  std::optional<std::string> Markup() const;
+
+  // A child with nothing of its own, that is written as `markup`: what Markup gave for an element
+  // of the same name at the child's depth.
+  XmlElementNode AddCopy(ElementId id, std::string_view markup) const;
+
   // Removes an element without children, whatever its attributes and text, and returns null.
-  // Returns any other element, and the root, as it is.
+  // Returns any other element, a copy, and the root, as it is.
   XmlElementNode DropIfEmpty() const;
 
  private:

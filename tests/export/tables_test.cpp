@@ -6,6 +6,9 @@
 #include <map>
 #include <random>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "frame/limits.h"
 #include "support/export_helpers.h"
@@ -177,6 +180,40 @@ TEST_F(ExportTables, NestsTablesAndEndsEachCellWithAParagraph) {
   const UnpackedDocx docx = Result();
   EXPECT_EQ(Outline(docx), "<[(<[(a.)]>.)(b.<[(c.)(d.)]>e.)]>.");
   EXPECT_EQ(docx.Elements("w:tblInd").at(1), "<w:tblInd w:w='0' w:type='dxa'/>");
+}
+
+// Each line of the part is indented by the number of elements open around it.
+std::string FirstMisindentedLine(const ByteVector& part) {
+  std::istringstream lines(std::string(part.begin(), part.end()));
+  std::string line;
+  std::getline(lines, line);  // the declaration
+  size_t depth = 0;
+  while (std::getline(lines, line)) {
+    const size_t tabs = line.find_first_not_of('\t');
+    const bool closes = line.compare(tabs, 2, "</") == 0;
+    const bool opens = !closes && line.back() == '>' && line[line.size() - 2] != '/' &&
+                       line.find("</", tabs) == std::string::npos;
+    if (closes) --depth;
+    if (tabs != depth) return line;
+    if (opens) ++depth;
+  }
+  return {};
+}
+
+// Cells that look alike share their markup at the depth where it was written.
+TEST_F(ExportTables, IndentsCellsThatLookAlikeAtEachDepth) {
+  const HostCell a = Cell(u"a", 0);
+  const HostCell b = Cell(u"b", 1);
+  const uint16_t start = Body().Next();
+  Body().Paragraph(u"x").Table(3, {u"c", u"d", u"e"}, PlainCell(), TableList::FirstExtra);
+  std::vector<HostCell> cells{a, b, CellFrom(start, 2)};
+  for (const std::u16string_view text : {u"f", u"g", u"h", u"i", u"j", u"k"}) {
+    cells.push_back(Cell(text, static_cast<int32_t>(cells.size() % 3)));
+  }
+  Body().TableOver(3, cells);
+  const UnpackedDocx docx = Result();
+  EXPECT_EQ(Outline(docx), "<[(a.)(b.)(x.<[(c.)(d.)(e.)]>.)][(f.)(g.)(h.)][(i.)(j.)(k.)]>.");
+  EXPECT_EQ(FirstMisindentedLine(docx.Bytes(kMainPart)), "");
 }
 
 // The host has no paragraph after a table that ends its cell. The one that the markup needs there

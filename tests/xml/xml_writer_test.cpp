@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "support/printers.h"
@@ -275,6 +276,47 @@ TEST_F(XmlWriter, WritesAnyDepthWithBoundedIndentation) {
   const std::string xml = Content();
   EXPECT_EQ(std::ranges::count(xml, '\n'), 2 * kDepth);
   EXPECT_NE(xml.find('\n' + std::string(254, '\t') + "<w:tc/>"), std::string::npos);
+}
+
+// A copy takes its markup from an element written in place, and is indented as that was, at any
+// depth, also where the indentation reaches its bound inside the element.
+TEST_F(XmlWriter, ACopyIsWrittenAsTheElementThatGaveItsMarkup) {
+  const auto fill = [](XmlElementNode tcPr) {
+    tcPr.AddChildElement(w::tcW).Set(Attribute::w, 1800).Set(Attribute::type, WidthType::Dxa);
+    tcPr.AddChildElement(w::rPr).DropIfEmpty();
+    tcPr.AddChildElement(w::tcBorders).AddValChild(w::top, BorderStyle::Nil);
+    tcPr.AddChildElement(w::t).Set(Namespace::Xml, Attribute::space, "preserve").SetText("a\tb");
+  };
+  for (const size_t depth : {1, 2, 250, 253, 254, 300}) {
+    const auto write = [&](bool copy) {
+      XmlPartDocument document;
+      XmlElementNode parent = document.CreateRootElement(w::body);
+      for (size_t level = 1; level < depth; ++level) parent = parent.AddChildElement(w::tc);
+      const XmlElementNode first = parent.AddChildElement(w::tcPr);
+      fill(first);
+      const std::optional<std::string> markup = first.Markup();
+      EXPECT_TRUE(markup.has_value());
+      if (copy && markup) {
+        EXPECT_EQ(parent.AddCopy(w::tcPr, *markup).DropIfEmpty().Depth(), depth);
+      } else {
+        fill(parent.AddChildElement(w::tcPr));
+      }
+      return Saved(document);
+    };
+    EXPECT_TRUE(write(true) == write(false)) << depth;
+  }
+}
+
+TEST_F(XmlWriter, GivesNoMarkupThatACopyCouldNotRepeat) {
+  const XmlElementNode graphic = m_body.AddChildElement(w::drawing);
+  graphic.AddChildElement(a::graphic);
+  const XmlElementNode text = m_body.AddChildElement(w::r);
+  text.AddChildElement(w::t).SetText("two\nlines");
+  const XmlElementNode attribute = m_body.AddChildElement(w::r);
+  attribute.AddChildElement(w::t).Set(Attribute::val, "two\nlines");
+  EXPECT_EQ(graphic.Markup(), std::nullopt);
+  EXPECT_EQ(text.Markup(), std::nullopt);
+  EXPECT_EQ(attribute.Markup(), "<w:r>\n\t\t<w:t w:val=\"two&#10;lines\"/>\n\t</w:r>");
 }
 
 // Most names are copied in one short step, and the longest in two.

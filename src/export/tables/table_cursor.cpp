@@ -3,8 +3,8 @@
 namespace zq {
 
 TableCursor::TableCursor(const fltexp::FE_TABLE& table, XmlElementNode parent,
-                         const ParagraphWriter& paragraphs)
-    : m_table(table), m_paragraphs(paragraphs), m_properties(table) {
+                         const ParagraphWriter& paragraphs, CellLookMemory& looks)
+    : m_table(table), m_paragraphs(paragraphs), m_properties(table, looks) {
   WriteTableStart(parent);
 }
 

@@ -16,7 +16,7 @@ class TableCursor {
 
   // Writes the start of the table, up to the content of its first cell.
   TableCursor(const fltexp::FE_TABLE& table, XmlElementNode parent,
-              const ParagraphWriter& paragraphs);
+              const ParagraphWriter& paragraphs, CellLookMemory& looks);
 
   const fltexp::FE_CELL& Cell() const { return m_table.Row(m_row)[m_col]; }
   XmlElementNode CellElement() const { return m_tc; }

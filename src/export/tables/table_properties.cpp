@@ -63,9 +63,45 @@ std::optional<CellVerticalAlignment> AlignmentOf(const CellFormat& format) {
   }
 }
 
+void WriteLook(XmlElementNode tcPr, const CellLook& look) {
+  WriteWidth(tcPr, w::tcW, look.width);
+  if (look.gridSpan != 1) tcPr.AddValChild(w::gridSpan, look.gridSpan);
+  if (look.merge) tcPr.AddValChild(w::vMerge, *look.merge);
+  // Most cells take every side from the table, and then hold no w:tcBorders at all.
+  const Sides<std::optional<TableBorder>>& borders = look.borders;
+  if (borders.top || borders.left || borders.bottom || borders.right) {
+    const XmlElementNode tcBorders = tcPr.AddChildElement(w::tcBorders);
+    const auto write = [tcBorders](ElementId id, const std::optional<TableBorder>& border) {
+      if (border) WriteBorder(tcBorders, id, *border, BorderStyle::Nil);
+    };
+    write(w::top, borders.top);
+    write(w::left, borders.left);
+    write(w::bottom, borders.bottom);
+    write(w::right, borders.right);
+  }
+  WriteShading(tcPr, look.shading);
+  if (look.margins) {
+    WriteMargins(tcPr.AddChildElement(w::tcMar), *look.margins, &look.tableMargins);
+  }
+  if (look.alignment) tcPr.AddValChild(w::vAlign, *look.alignment);
+}
+
 }  // namespace
 
-TableProperties::TableProperties(const fltexp::FE_TABLE& table) : m_table(table), m_grid(table) {
+CellLookMemory::Entry* CellLookMemory::Find(const CellLook& look, size_t depth) {
+  for (std::optional<Entry>& entry : m_entries) {
+    if (entry && entry->depth == depth && entry->look == look) return &*entry;
+  }
+  return nullptr;
+}
+
+void CellLookMemory::Remember(const CellLook& look, size_t depth) {
+  m_entries[m_next] = Entry{look, depth, std::nullopt};
+  m_next = (m_next + 1) % kRemembered;
+}
+
+TableProperties::TableProperties(const fltexp::FE_TABLE& table, CellLookMemory& looks)
+    : m_table(table), m_grid(table), m_looks(looks) {
   DeriveBorders();
   // The first cell's margin may be part of the table's indent, so the second is more typical.
   const size_t second = NextWrittenColumn(table.Row(0), 0);
@@ -131,24 +167,35 @@ void TableProperties::WriteRowProperties(XmlElementNode tr, size_t row) const {
 }
 
 void TableProperties::WriteCellProperties(XmlElementNode tc, size_t row, size_t column) const {
+  const CellLook look = LookOf(row, column);
+  m_looks.AddProperties(tc, look, [&](XmlElementNode tcPr) { WriteLook(tcPr, look); });
+}
+
+CellLook TableProperties::LookOf(size_t row, size_t column) const {
   const std::span<const FE_CELL> cells = m_table.Row(row);
   const FE_CELL& cell = cells[column];
   const size_t next = NextWrittenColumn(cells, column);
-  const size_t gridSpan =
+  CellLook look;
+  look.width = cell.Width();
+  look.gridSpan =
       m_grid.ColumnsBetween(cell.left, next < cells.size() ? cells[next].left : cell.right);
-
-  const XmlElementNode tcPr = tc.AddChildElement(w::tcPr);
-  WriteWidth(tcPr, w::tcW, cell.Width());
-  if (gridSpan != 1) tcPr.AddValChild(w::gridSpan, gridSpan);
+  look.shading = cell.format->shading;
+  look.alignment = AlignmentOf(*cell.format);
   if (cell.continuesAbove || cell.isContinuedBelow) {
-    tcPr.AddValChild(w::vMerge, cell.continuesAbove ? MergeValue::Continue : MergeValue::Restart);
+    look.merge = cell.continuesAbove ? MergeValue::Continue : MergeValue::Restart;
   }
-  WriteCellBorders(tcPr, row, column);
-  WriteShading(tcPr, cell.format->shading);
+  const Sides<TableBorder> own = BordersOf(cell);
+  const Sides<std::optional<TableBorder>> inherited = InheritedBorders(row, column);
+  const auto differing = [](const TableBorder& border, const std::optional<TableBorder>& outer) {
+    return border == outer ? std::nullopt : std::optional(border);
+  };
+  look.borders = {differing(own.left, inherited.left), differing(own.top, inherited.top),
+                  differing(own.right, inherited.right), differing(own.bottom, inherited.bottom)};
   if (const Sides<int32_t> margins = MarginsOf(cell); margins != m_cellMargins) {
-    WriteMargins(tcPr.AddChildElement(w::tcMar), margins, &m_cellMargins);
+    look.margins = margins;
+    look.tableMargins = m_cellMargins;
   }
-  if (const auto alignment = AlignmentOf(*cell.format)) tcPr.AddValChild(w::vAlign, *alignment);
+  return look;
 }
 
 // Nothing on a side where a reader joins two tables, since their outer borders do not apply there.
@@ -163,23 +210,6 @@ Sides<std::optional<TableBorder>> TableProperties::InheritedBorders(size_t row,
           .top = row == 0 ? outer(m_outerBorders.top, m_table.m_continuesPrevious) : m_insideH,
           .right = isRightmost ? m_outerBorders.right : m_insideV,
           .bottom = isBottom ? outer(m_outerBorders.bottom, m_table.m_isContinued) : m_insideH};
-}
-
-void TableProperties::WriteCellBorders(XmlElementNode tcPr, size_t row, size_t column) const {
-  const Sides<TableBorder> own = BordersOf(m_table.Row(row)[column]);
-  const Sides<std::optional<TableBorder>> inherited = InheritedBorders(row, column);
-  // Most cells take every side from the table, and then hold no w:tcBorders at all.
-  if (own.top == inherited.top && own.left == inherited.left && own.bottom == inherited.bottom &&
-      own.right == inherited.right) {
-    return;
-  }
-  const XmlElementNode tcBorders = tcPr.AddChildElement(w::tcBorders);
-  if (own.top != inherited.top) WriteBorder(tcBorders, w::top, own.top, BorderStyle::Nil);
-  if (own.left != inherited.left) WriteBorder(tcBorders, w::left, own.left, BorderStyle::Nil);
-  if (own.bottom != inherited.bottom) {
-    WriteBorder(tcBorders, w::bottom, own.bottom, BorderStyle::Nil);
-  }
-  if (own.right != inherited.right) WriteBorder(tcBorders, w::right, own.right, BorderStyle::Nil);
 }
 
 }  // namespace zq

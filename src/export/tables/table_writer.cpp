@@ -13,7 +13,7 @@ std::optional<Position> TableWriter::OpenTablesAt(TextRange paragraph, Position 
 
     m_comingTables = m_comingTables.subspan(1);
     NoteContent(TableCursor::Content::Table);
-    m_tableStack.emplace_back(table, Target(), m_paragraphs);
+    m_tableStack.emplace_back(table, Target(), m_paragraphs, m_cellLooks);
     LeaveCellsUpTo(position - 1);
   }
   return std::nullopt;

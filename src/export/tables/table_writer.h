@@ -50,6 +50,7 @@ class TableWriter {
   ChunkTables m_tables;
   std::span<const fltexp::FE_TABLE> m_comingTables;
   std::vector<TableCursor> m_tableStack;  // the innermost last
+  CellLookMemory m_cellLooks;
 };
 
 }  // namespace zq
