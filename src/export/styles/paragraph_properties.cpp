@@ -156,11 +156,17 @@ class PropertyWriter {
   }
 
   // A reference to no list takes the paragraph out of the list of its style.
-  void WriteNumbering(ListReference list) const {
+  void WriteNumbering(ListReference list, ParagraphMemory* memory) const {
     if (list.numId == 0 && !IsNumbered(m_inherited->list)) return;
-    const XmlElementNode numPr = m_pPr.AddChildElement(w::numPr);
-    numPr.AddValChild(w::ilvl, list.level);
-    numPr.AddValChild(w::numId, list.numId);
+    const auto write = [list](XmlElementNode numPr) {
+      numPr.AddValChild(w::ilvl, list.level);
+      numPr.AddValChild(w::numId, list.numId);
+    };
+    if (memory) {
+      memory->numbering.Add(m_pPr, w::numPr, list, write);
+    } else {
+      write(m_pPr.AddChildElement(w::numPr));
+    }
   }
 
   void WriteBorders() const {
@@ -319,15 +325,15 @@ void TabStopMemory::Remember(const HostParaFormat& format, const HostParaFormat&
 
 void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
                        const HostParaFormat* inherited, const std::optional<StoryPlace>& place,
-                       TabStopMemory* memory) {
+                       ParagraphMemory* memory) {
   const PropertyWriter writer(pPr, format.host, inherited);
   writer.WriteFlag(w::keepNext, ParagraphFlag::KeepNext);
   writer.WriteFlag(w::keepLines, ParagraphFlag::KeepLines);
   writer.WriteFlag(w::pageBreakBefore, ParagraphFlag::PageBreakBefore);
   writer.WriteWidowControl();
-  writer.WriteNumbering(format.list);
+  writer.WriteNumbering(format.list, memory);
   writer.WriteBorders();
-  writer.WriteTabs(place, memory);
+  writer.WriteTabs(place, memory ? &memory->tabStops : nullptr);
   writer.WriteSpacing();
   writer.WriteIndents();
   writer.WriteJustification();

@@ -8,12 +8,15 @@
 
 #include "hostdoc/host/tab_stops.h"
 #include "hostdoc/records/formats.h"
+#include "xml/markup_memory.h"
 #include "xml/xml_writer.h"
 
 namespace zq {
 
 // What a w:numPr holds. A `numId` of 0 stands for no list.
 struct ListReference {
+  bool operator==(const ListReference&) const = default;
+
   uint32_t numId = 0;
   uint32_t level = 0;
 };
@@ -75,12 +78,19 @@ class TabStopMemory {
   size_t m_next = 0;  // the entry to be replaced next
 };
 
+// What the paragraphs of one story remember of the work for those before them.
+struct ParagraphMemory {
+  TabStopMemory tabStops;
+  // Most paragraphs of a list stand on one of a few of its levels.
+  MarkupMemory<ListReference, 4> numbering;
+};
+
 // Writes what differs from `inherited`, or everything when that is null. A style has no place, and
 // loses a tab stop at the right edge of the text. `memory`, if given, serves the paragraphs of one
 // story.
 void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
                        const HostParaFormat* inherited, const std::optional<StoryPlace>& place,
-                       TabStopMemory* memory = nullptr);
+                       ParagraphMemory* memory = nullptr);
 
 // Gives a w:ind its w:firstLine or, for a negative indent, its w:hanging.
 void SetFirstLineIndent(XmlElementNode ind, int32_t indent);

@@ -88,18 +88,6 @@ void WriteLook(XmlElementNode tcPr, const CellLook& look) {
 
 }  // namespace
 
-CellLookMemory::Entry* CellLookMemory::Find(const CellLook& look, size_t depth) {
-  for (std::optional<Entry>& entry : m_entries) {
-    if (entry && entry->depth == depth && entry->look == look) return &*entry;
-  }
-  return nullptr;
-}
-
-void CellLookMemory::Remember(const CellLook& look, size_t depth) {
-  m_entries[m_next] = Entry{look, depth, std::nullopt};
-  m_next = (m_next + 1) % kRemembered;
-}
-
 TableProperties::TableProperties(const fltexp::FE_TABLE& table, CellLookMemory& looks)
     : m_table(table), m_grid(table), m_looks(looks) {
   DeriveBorders();
@@ -168,7 +156,7 @@ void TableProperties::WriteRowProperties(XmlElementNode tr, size_t row) const {
 
 void TableProperties::WriteCellProperties(XmlElementNode tc, size_t row, size_t column) const {
   const CellLook look = LookOf(row, column);
-  m_looks.AddProperties(tc, look, [&](XmlElementNode tcPr) { WriteLook(tcPr, look); });
+  m_looks.Add(tc, w::tcPr, look, [&](XmlElementNode tcPr) { WriteLook(tcPr, look); });
 }
 
 CellLook TableProperties::LookOf(size_t row, size_t column) const {

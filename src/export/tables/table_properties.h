@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "export/tables/export_grid.h"
 #include "export/tables/table_model.h"
+#include "xml/markup_memory.h"
 #include "xml/xml_writer.h"
 
 namespace zq {
@@ -32,41 +31,8 @@ struct CellLook {
   std::optional<CellVerticalAlignment> alignment;
 };
 
-// Most cells of a story look like one of a few others, and copying the markup of such a w:tcPr
-// takes a fraction of writing it. A look is written in full the first two times that it comes
-// among the last few, and its markup taken the second time, so that cells that all differ lose
-// little. It remembers work, and so changes nothing of what is written.
-class CellLookMemory {
- public:
-  // Adds the w:tcPr of `look` to `tc`, by copying or else by `write` (XmlElementNode tcPr).
-  void AddProperties(XmlElementNode tc, const CellLook& look, const auto& write) {
-    const size_t depth = tc.Depth() + 1;
-    Entry* entry = Find(look, depth);
-    if (entry && entry->markup) {
-      tc.AddCopy(w::tcPr, *entry->markup);
-      return;
-    }
-    if (!entry) Remember(look, depth);
-    const XmlElementNode tcPr = tc.AddChildElement(w::tcPr);
-    write(tcPr);
-    if (entry) entry->markup = tcPr.Markup();
-  }
-
- private:
-  static constexpr size_t kRemembered = 8;
-
-  struct Entry {
-    CellLook look;
-    size_t depth = 0;
-    std::optional<std::string> markup;
-  };
-
-  Entry* Find(const CellLook& look, size_t depth);
-  void Remember(const CellLook& look, size_t depth);
-
-  std::array<std::optional<Entry>, kRemembered> m_entries;
-  size_t m_next = 0;  // the entry to be replaced next
-};
+// Most cells of a story look like one of a few others.
+using CellLookMemory = MarkupMemory<CellLook, 8>;
 
 // Writes the properties of one table, its rows and its cells. The host formats only cells, so the
 // table takes its borders and margins from some of them, and each cell tells how it differs.

@@ -49,7 +49,7 @@ void ParagraphWriter::WriteProperties(XmlElementNode pPr, const ParagraphFormat&
                                       StoryPlace place) const {
   place.tabs.inList = format.list.numId != 0;
   WriteParaPropsXml(pPr, format, m_style ? &m_style->Record().paraFormat : nullptr, place,
-                    &m_tabStops);
+                    &m_memory);
 }
 
 }  // namespace zq

@@ -43,7 +43,7 @@ class ParagraphWriter {
   ParagraphFormat m_paraFormat;
   StoryPlace m_place;  // of the current paragraph
   // Remembers work, and so changes nothing of what is written.
-  mutable TabStopMemory m_tabStops;
+  mutable ParagraphMemory m_memory;
 };
 
 // An empty w:p with an empty w:pPr.
