@@ -140,6 +140,26 @@ TEST(ExportFields, BuildsEachLinkOfAParagraphForItself) {
                               FieldXml(R"(HYPERLINK \l "c")", "z") + FieldXml("AB", "w")));
 }
 
+// Runs of field characters are mostly alike, but each has the format in force where it stands: a
+// field ends where the next run, in its own format, begins.
+TEST(ExportFields, GivesFieldCharactersTheFormatInForce) {
+  BlockBuilder block = StyledBlock();
+  block.Body()
+      .Mark(MarkType::LiteralField, u"A", u"a")
+      .Mark(MarkType::LiteralField, u"B", u"b")
+      .Mark(MarkType::LiteralField, u"C", u"c", 0, {.color = 0x0000FF})
+      .Mark(MarkType::LiteralField, u"D", u"d");
+  const std::string xml = BodyXml(Export(block.Build()));
+  const auto redField = [](std::string_view type) {
+    return "<w:r><w:rPr><w:color w:val='FF0000'/></w:rPr><w:fldChar w:fldCharType='" +
+           std::string(type) + "'/></w:r>";
+  };
+  for (const std::string_view type : {"end", "begin", "separate"}) {
+    EXPECT_THAT(xml, HasSubstr(redField(type))) << type;
+  }
+  EXPECT_THAT(xml, HasSubstr(FieldXml("D", "d") + "</w:p>"));
+}
+
 TEST(ExportFields, NumbersBookmarksThroughAllStories) {
   BlockBuilder block = StyledBlock();
   block.Section(1).Text(HeaderSlot::Header).Mark(MarkType::Bookmark, u"head", u"");

@@ -218,7 +218,7 @@ void FieldWriter::WriteGenericField(XmlElementNode p, const HostMark& mark) {
 }
 
 void FieldWriter::WriteFormField(XmlElementNode p, FieldType type, std::u16string_view data) {
-  WriteFormFieldData(WriteFieldChar(p, FieldCharType::Begin), type, ParseHostData(type, data));
+  WriteFormFieldData(OpenFieldChar(p, FieldCharType::Begin), type, ParseHostData(type, data));
   NewInstruction().append(FieldTypeName(type));
   WriteFieldInstruction(p);
   // A reader draws a check box or a drop-down from its properties.
@@ -245,7 +245,18 @@ void FieldWriter::WriteUpToResult(XmlElementNode p) {
   WriteFieldChar(p, FieldCharType::Separate);
 }
 
-XmlElementNode FieldWriter::WriteFieldChar(XmlElementNode p, FieldCharType type) {
+void FieldWriter::WriteFieldChar(XmlElementNode p, FieldCharType type) {
+  if (!m_runs.HasNoProperties()) {
+    OpenFieldChar(p, type);
+    return;
+  }
+  m_isFieldOpen = type != FieldCharType::End;
+  m_plainFieldChars.Add(p, w::r, type, [type](XmlElementNode run) {
+    run.AddChildElement(w::fldChar).Set(Attribute::fldCharType, type);
+  });
+}
+
+XmlElementNode FieldWriter::OpenFieldChar(XmlElementNode p, FieldCharType type) {
   m_isFieldOpen = type != FieldCharType::End;
   return m_runs.OpenRun(p).AddChildElement(w::fldChar).Set(Attribute::fldCharType, type);
 }

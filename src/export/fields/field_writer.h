@@ -11,6 +11,7 @@
 #include "frame/repetition_budget.h"
 #include "hostdoc/host/field_types.h"
 #include "hostdoc/views/host_chunk.h"
+#include "xml/markup_memory.h"
 #include "xml/xml_writer.h"
 
 namespace zq {
@@ -52,7 +53,9 @@ class FieldWriter {
   // Gives the instruction of the next field, to be added to, which the two below then write.
   std::u16string& NewInstruction();
   void WriteUpToResult(XmlElementNode p);
-  XmlElementNode WriteFieldChar(XmlElementNode p, FieldCharType type);
+  void WriteFieldChar(XmlElementNode p, FieldCharType type);
+  // The w:fldChar, in a run of its own.
+  XmlElementNode OpenFieldChar(XmlElementNode p, FieldCharType type);
   void WriteFieldInstruction(XmlElementNode p);
 
   const RunWriter& m_runs;
@@ -66,6 +69,8 @@ class FieldWriter {
   std::u16string m_instruction;  // between spaces, as readers expect it
   bool m_isFieldOpen = false;
   bool m_suppressesResult = false;
+  // Most runs of field characters are alike but for their type.
+  MarkupMemory<FieldCharType, 3> m_plainFieldChars;
 };
 
 }  // namespace zq

@@ -29,6 +29,9 @@ class RunWriter {
   // A new w:r with its properties.
   XmlElementNode OpenRun(XmlElementNode p) const;
 
+  // Whether such a run has none.
+  bool HasNoProperties() const { return PropertiesToWrite().Empty() && !m_charFormat.style; }
+
   // A w:rPr under a run or under the properties of a paragraph, unless it would be empty.
   void WriteRunProperties(XmlElementNode parent) const;
 
