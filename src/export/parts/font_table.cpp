@@ -62,16 +62,26 @@ uint32_t FontTable::AddFontByName(std::u16string_view face, HostFamily family, u
   return AddExportFont(face, PitchAndFamily(HostPitch::Variable, family), charset);
 }
 
-// The fonts of every chunk pass here, so a face is only copied when it is new.
+// The fonts of every chunk pass here, so a face is only copied when it is new, and most have the
+// face of the one before, which is then not looked up.
 uint32_t FontTable::AddExportFont(std::u16string_view face, uint8_t pitchAndFamily,
                                   uint8_t charset) {
   if (face.empty()) return 0;
+  if (m_lastIndex == 0 || face != m_lastFace) {
+    m_lastIndex = FindOrAddFont(face, pitchAndFamily, charset);
+    m_lastFace.assign(face);
+  }
+  uint8_t& stored = m_fonts[m_lastIndex - 1].charset;
+  stored = MergeCharsets(stored, charset);
+  return m_lastIndex;
+}
+
+uint32_t FontTable::FindOrAddFont(std::u16string_view face, uint8_t pitchAndFamily,
+                                  uint8_t charset) {
   m_lowerFace.assign(face);
   AsciiLowerInPlace(m_lowerFace);
   if (const auto known = m_indexes.find(std::u16string_view(m_lowerFace));
       known != m_indexes.end()) {
-    uint8_t& stored = m_fonts[known->second - 1].charset;
-    stored = MergeCharsets(stored, charset);
     return known->second;
   }
   const auto index = static_cast<uint32_t>(m_fonts.size() + 1);

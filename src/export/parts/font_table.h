@@ -38,10 +38,14 @@ class FontTable {
   // Both give the index, and 0 for an empty face.
   uint32_t AddFontByName(std::u16string_view face, HostFamily family, uint8_t charset);
   uint32_t AddExportFont(std::u16string_view face, uint8_t pitchAndFamily, uint8_t charset);
+  // Whatever the character set.
+  uint32_t FindOrAddFont(std::u16string_view face, uint8_t pitchAndFamily, uint8_t charset);
 
   std::vector<Entry> m_fonts;
   TextMap<uint32_t> m_indexes;  // by the face in lower case
   std::u16string m_lowerFace;   // the face being looked up, in room that serves every lookup
+  std::u16string m_lastFace;    // as it was given
+  uint32_t m_lastIndex = 0;     // its index, or 0 before the first
   uint32_t m_symbolFont = 0;
 };
 
