@@ -61,6 +61,37 @@ TEST(ExportLists, LikeParagraphsShareOneList) {
             "<w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>");
 }
 
+// The items of a list repeat the indents of a few levels, but each has its own.
+TEST(ExportLists, GivesEachItemItsOwnIndents) {
+  const auto item = [](int16_t left, int16_t firstLine) {
+    HostParaFormat format = Number();
+    format.leftIndent = left;
+    format.firstLineIndent = firstLine;
+    return format;
+  };
+  const HostParaFormat a = item(720, -360);
+  const HostParaFormat b = item(1440, -360);
+  const HostParaFormat c = item(720, 0);
+  const UnpackedDocx docx = ExportItems({a, b, c, a, b, c, a, b, c});
+  const std::string ofA = "<w:ind w:left='720' w:hanging='360'/>";
+  const std::string ofB = "<w:ind w:left='1440' w:hanging='360'/>";
+  const std::string ofC = "<w:ind w:left='720'/>";
+  EXPECT_THAT(docx.Elements("w:ind"), ElementsAre(ofA, ofB, ofC, ofA, ofB, ofC, ofA, ofB, ofC));
+
+  // Alike items say what differs from their own styles.
+  BlockBuilder block = StyledBlock();
+  HostStyleRecord indented = PlainStyle();
+  indented.paraFormat.leftIndent = 720;
+  const uint16_t style = block.AddStyle(u"Indented", indented);
+  const uint16_t first = 1;
+  for (const uint16_t itemStyle : {first, style, first, style, first, style}) {
+    block.Body().Paragraph(u"item", a, itemStyle);
+  }
+  EXPECT_THAT(Export(block.Build()).Elements("w:ind"),
+              ElementsAre(ofA, "<w:ind w:hanging='360'/>", ofA, "<w:ind w:hanging='360'/>", ofA,
+                          "<w:ind w:hanging='360'/>"));
+}
+
 TEST(ExportLists, ARestartOverridesTheStartOfItsDefinition) {
   const UnpackedDocx restarted = ExportItems({Number(), Number(1, 7, ListFlag::Restart), Number()});
   EXPECT_EQ(Values(restarted, "w:numId"), "1 2 2");

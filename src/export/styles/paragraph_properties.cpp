@@ -219,13 +219,23 @@ class PropertyWriter {
     }
   }
 
-  void WriteIndents() const {
+  void WriteIndents(ParagraphMemory* memory) const {
     const bool firstLine = Differs(&HostParaFormat::firstLineIndent);
     if (!firstLine && !Differs(&HostParaFormat::leftIndent, &HostParaFormat::rightIndent)) return;
-    const XmlElementNode ind = m_pPr.AddChildElement(w::ind);
-    SetLength(ind, Attribute::left, &HostParaFormat::leftIndent);
-    SetLength(ind, Attribute::right, &HostParaFormat::rightIndent);
-    if (firstLine) SetFirstLineIndent(ind, m_own.firstLineIndent);
+    const auto write = [this, firstLine](XmlElementNode ind) {
+      SetLength(ind, Attribute::left, &HostParaFormat::leftIndent);
+      SetLength(ind, Attribute::right, &HostParaFormat::rightIndent);
+      if (firstLine) SetFirstLineIndent(ind, m_own.firstLineIndent);
+    };
+    // Other paragraphs mostly have indents of their own.
+    if (!memory || !IsNumbered(m_own.list)) {
+      write(m_pPr.AddChildElement(w::ind));
+      return;
+    }
+    const auto indents = [](const HostParaFormat& format) {
+      return std::array<int16_t, 3>{format.leftIndent, format.rightIndent, format.firstLineIndent};
+    };
+    memory->listIndents.Add(m_pPr, w::ind, {indents(m_own), indents(*m_inherited)}, write);
   }
 
   void WriteJustification() const {
@@ -335,7 +345,7 @@ void WriteParaPropsXml(XmlElementNode pPr, const ParagraphFormat& format,
   writer.WriteBorders();
   writer.WriteTabs(place, memory ? &memory->tabStops : nullptr);
   writer.WriteSpacing();
-  writer.WriteIndents();
+  writer.WriteIndents(memory);
   writer.WriteJustification();
 }
 

@@ -80,9 +80,18 @@ class TabStopMemory {
 
 // What the paragraphs of one story remember of the work for those before them.
 struct ParagraphMemory {
+  // A paragraph's indents against those that it inherits.
+  struct Indents {
+    bool operator==(const Indents&) const = default;
+
+    std::array<int16_t, 3> own{};
+    std::array<int16_t, 3> inherited{};
+  };
+
   TabStopMemory tabStops;
-  // Most paragraphs of a list stand on one of a few of its levels.
+  // Most paragraphs of a list stand on one of a few of its levels, which also give their indents.
   MarkupMemory<ListReference, 4> numbering;
+  MarkupMemory<Indents, 4> listIndents;
 };
 
 // Writes what differs from `inherited`, or everything when that is null. A style has no place, and
