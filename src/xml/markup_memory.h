@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "xml/xml_serializer.h"
 #include "xml/xml_writer.h"
 
 namespace zq {
@@ -26,7 +27,7 @@ class MarkupMemory {
     if (!entry) Remember(id, look, depth);
     const XmlElementNode child = parent.AddChildElement(id);
     write(child);
-    if (entry) entry->markup = child.Markup();
+    if (entry) entry->markup = child.Markup(m_renderer);
     return child;
   }
 
@@ -52,6 +53,7 @@ class MarkupMemory {
 
   std::array<std::optional<Entry>, kCount> m_entries;
   size_t m_next = 0;  // the entry to be replaced next
+  std::optional<XmlSerializer> m_renderer;
 };
 
 }  // namespace zq

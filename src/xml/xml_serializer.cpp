@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/error.h"
 #include "frame/numbers.h"
 
 namespace zq {
@@ -362,16 +363,21 @@ void XmlSerializer::WriteUpToEndOf(XmlTree::Ref element, const ByteSink& sink) {
   out.Flush();
 }
 
-std::optional<std::string> XmlSerializer::Render(const XmlTree& tree, XmlTree::Ref element) {
-  if (HasTextLineBreak(tree, element)) return std::nullopt;
-  XmlSerializer serializer(tree, element, {});
-  serializer.m_isPart = false;
+XmlSerializer::XmlSerializer(const XmlTree& tree) : XmlSerializer(tree, XmlTree::kNone, {}) {
+  m_isPart = false;
+}
+
+std::optional<std::string> XmlSerializer::Render(XmlTree::Ref element) {
+  Require(!m_isPart && m_open.empty(), FilterError::Internal);
+  if (HasTextLineBreak(m_tree, element)) return std::nullopt;
+  m_root = element;
+  m_declaredAny = false;
   std::string markup;
-  serializer.WriteRest([&markup](ByteSpan piece) {
+  WriteRest([&markup](ByteSpan piece) {
     markup.append(reinterpret_cast<const char*>(piece.data()), piece.size());
   });
-  if (serializer.m_declaredAny) return std::nullopt;
-  return Reindented(markup, tree.NodeAt(element).depth);
+  if (m_declaredAny) return std::nullopt;
+  return Reindented(markup, m_tree.NodeAt(element).depth);
 }
 
 // Once for each name of a part, and so kept apart from the writing.

@@ -28,10 +28,16 @@ class XmlSerializer {
 
   void WriteRest(const ByteSink& sink) { WriteUpToEndOf(XmlTree::kNone, sink); }
 
+  // One that only renders elements of `tree`, one at a time. Its tables of names and its buffer
+  // serve every element that it renders, as making them costs many times the rendering of one.
+  explicit XmlSerializer(const XmlTree& tree);
+
+  bool Serializes(const XmlTree& tree) const { return &m_tree == &tree; }
+
   // What the part would write for `element` at its depth, from its start tag to its end, when the
   // namespace of its name is already declared around it and nothing in it needs a declaration. Its
   // texts have no line breaks of their own, so that the indentation can be moved.
-  static std::optional<std::string> Render(const XmlTree& tree, XmlTree::Ref element);
+  std::optional<std::string> Render(XmlTree::Ref element);
 
  private:
   class Drain;
@@ -97,8 +103,8 @@ class XmlSerializer {
   std::vector<char> m_buffer;      // for the pieces of one call
   std::vector<Markup> m_elements;  // by the index of the name, for the namespace last used
   std::vector<Markup> m_attributes;
-  bool m_isPart = true;  // or else a single element for Render, with no declaration line
-  bool m_declaredAny = false;
+  bool m_isPart = true;        // or else single elements for Render, with no declaration line
+  bool m_declaredAny = false;  // in the element being rendered
 };
 
 }  // namespace zq

@@ -7,8 +7,9 @@ XmlElementNode XmlElementNode::LastChild() const {
   return child == XmlTree::kNone ? XmlElementNode() : XmlElementNode(Tree(), m_element, child);
 }
 
-std::optional<std::string> XmlElementNode::Markup() const {
-  return XmlSerializer::Render(Tree(), m_element);
+std::optional<std::string> XmlElementNode::Markup(std::optional<XmlSerializer>& renderer) const {
+  if (!renderer || !renderer->Serializes(Tree())) renderer.emplace(Tree());
+  return renderer->Render(m_element);
 }
 
 XmlElementNode XmlElementNode::AddCopy(ElementId id, std::string_view markup) const {

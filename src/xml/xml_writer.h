@@ -115,8 +115,9 @@ class XmlElementNode {
 
   // What the part writes for this element, from its start tag to its end, so that AddCopy can write
   // a like one at the same depth for a fraction of the work. None when the element needs a
-  // namespace declaration, or when one of its texts has a line break.
-  std::optional<std::string> Markup() const;
+  // namespace declaration, or when one of its texts has a line break. `renderer` is made for the
+  // tree when it has none for it, and is best kept for the next elements.
+  std::optional<std::string> Markup(std::optional<XmlSerializer>& renderer) const;
 
   // A child with nothing of its own, that is written as `markup`: what Markup gave for an element
   // of the same name at the child's depth.

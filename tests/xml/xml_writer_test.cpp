@@ -294,7 +294,8 @@ TEST_F(XmlWriter, ACopyIsWrittenAsTheElementThatGaveItsMarkup) {
       for (size_t level = 1; level < depth; ++level) parent = parent.AddChildElement(w::tc);
       const XmlElementNode first = parent.AddChildElement(w::tcPr);
       fill(first);
-      const std::optional<std::string> markup = first.Markup();
+      std::optional<XmlSerializer> renderer;
+      const std::optional<std::string> markup = first.Markup(renderer);
       EXPECT_TRUE(markup.has_value());
       if (copy && markup) {
         EXPECT_EQ(parent.AddCopy(w::tcPr, *markup).DropIfEmpty().Depth(), depth);
@@ -307,6 +308,7 @@ TEST_F(XmlWriter, ACopyIsWrittenAsTheElementThatGaveItsMarkup) {
   }
 }
 
+// One renderer serves every element of its tree, whatever the one before it gave.
 TEST_F(XmlWriter, GivesNoMarkupThatACopyCouldNotRepeat) {
   const XmlElementNode graphic = m_body.AddChildElement(w::drawing);
   graphic.AddChildElement(a::graphic);
@@ -314,9 +316,11 @@ TEST_F(XmlWriter, GivesNoMarkupThatACopyCouldNotRepeat) {
   text.AddChildElement(w::t).SetText("two\nlines");
   const XmlElementNode attribute = m_body.AddChildElement(w::r);
   attribute.AddChildElement(w::t).Set(Attribute::val, "two\nlines");
-  EXPECT_EQ(graphic.Markup(), std::nullopt);
-  EXPECT_EQ(text.Markup(), std::nullopt);
-  EXPECT_EQ(attribute.Markup(), "<w:r>\n\t\t<w:t w:val=\"two&#10;lines\"/>\n\t</w:r>");
+  std::optional<XmlSerializer> renderer;
+  EXPECT_EQ(graphic.Markup(renderer), std::nullopt);
+  EXPECT_EQ(text.Markup(renderer), std::nullopt);
+  EXPECT_EQ(attribute.Markup(renderer), "<w:r>\n\t\t<w:t w:val=\"two&#10;lines\"/>\n\t</w:r>");
+  EXPECT_EQ(graphic.Markup(renderer), std::nullopt);
 }
 
 // Most names are copied in one short step, and the longest in two.
