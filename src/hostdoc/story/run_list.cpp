@@ -5,14 +5,6 @@
 namespace zq {
 namespace {
 
-void AppendOrJoin(std::vector<CharRun>& runs, const CharRun& run) {
-  if (!runs.empty() && runs.back().attributes == run.attributes) {
-    runs.back().length += run.length;
-  } else {
-    runs.push_back(run);
-  }
-}
-
 bool IsMarked(const CharRun& run) { return run.attributes.mark.id != 0; }
 
 }  // namespace

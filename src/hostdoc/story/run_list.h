@@ -51,11 +51,7 @@ class RunList {
   // Covers what lies between End() and `last`, be it nothing. In line, for it is asked for every
   // run of a story.
   void Close(Position last, const RunAttributes& attributes) {
-    if (!m_runs.empty() && m_runs.back().attributes == attributes) {
-      m_runs.back().length = last - m_runs.back().start + 1;
-    } else {
-      m_runs.push_back({End() + 1, last - End(), attributes});
-    }
+    AppendOrJoin(m_runs, {End() + 1, last - End(), attributes});
   }
 
   // Covers the text up to `last` in the format of the last run, if there is one.
@@ -73,6 +69,14 @@ class RunList {
   void WhiteOnDarkShading(TextRange range);
 
  private:
+  // Joins `run` to the last of `runs` when they look alike.
+  static void AppendOrJoin(std::vector<CharRun>& runs, const CharRun& run) {
+    if (!runs.empty() && runs.back().attributes == run.attributes) {
+      runs.back().length += run.length;
+    } else {
+      runs.push_back(run);
+    }
+  }
   void StripRemovedMarks(std::span<const CharRun> runs);
 
   std::vector<CharRun> m_runs;
