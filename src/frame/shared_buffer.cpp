@@ -24,19 +24,14 @@ SharedBuffer::SharedBuffer(const SharedBuffer& other) : SharedBuffer(other.Bytes
   m_step = other.m_step;
 }
 
-// A move takes the other's storage over as it is: its use count stays what it was.
-SharedBuffer::SharedBuffer(SharedBuffer&& other) noexcept
-    : m_header(std::exchange(other.m_header, nullptr)),
-      m_data(std::exchange(other.m_data, nullptr)),
-      m_size(std::exchange(other.m_size, 0)),
-      m_capacity(std::exchange(other.m_capacity, 0)),
-      m_step(std::exchange(other.m_step, 0)) {}
+SharedBuffer::SharedBuffer(SharedBuffer&& other) noexcept { *this = std::move(other); }
 
 SharedBuffer& SharedBuffer::operator=(const SharedBuffer& other) {
   if (this != &other) *this = SharedBuffer(other);
   return *this;
 }
 
+// A move takes the other's storage over as it is: its use count stays what it was.
 SharedBuffer& SharedBuffer::operator=(SharedBuffer&& other) noexcept {
   if (this != &other) {
     Release();
