@@ -83,7 +83,6 @@ class PendingSpace {
 
   // Appends what was taken, and forgets it.
   void MoveTo(TapeWriter& tape) {
-    if (Empty()) return;
     std::array<char, 256> bytes{};
     for (size_t at = 0; at < m_count;) {
       const size_t piece = std::min(bytes.size(), m_count - at);
