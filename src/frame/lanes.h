@@ -14,6 +14,12 @@ namespace zq {
 
 using ByteLanes [[gnu::vector_size(16)]] = uint8_t;
 using UnitLanes [[gnu::vector_size(16)]] = uint16_t;
+using HalfByteLanes [[gnu::vector_size(8)]] = uint8_t;
+
+// The low byte of each unit, which is the unit itself where it is ASCII.
+inline HalfByteLanes LowBytesOf(const UnitLanes& units) {
+  return __builtin_convertvector(units, HalfByteLanes);
+}
 
 // The lanes for text of `Char`, and how many units they hold.
 template <class Char>

@@ -207,8 +207,6 @@ bool ZipPackage::Open(ByteSpan bytes) {
 
 namespace {
 
-using HalfByteLanes [[gnu::vector_size(8)]] = uint8_t;
-
 // Gives the low byte of every unit of `name`, which has `narrowed.size()` units at most, and
 // whether they were all ASCII.
 bool NarrowAscii(std::u16string_view name, std::span<char> narrowed) {
@@ -226,7 +224,7 @@ bool NarrowAscii(std::u16string_view name, std::span<char> narrowed) {
   for (size_t at = 0;; at = std::min(at + kBlock, name.size() - kBlock)) {
     const UnitLanes units = LoadLanes(name.data() + at);
     allUnits |= units;
-    const HalfByteLanes bytes = __builtin_convertvector(units, HalfByteLanes);
+    const HalfByteLanes bytes = LowBytesOf(units);
     std::memcpy(narrowed.data() + at, &bytes, sizeof bytes);
     if (at + kBlock == name.size()) break;
   }

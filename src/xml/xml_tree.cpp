@@ -42,8 +42,6 @@ std::string_view EscapeAscii(char16_t unit, bool inAttribute) {
   }
 }
 
-using HalfByteLanes [[gnu::vector_size(8)]] = uint8_t;
-
 // The lanes of a block that hold a unit that does not stand for itself: one outside printable
 // ASCII, or one of the four that mean markup. These come in pairs that differ in one bit, so that
 // a pair takes one comparison.
@@ -65,7 +63,7 @@ auto BytesOf(const LanesOf<Char>& block) {
   if constexpr (sizeof(Char) == 1) {
     return block;
   } else {
-    return __builtin_convertvector(block, HalfByteLanes);
+    return LowBytesOf(block);
   }
 }
 
