@@ -234,7 +234,7 @@ void PieceWriter::AddListTexts() {
   }
   for (HostParaFormat& format : m_chunk.paraFormats) {
     for (U16* id : {&format.list.prefixId, &format.list.suffixId}) {
-      *id = Narrow<uint16_t>(m_chunk.strings.Intern(m_context.strings.Text(*id)));
+      *id = Narrow<uint16_t>(m_chunk.strings.InternFrom(m_context.strings, *id));
     }
   }
 }
