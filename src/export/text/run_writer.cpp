@@ -21,8 +21,8 @@ XmlElementNode RunWriter::OpenRun(XmlElementNode p) const {
 }
 
 void RunWriter::WriteRunProperties(XmlElementNode parent) const {
+  if (HasNoProperties()) return;
   const Flags<StyleProperty> properties = PropertiesToWrite();
-  if (properties.Empty() && !m_charFormat.style) return;
   const XmlElementNode rPr = parent.AddChildElement(w::rPr);
   if (m_charFormat.style) rPr.AddValChild(w::rStyle, m_charFormat.style->IdValue());
   WriteChosenRunProperties(rPr, m_charFormat, properties);
