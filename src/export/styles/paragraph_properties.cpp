@@ -71,7 +71,7 @@ std::optional<int32_t> RightEdgeStop(const HostTabs& tabs, size_t fixed,
 // A list without stops, to be copied whole: a new one is set up stop by stop, which takes several
 // times as many steps.
 const StopList& NoStops() {
-  static const StopList none{DefaultTabStops(0)};
+  static const StopList none{};
   return none;
 }
 
