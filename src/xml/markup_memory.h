@@ -18,17 +18,24 @@ namespace zq {
 template <class Look, size_t kCount>
 class MarkupMemory {
  public:
-  // Adds a child `id` of `look` to `parent`, as a copy or else made by `write` (XmlElementNode),
-  // and returns it. What `write` makes depends on nothing but the look.
-  XmlElementNode Add(XmlElementNode parent, ElementId id, const Look& look, const auto& write) {
+  // Adds a child `id` of `look` to `parent`, as a copy or else made by `write` (XmlElementNode).
+  // What `write` makes depends on nothing but the look. Nothing is given back, as a copy takes no
+  // children.
+  void Add(XmlElementNode parent, ElementId id, const Look& look, const auto& write) {
     const size_t depth = parent.Depth() + 1;
     Entry* entry = Find(id, look, depth);
-    if (entry && entry->markup) return parent.AddCopy(id, *entry->markup);
+    if (entry && entry->markup) {
+      parent.AddCopy(id, *entry->markup);
+      return;
+    }
     if (!entry) Remember(id, look, depth);
     const XmlElementNode child = parent.AddChildElement(id);
     write(child);
-    if (entry) entry->markup = child.Markup(m_renderer);
-    return child;
+    // A look whose element cannot be copied is not rendered again.
+    if (entry && !entry->rendered) {
+      entry->markup = child.Markup(m_renderer);
+      entry->rendered = true;
+    }
   }
 
  private:
@@ -37,6 +44,7 @@ class MarkupMemory {
     Look look;
     size_t depth = 0;
     std::optional<std::string> markup;
+    bool rendered = false;  // whether its markup was asked for, which may have given none
   };
 
   Entry* Find(ElementId id, const Look& look, size_t depth) {
