@@ -39,10 +39,15 @@ class FontIds {
   static size_t PlaceOf(const FontChoice& choice) {
     uint64_t head = 0;
     uint32_t tail = 0;
+    static_assert(sizeof head + sizeof tail == sizeof choice, "every byte of the choice counts");
     std::memcpy(&head, &choice, sizeof head);
     std::memcpy(&tail, reinterpret_cast<const std::byte*>(&choice) + sizeof head, sizeof tail);
-    constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
-    return static_cast<size_t>(((head ^ uint64_t{tail} << 29) * kOdd) >> (64 - kPlaceBits));
+    // The tail goes over the middle of the head, so that the multiplication carries it into the
+    // top bits, which give the place.
+    constexpr int kTailShift = 29;
+    constexpr uint64_t kGoldenRatio = 0x9E37'79B9'7F4A'7C15;
+    return static_cast<size_t>(((head ^ uint64_t{tail} << kTailShift) * kGoldenRatio) >>
+                               (64 - kPlaceBits));
   }
 
   std::array<Entry, size_t{1} << kPlaceBits> m_entries{};
