@@ -9,8 +9,8 @@
 
 namespace zq {
 
-// All that a run's font record is made of besides the entry of its font, which stays as it is
-// once the stories are read. Equal choices make equal records, and are told apart much sooner.
+// All that a run's font record is made of besides the entry of its font, which does not change
+// while the stories are read. Equal choices make equal records, and are told apart much sooner.
 struct FontChoice {
   FontIndex font = 0;
   int16_t height = 0;
