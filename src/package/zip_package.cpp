@@ -187,7 +187,7 @@ bool ZipPackage::Open(ByteSpan bytes) {
   if (!headers) return false;
 
   m_parts.reserve(headers->size());
-  m_slots.assign(std::bit_ceil(std::max<size_t>(2 * headers->size(), 1)), 0);
+  m_slots.assign(std::bit_ceil(std::max<size_t>(2 * headers->size(), 1)), Slot{});
   uint64_t stored = 0;
   for (const ZipCentralHeader* header : *headers) {
     const auto ordinal = static_cast<uint32_t>(m_parts.size());  // no more than the headers
@@ -196,10 +196,11 @@ bool ZipPackage::Open(ByteSpan bytes) {
     stored += part->StoredSize();
     if (stored > bytes.size() * limits::kMaxEntryOverlap) return false;
     // Of several entries with one name, the first counts.
-    uint32_t& slot = m_slots[SlotOf(part->GetName())];
-    if (slot != 0) continue;
+    const size_t hash = TextHash{}(part->GetName());
+    Slot& slot = m_slots[SlotOf(part->GetName(), hash)];
+    if (slot.number != 0) continue;
     m_parts.push_back(*part);
-    slot = ordinal + 1;
+    slot = {ordinal + 1, static_cast<uint32_t>(hash)};
     m_unpackedSize += part->DataSize().value_or(0);
   }
   return true;
@@ -247,17 +248,19 @@ const Part* ZipPackage::FindPart(std::u16string_view name) const {
 
 const Part* ZipPackage::Find(std::string_view name) const {
   if (m_slots.empty()) return nullptr;
-  const uint32_t number = m_slots[SlotOf(name)];
+  const uint32_t number = m_slots[SlotOf(name, TextHash{}(name))].number;
   return number != 0 ? &m_parts[number - 1] : nullptr;
 }
 
-size_t ZipPackage::SlotOf(std::string_view name) const {
+size_t ZipPackage::SlotOf(std::string_view name, size_t hash) const {
   const size_t mask = m_slots.size() - 1;
-  size_t slot = TextHash{}(name)&mask;
-  while (m_slots[slot] != 0 && m_parts[m_slots[slot] - 1].GetName() != name) {
-    slot = (slot + 1) & mask;
+  const auto shortHash = static_cast<uint32_t>(hash);
+  size_t at = hash & mask;
+  for (; m_slots[at].number != 0; at = (at + 1) & mask) {
+    const Slot& slot = m_slots[at];
+    if (slot.hash == shortHash && m_parts[slot.number - 1].GetName() == name) break;
   }
-  return slot;
+  return at;
 }
 
 }  // namespace zq

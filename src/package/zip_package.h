@@ -78,17 +78,25 @@ class ZipPackage {
   // The longest name that is looked up without building a string for it.
   static constexpr size_t kShortPartName = 256;
 
+  // A slot of the name table. The hash is kept beside the number so that a search passes over the
+  // parts of other names without reading them: their names lie all over the input.
+  struct Slot {
+    uint32_t number = 0;  // the part's ordinal from 1; 0 for a free slot
+    uint32_t hash = 0;    // the low bits of its name's hash
+  };
+
   const Part* Find(std::string_view name) const;
-  size_t SlotOf(std::string_view name) const;
+  // The index of the name's slot, or of the free one where it would go.
+  size_t SlotOf(std::string_view name, size_t hash) const;
 
   // Shared by all parts, which point to it: setting up a stream costs more than unpacking a small
   // picture.
   std::unique_ptr<Inflater> m_inflater;
   std::vector<Part> m_parts;
-  // Ordinals from 1 of the parts by name, in an open table with room for at least twice the parts,
-  // 0 for a free slot: a package of thousands of pictures would otherwise cost a node for each. A
-  // name is looked for from the slot of its hash on, up to the first free one.
-  std::vector<uint32_t> m_slots;
+  // The parts by name, in an open table with room for at least twice the parts: a package of
+  // thousands of pictures would otherwise cost a node for each. A name is looked for from the slot
+  // of its hash on, up to the first free one.
+  std::vector<Slot> m_slots;
   uint64_t m_unpackedSize = 0;
 };
 
