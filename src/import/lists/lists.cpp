@@ -1,7 +1,7 @@
 #include "import/lists/lists.h"
 
 #include <algorithm>
-#include <span>
+#include <bit>
 #include <utility>
 
 #include "frame/numbers.h"
@@ -56,6 +56,7 @@ ListBlock Lists::NumberStyle(ParaProps& paraProps, const RunProps& runProps) {
 void Lists::ResetStoryState() {
   m_counter.ResetListCounters();
   m_runs = {};
+  m_typesInUse = {};
   m_levelsInUse = 0;
 }
 
@@ -129,7 +130,10 @@ const FontRecord& Lists::SelectListFont(const RunProps& props, char16_t characte
 }
 
 void Lists::ContinueOrRestart(ListBlock& block, const ListItem& item) {
-  NumberRun& run = m_runs[item.lookLevel->ilvl][ToIndex(block.type.Get())];
+  const uint32_t ilvl = item.lookLevel->ilvl;
+  const size_t type = ToIndex(block.type.Get());
+  NumberRun& run = m_runs[ilvl][type];
+  m_typesInUse[ilvl] |= 1U << type;
   const uint16_t number = block.number;
   const bool continues = run.abstractNumId == item.abstractNumId && !item.restarts &&
                          (!run.last || number == *run.last + 1);
@@ -141,12 +145,14 @@ void Lists::ContinueOrRestart(ListBlock& block, const ListItem& item) {
   block.number = run.first;
   block.flags.Set(restarts ? ListFlag::Restart : ListFlag::Continue);
 
-  const size_t below = item.lookLevel->ilvl + 1;
+  const size_t below = ilvl + 1;
   const size_t inUse = std::max(m_levelsInUse, below);
-  for (RunsByType& deeper : std::span(m_runs).subspan(below, inUse - below)) {
-    for (NumberRun& each : deeper) {
+  for (size_t level = below; level < inUse; ++level) {
+    for (uint32_t types = m_typesInUse[level]; types != 0; types &= types - 1) {
+      NumberRun& each = m_runs[level][std::countr_zero(types)];
       each = continues ? NumberRun{each.abstractNumId, 0, {}} : NumberRun{};
     }
+    if (!continues) m_typesInUse[level] = 0;
   }
   m_levelsInUse = continues ? inUse : below;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "import/current_format.h"
@@ -60,6 +61,10 @@ class Lists {
   TextWriter& m_text;
   ListCounter m_counter;
   std::array<RunsByType, kListLevels> m_runs{};
+  // Of each level, the list types that may hold a run, one bit each: a document's lists use one
+  // or two of them, and every paragraph clears the runs of the levels below its own.
+  std::array<uint8_t, kListLevels> m_typesInUse{};
+  static_assert(kListTypeCount <= 8);
   // The levels from the first that may hold a run; those beyond are clear.
   size_t m_levelsInUse = 0;
 };
