@@ -218,7 +218,16 @@ bool IsKnown(Attribute name) { return static_cast<size_t>(ToIndex(name)) < kAttr
 
 XmlTree::Ref XmlTree::AddNode(Ref parent, ElementId id) {
   Require(IsKnown(ElementOf(id)), FilterError::Internal);
-  uint8_t* place = Reserve(sizeof(Node));
+  // A new block is made in a call of its own, after which the node is added anew, so that adding
+  // one, which is done for every element, keeps to registers that need not be saved.
+  if (m_used + sizeof(Node) > m_blockSize) [[unlikely]] {
+    return [](XmlTree & tree, Ref parentRef, ElementId name) __attribute__((noinline)) {
+      tree.AddBlock(sizeof(Node));
+      return tree.AddNode(parentRef, name);
+    }
+    (*this, parent, id);
+  }
+  uint8_t* place = m_block + m_used;
   const Ref ref = Commit(sizeof(Node));
   if (parent == kNone) {
     new (place) Node{.id = id};
