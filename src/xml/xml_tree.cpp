@@ -210,6 +210,15 @@ char* WriteShortNumber(uint32_t number, char* out) {
   return rest + 2;
 }
 
+// Runs `store` in a call of its own. Stores are made for nearly every element and attribute, and
+// the rare one that must first make a new block of the tree, replace a value or call a function
+// goes there, so that the others need save no registers for a call. `store` captures nothing, so
+// that its arguments are handed on in registers.
+template <class Store, class... Arguments>
+[[gnu::noinline]] auto Apart(Store store, Arguments... arguments) {
+  return store(arguments...);
+}
+
 // Whether a name is in its table, as only those can be written.
 bool IsKnown(Element name) { return static_cast<size_t>(ToIndex(name)) < kElementCount; }
 bool IsKnown(Attribute name) { return static_cast<size_t>(ToIndex(name)) < kAttributeCount; }
@@ -218,14 +227,13 @@ bool IsKnown(Attribute name) { return static_cast<size_t>(ToIndex(name)) < kAttr
 
 XmlTree::Ref XmlTree::AddNode(Ref parent, ElementId id) {
   Require(IsKnown(ElementOf(id)), FilterError::Internal);
-  // A new block is made in a call of its own, after which the node is added anew, so that adding
-  // one, which is done for every element, keeps to registers that need not be saved.
   if (m_used + sizeof(Node) > m_blockSize) [[unlikely]] {
-    return [](XmlTree & tree, Ref parentRef, ElementId name) __attribute__((noinline)) {
-      tree.AddBlock(sizeof(Node));
-      return tree.AddNode(parentRef, name);
-    }
-    (*this, parent, id);
+    return Apart(
+        [](XmlTree* tree, Ref parentRef, ElementId name) {
+          tree->AddBlock(sizeof(Node));
+          return tree->AddNode(parentRef, name);
+        },
+        this, parent, id);
   }
   uint8_t* place = m_block + m_used;
   const Ref ref = Commit(sizeof(Node));
@@ -282,23 +290,37 @@ void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::u16string
 
 // A short text is copied with the bytes after it, which costs less than a step for each byte.
 void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, PlainText text) {
-  char* bytes = StartValue(std::max(text.size, kPlainRoom));
   // Only a copy of a fixed size is done in place; one of any other size is a call.
-  if (text.size <= kPlainRoom) [[likely]] {
-    std::memcpy(bytes, text.bytes, kPlainRoom);
-  } else {
-    std::memcpy(bytes, text.bytes, text.size);
+  if (text.size > kPlainRoom || m_used + sizeof(Value) + kPlainRoom > m_blockSize) [[unlikely]] {
+    return Apart(
+        [](XmlTree* tree, Ref at, Namespace valueSpace, Attribute valueName, PlainText plain) {
+          char* bytes = tree->StartValue(std::max(plain.size, kPlainRoom));
+          std::memcpy(bytes, plain.bytes, plain.size);
+          tree->FinishValue(at, valueSpace, valueName, bytes + plain.size);
+        },
+        this, node, space, name, text);
   }
+  char* bytes = StartValue(kPlainRoom);
+  std::memcpy(bytes, text.bytes, kPlainRoom);
   FinishValue(node, space, name, bytes + text.size);
 }
 
 void XmlTree::SetNumber(Ref node, Namespace space, Attribute name, int64_t number) {
   constexpr size_t kMaxSize = std::numeric_limits<int64_t>::digits10 + 2;  // and a sign
+  const bool isShort = number >= 0 && number < kShortNumberEnd;
+  if (!isShort || m_used + sizeof(Value) + kMaxSize > m_blockSize) [[unlikely]] {
+    return Apart(
+        [](XmlTree* tree, Ref at, Namespace valueSpace, Attribute valueName, int64_t value) {
+          char* bytes = tree->StartValue(kMaxSize);
+          char* end = value >= 0 && value < kShortNumberEnd
+                          ? WriteShortNumber(static_cast<uint32_t>(value), bytes)
+                          : std::to_chars(bytes, bytes + kMaxSize, value).ptr;
+          tree->FinishValue(at, valueSpace, valueName, end);
+        },
+        this, node, space, name, number);
+  }
   char* bytes = StartValue(kMaxSize);
-  char* end = number >= 0 && number < kShortNumberEnd
-                  ? WriteShortNumber(static_cast<uint32_t>(number), bytes)
-                  : std::to_chars(bytes, bytes + kMaxSize, number).ptr;
-  FinishValue(node, space, name, end);
+  FinishValue(node, space, name, WriteShortNumber(static_cast<uint32_t>(number), bytes));
 }
 
 inline char* XmlTree::StartValue(size_t maxSize) {
@@ -318,11 +340,20 @@ inline char* XmlTree::StartValue(size_t maxSize) {
 [[gnu::always_inline]] inline void XmlTree::LinkValue(Node& node, Value& value, Ref ref) {
   constexpr unsigned kNameBits = 32;
   const uint32_t bit = uint32_t{1} << (static_cast<uint16_t>(value.name.Get()) % kNameBits);
-  if ((node.valueNames & bit) != 0 && ReplaceValue(node, value, ref)) return;
+  const auto append = [](XmlTree* tree, Node* to, Ref added) {
+    U32& link = to->lastValue == kNone ? to->firstValue : tree->At<Value>(to->lastValue).next;
+    link = added;
+    to->lastValue = added;
+  };
+  if ((node.valueNames & bit) != 0) [[unlikely]] {
+    return Apart(
+        [append](XmlTree* tree, Node* to, Value* added, Ref addedRef) {
+          if (!tree->ReplaceValue(*to, *added, addedRef)) append(tree, to, addedRef);
+        },
+        this, &node, &value, ref);
+  }
   node.valueNames = node.valueNames | bit;
-  U32& link = node.lastValue == kNone ? node.firstValue : At<Value>(node.lastValue).next;
-  link = ref;
-  node.lastValue = ref;
+  append(this, &node, ref);
 }
 
 bool XmlTree::ReplaceValue(Node& node, Value& value, Ref ref) {
