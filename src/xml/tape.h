@@ -64,10 +64,12 @@ class TapeWriter {
 
   // Returns the place of the record; all that follows is its content until it is closed.
   size_t Open(RecordHead head) {
-    m_oddByte = false;
+    // Held while the head is written, after which the size would otherwise be read again.
+    const size_t place = m_size;
     std::memcpy(Room(kRecordHeadUnits), &head, sizeof head);
-    m_size += kRecordHeadUnits;
-    return m_size - kRecordHeadUnits;
+    m_size = place + kRecordHeadUnits;
+    m_oddByte = false;
+    return place;
   }
 
   // The last record may be given more content and be closed again.

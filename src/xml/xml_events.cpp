@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -262,7 +263,7 @@ class Tokenizer final : public XmlSink {
 
     // Whitespace before a tag is between elements.
     m_space.Clear();
-    m_text.reset();
+    m_text = kNoText;
     m_open[m_opened++] = m_tape.Open(made.head);
     m_afterChild = false;
     for (const auto& attribute : attributes) AddAttribute<Char>(attribute, made.space);
@@ -295,32 +296,32 @@ class Tokenizer final : public XmlSink {
   template <class Char>
   void AddText(Text<Char> text) {
     if (text.empty() || m_opened == 0) return;
-    if (!m_text && m_space.Take(text)) return;
+    if (m_text == kNoText && m_space.Take(text)) return;
     OpenText();
     AppendText(text);
-    m_tape.CloseText(*m_text);
+    m_tape.CloseText(m_text);
   }
 
   void AppendText(std::string_view text) { m_tape.AppendBytes(text); }
   void AppendText(std::u16string_view text) { m_tape.AppendBytes(ToUtf8(text)); }
 
   void OpenText() {
-    if (m_text) return;
+    if (m_text != kNoText) return;
     m_text = m_tape.Open({.kind = RecordKind::Text});
     if (!m_space.Empty()) m_space.MoveTo(m_tape);  // no call, for none is held before most text
   }
 
   void EndText() {
     if (!m_space.Empty()) EndSpace();
-    m_text.reset();
+    m_text = kNoText;
   }
 
   // Whitespace at the end of an element is its text only if it has no children. Out of line, for
   // nearly every end tag follows another tag or text.
   [[gnu::noinline]] void EndSpace() {
-    if (!m_text && !m_afterChild) {
+    if (m_text == kNoText && !m_afterChild) {
       OpenText();
-      m_tape.CloseText(*m_text);
+      m_tape.CloseText(m_text);
     }
     m_space.Clear();
   }
@@ -350,9 +351,12 @@ class Tokenizer final : public XmlSink {
   // that an element is added without a test of the room.
   std::unique_ptr<size_t[]> m_open = std::make_unique<size_t[]>(limits::kMaxElementDepth);
   size_t m_opened = 0;
-  size_t m_leftOut = 0;          // the open elements from the first one left out inwards
-  std::optional<size_t> m_text;  // the place of the last record, if that is a text still growing
-  PendingSpace m_space;          // whitespace behind the last tag, when no text record holds it
+  size_t m_leftOut = 0;  // the open elements from the first one left out inwards
+  // The place of the last record, if that is a text still growing. Forgotten at every tag, so it
+  // is a mark that is set without a test.
+  static constexpr size_t kNoText = SIZE_MAX;
+  size_t m_text = kNoText;
+  PendingSpace m_space;       // whitespace behind the last tag, when no text record holds it
   bool m_afterChild = false;  // whether the last tag of the innermost kept element closed a child
 };
 
