@@ -98,23 +98,28 @@ bool SameStops(const HostTabs& a, const HostTabs& b) {
   return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
-// Those of `own`, the fixed stops of `format`, that a reader needs to be told, beyond those that
-// `inherited` gives: it adds the others itself, both in the host's way and in that of readers whose
-// default stops follow the last stop at the next multiple of the interval.
-StopList NeededStops(const HostParaFormat& format, std::span<const HostTab> own,
-                     std::span<const HostTab> inherited, const TabCompletion& completion) {
+// Whether a reader told of the stops `kept`, and of those that the style gives, adds the others of
+// `format` itself, both in the host's way and in that of readers whose default stops follow the
+// last stop at the next multiple of the interval.
+bool TellsAllStops(const HostParaFormat& format, const StopList& kept,
+                   const TabCompletion& completion) {
   // The completion changes only the stops.
   HostParaFormat completed = format;
+  completed.tabs = kept.tabs;
+  const size_t named = CompleteTabStops(completed, kept.count, completion);
+  if (!SameStops(completed.tabs, format.tabs)) return false;
+  const bool defaultsFollow = named < completed.tabs.size() && completed.tabs[named] != HostTab{};
+  const int32_t last = named == 0 ? 0 : completed.tabs[named - 1].position.Get();
+  return !defaultsFollow || completed.tabs[named].position - last <= completion.interval;
+}
+
+// Those of `own`, the fixed stops of `format`, that a reader needs to be told, beyond those that
+// `inherited` gives.
+StopList NeededStops(const HostParaFormat& format, std::span<const HostTab> own,
+                     std::span<const HostTab> inherited, const TabCompletion& completion) {
   for (size_t count = 0; count < own.size(); ++count) {
     const StopList kept = Keep(own, inherited, count);
-    completed.tabs = kept.tabs;
-    const size_t named = CompleteTabStops(completed, kept.count, completion);
-    if (!SameStops(completed.tabs, format.tabs)) continue;
-    const bool defaultsFollow = named < completed.tabs.size() && completed.tabs[named] != HostTab{};
-    const int32_t last = named == 0 ? 0 : completed.tabs[named - 1].position.Get();
-    if (!defaultsFollow || completed.tabs[named].position - last <= completion.interval) {
-      return kept;
-    }
+    if (TellsAllStops(format, kept, completion)) return kept;
   }
   return Keep(own, inherited, own.size());
 }
@@ -256,8 +261,13 @@ class PropertyWriter {
 
   // Without a completion, the paragraph stands nowhere: it is a style.
   TabChoice ChooseStops(const TabCompletion* completion) const {
-    const std::span<const HostTab> fixed = FixedStops(m_own.tabs);
     const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
+    // Most paragraphs have just the stops that a reader adds by itself, under a style without any,
+    // which is seen without going through their stops. Such stops have none at the right edge.
+    if (completion && inherited.empty() && TellsAllStops(m_own, NoStops(), *completion)) {
+      return {.stops = NoStops(), .unchanged = true};
+    }
+    const std::span<const HostTab> fixed = FixedStops(m_own.tabs);
     TabChoice choice{completion ? NeededStops(m_own, fixed, inherited, *completion)
                                 : Keep(fixed, inherited, kHostTabCount)};
     // In a place the right edge is known, so that a stop there is always written.
