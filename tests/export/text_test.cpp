@@ -131,6 +131,23 @@ TEST(ExportText, WorksOutTheLookOfEachRunAgainstItsOwnFormatAndStyle) {
                 PlainParagraphXml(PlainRunXml("e")));
 }
 
+TEST(ExportText, WorksOutTheLookOfRunsAnewInEachChunk) {
+  // Each chunk has fonts of its own, which may take the place in memory of those of a chunk before.
+  BlockBuilder block = StyledBlock();
+  FontRecord bold = PlainFont();
+  bold.weight = kBoldWeight;
+  FontRecord italic = PlainFont();
+  italic.italic = 1;
+  block.Body().Text(u"a", {.font = bold}).EndParagraph();
+  block.AddChunk().Text(u"b", {.font = italic}).EndParagraph();
+  block.AddChunk().Text(u"c").EndParagraph();
+  block.AddChunk().Text(u"d").EndParagraph();
+  const std::vector<std::string> paragraphs = Export(block.Build()).Elements("w:p");
+  ASSERT_EQ(paragraphs.size(), 4U);
+  EXPECT_EQ(paragraphs[2], PlainParagraphXml(PlainRunXml("c")));
+  EXPECT_EQ(paragraphs[3], PlainParagraphXml(PlainRunXml("d")));
+}
+
 // The w:pPr of a paragraph, after its w:pStyle.
 std::string PropertiesAgainst(const HostParaFormat& styleFormat, const HostParaFormat& format) {
   HostStyleRecord style = PlainStyle();

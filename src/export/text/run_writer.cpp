@@ -1,5 +1,7 @@
 #include "export/text/run_writer.h"
 
+#include <utility>
+
 #include "export/styles/run_properties.h"
 
 namespace zq {
@@ -29,12 +31,24 @@ void RunWriter::WriteRunProperties(XmlElementNode parent) const {
 }
 
 Flags<StyleProperty> RunWriter::PropertiesToWrite() const {
-  if (!m_properties) {
-    // Only a document without styles has paragraphs without one.
-    m_properties = RunPropertiesToWrite(m_charFormat, {m_paragraphStyle, m_charFormat.style,
-                                                       m_paragraphStyle ? nullptr : &m_plainText});
-  }
+  if (!m_properties) m_properties = RecallOrWorkOut();
   return *m_properties;
+}
+
+Flags<StyleProperty> RunWriter::RecallOrWorkOut() const {
+  const auto isCurrent = [this](const std::optional<KnownProperties>& known) {
+    return known && known->format == m_charFormat && known->paragraphStyle == m_paragraphStyle;
+  };
+  if (isCurrent(m_known[1])) std::swap(m_known[0], m_known[1]);
+  if (isCurrent(m_known[0])) return m_known[0]->properties;
+
+  // Only a document without styles has paragraphs without one.
+  const Flags<StyleProperty> properties = RunPropertiesToWrite(
+      m_charFormat,
+      {m_paragraphStyle, m_charFormat.style, m_paragraphStyle ? nullptr : &m_plainText});
+  m_known[1] =
+      std::exchange(m_known[0], KnownProperties{m_charFormat, m_paragraphStyle, properties});
+  return properties;
 }
 
 XmlElementNode RunWriter::FlushTextRun(XmlElementNode p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,10 @@ class RunWriter {
 
   // The font records that formats point to are about to be replaced, and a new one may take the
   // address of an old one.
-  void ForgetFonts() { m_properties.reset(); }
+  void ForgetFonts() {
+    m_properties.reset();
+    m_known = {};
+  }
 
   // A new w:r with its properties.
   XmlElementNode OpenRun(XmlElementNode p) const;
@@ -41,7 +45,15 @@ class RunWriter {
   XmlElementNode FlushTextRun(XmlElementNode p);
 
  private:
+  // What a format comes to under a paragraph style.
+  struct KnownProperties {
+    CharFormat format;
+    const fltexp::FE_STYLE* paragraphStyle = nullptr;
+    Flags<StyleProperty> properties;
+  };
+
   Flags<StyleProperty> PropertiesToWrite() const;
+  Flags<StyleProperty> RecallOrWorkOut() const;
 
   const fltexp::FE_STYLE* m_paragraphStyle = nullptr;
   TextFont m_plainFont = PlainTextFont();
@@ -50,6 +62,9 @@ class RunWriter {
   // Those of the current format under the current paragraph style, once worked out. Runs, field
   // characters and paragraph marks in a row mostly share them.
   mutable std::optional<Flags<StyleProperty>> m_properties;
+  // Those of the two formats used last, the latest first. A paragraph's mark mostly has a format of
+  // its own, which comes back after the text of each paragraph.
+  mutable std::array<std::optional<KnownProperties>, 2> m_known;
   std::u16string m_pendingText;
 };
 
