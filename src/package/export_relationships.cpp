@@ -8,19 +8,20 @@
 namespace zq {
 namespace {
 
-// Writes each of `units` as an escape.
+// Writes each of `units` as an escape. Names have few of them, so what lies between is copied
+// whole.
 std::u16string Escape(std::u16string_view text, std::u16string_view units) {
   constexpr std::u16string_view kHexDigits = u"0123456789ABCDEF";
   std::u16string escaped;
   escaped.reserve(text.size());
-  for (const char16_t unit : text) {
-    if (units.find(unit) == std::u16string_view::npos) {
-      escaped += unit;
-    } else {
-      ((escaped += u'%') += kHexDigits[unit >> 4]) += kHexDigits[unit & 0xF];
-    }
+  for (size_t next = text.find_first_of(units); next != std::u16string_view::npos;
+       next = text.find_first_of(units)) {
+    const char16_t unit = text[next];
+    escaped.append(text.substr(0, next));
+    ((escaped += u'%') += kHexDigits[unit >> 4]) += kHexDigits[unit & 0xF];
+    text.remove_prefix(next + 1);
   }
-  return escaped;
+  return escaped.append(text);
 }
 
 std::u16string EscapeSpaces(std::u16string_view text) { return Escape(text, u" "); }

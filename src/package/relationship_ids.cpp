@@ -1,8 +1,9 @@
 #include "package/relationship_ids.h"
 
+#include <array>
 #include <atomic>
-
-#include "frame/strings.h"
+#include <charconv>
+#include <limits>
 
 namespace zq {
 
@@ -12,9 +13,15 @@ uint32_t NextRelationshipId() {
   return id != 0 ? id : ++counter;
 }
 
+// Every relationship of a part is written with its id, so the digits go straight into the text.
 std::string FormatRelId(uint32_t id) {
   constexpr size_t kMinDigits = 5;
-  return "rId" + ToUtf8(IntToWide(id, 10, kMinDigits));
+  std::array<char, std::numeric_limits<uint32_t>::digits10 + 1> digits{};
+  const size_t count =
+      std::to_chars(digits.data(), digits.data() + digits.size(), id).ptr - digits.data();
+  std::string text = "rId";
+  if (count < kMinDigits) text.append(kMinDigits - count, '0');
+  return text.append(digits.data(), count);
 }
 
 CFRIdOwner::CFRIdOwner(size_t count) : m_ids(count) {
