@@ -29,11 +29,17 @@ RelationshipIndex::RelationshipIndex(const XmlEvents& events) {
 }
 
 const RelationshipRow* RelationshipIndex::FindById(std::u16string_view id) const {
+  if (m_idsAreDistinct && m_nextGuess < m_rows.size() && m_rows[m_nextGuess].id == id) {
+    return &m_rows[m_nextGuess++];
+  }
   if (m_rowOfId.empty()) return nullptr;
   const size_t mask = m_rowOfId.size() - 1;
   for (size_t slot = TextHash{}(id)&mask; m_rowOfId[slot] != 0; slot = (slot + 1) & mask) {
-    const RelationshipRow& row = m_rows[m_rowOfId[slot] - 1];
-    if (row.id == id) return &row;
+    const uint32_t number = m_rowOfId[slot];
+    if (m_rows[number - 1].id == id) {
+      m_nextGuess = number;
+      return &m_rows[number - 1];
+    }
   }
   return nullptr;
 }
@@ -65,7 +71,11 @@ void RelationshipIndex::IndexIds() {
     const std::u16string_view id = m_rows[number - 1].id;
     size_t slot = TextHash{}(id)&mask;
     while (m_rowOfId[slot] != 0 && m_rows[m_rowOfId[slot] - 1].id != id) slot = (slot + 1) & mask;
-    if (m_rowOfId[slot] == 0) m_rowOfId[slot] = number;
+    if (m_rowOfId[slot] == 0) {
+      m_rowOfId[slot] = number;
+    } else {
+      m_idsAreDistinct = false;
+    }
   }
 }
 

@@ -49,6 +49,11 @@ class RelationshipIndex {
   // may have thousands, and each would otherwise cost a node of its own. An id is looked for from
   // the slot of its hash on, up to the first free one.
   std::vector<uint32_t> m_rowOfId;
+  // Links mostly name their relationships in the order of the part, so the row after the one found
+  // last is tried before the table. A slot of a large table is seldom in the cache, and the row
+  // after is. Only while no id is given twice is a row with the id the first one.
+  bool m_idsAreDistinct = true;
+  mutable size_t m_nextGuess = 0;
   // The type of the row before, which most rows share; known only while the part is read.
   std::u16string_view m_lastTypeUri;
   std::optional<RelationshipType> m_lastType;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "package/zip_writer.h"
 #include "support/printers.h"
@@ -142,6 +144,33 @@ TEST(PackageReader, FindsEachOfManyIdsAtItsFirstRow) {
   }
   for (const std::u16string_view missing : {u"r300", u"r", u"", u"0_1"}) {
     EXPECT_EQ(rels.FindPartRelById(missing), nullptr) << ToUtf8(missing);
+  }
+}
+
+// Ids are mostly looked up in the order of their rows, whose next row is then tried first.
+TEST(PackageReader, FindsTheFirstRowOfAnIdInAnyOrderOfLookups) {
+  struct Case {
+    std::string rows;
+    std::vector<std::pair<std::u16string, std::string>> lookups;  // id and target found
+  };
+  const std::vector<Case> cases = {
+      {Rel("a", "image", "1") + Rel("b", "image", "2") + Rel("c", "image", "3"),
+       {{u"a", "1"}, {u"b", "2"}, {u"c", "3"}, {u"a", "1"}, {u"c", "3"}, {u"b", "2"}}},
+      // The row after the one found holds an id given before.
+      {Rel("a", "image", "1") + Rel("b", "image", "2") + Rel("a", "image", "3"),
+       {{u"b", "2"}, {u"a", "1"}, {u"b", "2"}}},
+      {Rel("a", "image", "1") + Rel("a", "image", "2") + Rel("b", "image", "3"),
+       {{u"a", "1"}, {u"a", "1"}, {u"b", "3"}}},
+  };
+  for (const Case& each : cases) {
+    PackageReader reader(Package({{u"word/_rels/d.xml.rels", Rels(each.rows)}}));
+    const PartRelationships& rels = reader.DocumentRels();
+    for (const auto& [id, target] : each.lookups) {
+      const RelationshipRow* row = rels.FindPartRelById(id);
+      ASSERT_NE(row, nullptr) << each.rows;
+      EXPECT_EQ(ToUtf8(row->target), target) << each.rows << " " << ToUtf8(id);
+    }
+    EXPECT_EQ(rels.FindPartRelById(u"d"), nullptr);
   }
 }
 
