@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "support/import_helpers.h"
 #include "support/printers.h"
@@ -10,7 +13,9 @@ namespace zq {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::Matcher;
 
 std::string Text(const std::string& text, const std::string& properties = "") {
   return "<w:r><w:rPr>" + properties + "</w:rPr><w:t>" + text + "</w:t></w:r>";
@@ -288,6 +293,20 @@ TEST(ImportBookmarks, ArePointsWithAnIdAndANameOfTheirOwn) {
     if (run.record.markType == MarkType::Bookmark) positions.push_back(run.record.first);
   }
   EXPECT_THAT(positions, ElementsAre(1, 3));
+}
+
+// Small ids are kept apart from the others; either kind is taken only once.
+TEST(ImportBookmarks, TakeEachIdOnceWhateverItsSize) {
+  const std::vector<int> ids = {0, 63, 64, 1, 65, (1 << 20) - 1, 1 << 20, -1, INT32_MAX, INT32_MIN};
+  std::string line;
+  std::vector<Matcher<MarkView>> marks;
+  for (size_t n = 0; n < ids.size(); ++n) {
+    const std::string name = "a" + std::to_string(n);
+    line += Bookmark(ids[n], name) + Text("x") + Bookmark(ids[n], "b" + std::to_string(n)) +
+            Text("y");
+    marks.push_back(IsMark(MarkType::Bookmark, WidenBytes(name) + u"|", u""));
+  }
+  EXPECT_THAT(ImportLine(line).Marks(), ElementsAreArray(marks));
 }
 
 TEST(ImportBookmarks, OutnumberTheHostsMarkIds) {

@@ -1,6 +1,7 @@
 #include "import/fields/bookmarks.h"
 
 #include <algorithm>
+#include <bit>
 #include <span>
 #include <utility>
 
@@ -10,6 +11,7 @@
 namespace zq {
 
 std::optional<size_t> BookmarkIds::FreeSlotFor(int32_t id) {
+  if (IsBitId(id)) return FreeBitFor(id);
   // The table grows before the lookup, so that adding needs no second one.
   constexpr size_t kFirstSlots = 64;
   if (2 * (m_count + 1) > m_slots.size()) {
@@ -24,7 +26,19 @@ std::optional<size_t> BookmarkIds::FreeSlotFor(int32_t id) {
   return slot;
 }
 
+std::optional<size_t> BookmarkIds::FreeBitFor(int32_t id) {
+  const auto place = static_cast<size_t>(id);
+  const size_t word = place / kBitsPerWord;
+  if (word >= m_bits.size()) m_bits.resize(std::bit_ceil(word + 1), 0);
+  if ((m_bits[word] >> (place % kBitsPerWord) & 1) != 0) return std::nullopt;
+  return place;
+}
+
 void BookmarkIds::Add(size_t slot, int32_t id) {
+  if (IsBitId(id)) {
+    m_bits[slot / kBitsPerWord] |= uint64_t{1} << (slot % kBitsPerWord);
+    return;
+  }
   m_slots[slot] = SlotValue(id);
   ++m_count;
 }

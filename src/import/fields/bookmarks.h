@@ -12,9 +12,10 @@
 
 namespace zq {
 
-// The ids of a document's bookmarks, in an open table with room for at least twice as many: a
-// document may have tens of thousands, and a node for each would cost an allocation. The hash has
-// a secret, so that a document cannot choose ids that collide.
+// The ids of a document's bookmarks. Producers number them from 0, and those below a bound are
+// kept as one bit each, which a document of tens of thousands looks up in the cache. The others
+// go into an open table with room for at least twice as many, where a node for each would cost an
+// allocation. Its hash has a secret, so that a document cannot choose ids that collide.
 class BookmarkIds {
  public:
   // Where `id` would go, or nothing when it is there already. The place stays valid until the
@@ -25,12 +26,18 @@ class BookmarkIds {
  private:
   static constexpr uint64_t kUsed = uint64_t{1} << 32;  // marks a slot that holds an id
   static uint64_t SlotValue(int32_t id) { return kUsed | static_cast<uint32_t>(id); }
+  // At most 128 KiB of bits, for a document whose only bookmark has the last of these ids.
+  static constexpr int32_t kBitIds = 1 << 20;
+  static constexpr size_t kBitsPerWord = 64;
+  static bool IsBitId(int32_t id) { return id >= 0 && id < kBitIds; }
 
+  std::optional<size_t> FreeBitFor(int32_t id);
   // An id is looked for from the slot of its hash on, up to the first free one.
   size_t SlotOf(int32_t id) const;
 
+  std::vector<uint64_t> m_bits;   // of the ids from 0 to kBitIds; the place of an id is its value
   std::vector<uint64_t> m_slots;  // 0: free
-  size_t m_count = 0;
+  size_t m_count = 0;             // in the slots
 };
 
 // A bookmark reaches the host as a point at its start, so where it ends does not matter.
