@@ -22,12 +22,12 @@ bool Overrides(const BorderEntry& entry) {
 }
 
 bool IsOnEdgeOf(TableStylePart part, CellSide side, CellPlace place) {
-  if (SideOf(place.onTableEdge, side)) return true;
+  if (place.OnTableEdge(side)) return true;
   switch (part) {
     case TableStylePart::Band1Horz:
-    case TableStylePart::Band2Horz: return !IsUpright(side) && SideOf(place.onBandEdge, side);
+    case TableStylePart::Band2Horz: return !IsUpright(side) && place.OnBandEdge(side);
     case TableStylePart::Band1Vert:
-    case TableStylePart::Band2Vert: return IsUpright(side) && SideOf(place.onBandEdge, side);
+    case TableStylePart::Band2Vert: return IsUpright(side) && place.OnBandEdge(side);
     case TableStylePart::FirstRow:
     case TableStylePart::LastRow: return !IsUpright(side);
     case TableStylePart::FirstCol:
@@ -56,7 +56,7 @@ const BorderEntry* ResolveCellBorder(CellSide side, CellPlace place, const CellP
   if (own->IsInherited() && style) own = ConditionalBorder(side, place, cell.cnf, *style);
   if (own && Overrides(*own)) return own;
 
-  const bool outer = SideOf(place.onTableEdge, side);
+  const bool outer = place.OnTableEdge(side);
   const BorderEntry& ofRow = EntryOf(row.borders, side, outer);
   if (!ofRow.IsInherited()) return &ofRow;
   return style ? &EntryOf(style->TableBorders(), side, outer) : nullptr;

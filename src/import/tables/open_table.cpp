@@ -63,10 +63,10 @@ TableRow* OpenTable::FinishRow() {
   if (m_curRow.cells.empty()) return nullptr;
   const TablePropsRec& table = m_rowStart->m_tableProps;
   CellPlace place;
-  place.onTableEdge.top = IsFirstRow();
-  place.onTableEdge.bottom = IsLastRow();
-  place.onBandEdge.top = m_rowBands.Count() <= 1;
-  place.onBandEdge.bottom = m_rowBands.Count() >= table.rowBandSize;
+  place.SetOnTableEdge(CellSide::Top, IsFirstRow());
+  place.SetOnTableEdge(CellSide::Bottom, IsLastRow());
+  place.SetOnBandEdge(CellSide::Top, m_rowBands.Count() <= 1);
+  place.SetOnBandEdge(CellSide::Bottom, m_rowBands.Count() >= table.rowBandSize);
 
   m_finisher.ResolveFormats(
       m_curRow,

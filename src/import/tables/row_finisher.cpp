@@ -8,18 +8,18 @@ namespace {
 CellPlace PlaceOf(size_t index, const RowSource& source) {
   const uint32_t columnInBand = source.cells[index].columnInBand;
   CellPlace place = source.place;
-  place.onTableEdge.left = index == 0;
-  place.onTableEdge.right = index + 1 == source.cells.size();
-  place.onBandEdge.left = columnInBand <= 1;
-  place.onBandEdge.right = columnInBand >= source.columnBandSize;
+  place.SetOnTableEdge(CellSide::Left, index == 0);
+  place.SetOnTableEdge(CellSide::Right, index + 1 == source.cells.size());
+  place.SetOnBandEdge(CellSide::Left, columnInBand <= 1);
+  place.SetOnBandEdge(CellSide::Right, columnInBand >= source.columnBandSize);
   return place;
 }
 
 // Without those that have no neighbour to merge with.
-Flags<MergeRequest> PossibleMerges(Flags<MergeRequest> request, const Sides<bool>& onTableEdge) {
-  if (onTableEdge.top) request.Clear(MergeRequest::VerticalContinue);
-  if (onTableEdge.left) request.Clear(MergeRequest::HorizontalContinue);
-  if (onTableEdge.right) request.Clear(MergeRequest::HorizontalRestart);
+Flags<MergeRequest> PossibleMerges(Flags<MergeRequest> request, CellPlace place) {
+  if (place.OnTableEdge(CellSide::Top)) request.Clear(MergeRequest::VerticalContinue);
+  if (place.OnTableEdge(CellSide::Left)) request.Clear(MergeRequest::HorizontalContinue);
+  if (place.OnTableEdge(CellSide::Right)) request.Clear(MergeRequest::HorizontalRestart);
   return request;
 }
 
@@ -59,7 +59,7 @@ void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source, Finishe
     TableCell& cell = row.cells[index];
     const CellPropsRec& props = source.cells[index];
     const CellPlace place = PlaceOf(index, source);
-    cell.request = PossibleMerges(props.request, place.onTableEdge);
+    cell.request = PossibleMerges(props.request, place);
 
     FinishedRow::Cell& upper = above.cells[index];
     const FinishedRow::Cell current{props.cnf, props.request, place, props.givesFormat};
