@@ -62,13 +62,11 @@ void RowFinisher::ResolveFormats(TableRow& row, const RowSource& source, Finishe
     cell.request = PossibleMerges(props.request, place);
 
     FinishedRow::Cell& upper = above.cells[index];
-    const FinishedRow::Cell current{props.cnf, props.request, place, props.givesFormat};
-    cell.format = rowRepeats && current.Repeats(upper)
+    cell.format = rowRepeats && upper.IsRepeatedBy(props, place)
                       ? upper.format
                       : MakeFormat(row, cell, props, place, source);
     if (IsDark(m_formats.Of(cell).shading)) m_builder.WhiteOnDarkShading(cell.range);
-    upper = current;
-    upper.format = cell.format;
+    upper = {props.cnf, props.request, place, props.givesFormat, cell.format};
   }
   above.props = source.props;
   above.cellMargins = source.cellStart.margins;

@@ -28,9 +28,12 @@ struct RowSource {
 // too. A cell whose markup gives no format has no others than those and its style's parts.
 struct FinishedRow {
   struct Cell {
-    bool Repeats(const Cell& above) const {
-      return !givesFormat && !above.givesFormat && cnf == above.cnf && request == above.request &&
-             place == above.place;
+    // Whether the cell of `props` at `at`, below this one, gets its format. It is compared field
+    // by field: a cell put together from them and read as a whole would be read before the
+    // processor has written it.
+    bool IsRepeatedBy(const CellPropsRec& props, CellPlace at) const {
+      return !givesFormat && !props.givesFormat && cnf == props.cnf && request == props.request &&
+             place == at;
     }
 
     CnfMask cnf;
