@@ -48,8 +48,15 @@ void TableEmitter::EmitTable(const CTbl& table) {
 void TableEmitter::AddEntry(std::span<const TableRow> group) {
   m_cells.clear();
   for (const TableRow& row : group) {
+    // Each field is stored in its place: an entry put together beside the list and then copied
+    // into it would be read before the processor has written it.
     for (const TableCell& cell : row.cells) {
-      m_cells.push_back({cell.range, cell.x, cell.width, cell.format, cell.merge});
+      CellEntry& entry = m_cells.emplace_back();
+      entry.range = cell.range;
+      entry.x = cell.x;
+      entry.width = cell.width;
+      entry.format = cell.format;
+      entry.merge = cell.merge;
     }
   }
   m_builder.AddTableEntry(Narrow<uint32_t>(group.front().cells.size()), m_cells);
