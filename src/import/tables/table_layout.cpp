@@ -17,7 +17,9 @@ int32_t Bounded(int64_t twips) {
 // Before the row is moved to its offset. Columns that it leaves out at its start count.
 int32_t RowWidth(const TableRow& row) { return row.cells.back().Right(); }
 
+// Most rows stay where they are, and the cells of a large table are not in the cache.
 void MoveRow(TableRow& row, int32_t distance) {
+  if (distance == 0) return;
   for (TableCell& cell : row.cells) cell.x += distance;
 }
 

@@ -48,6 +48,7 @@ TEST(TableLayout, PlacesTheCellsOfAnOutermostRow) {
   } cases[] = {
       {Table({1000, 2000}, kTwoCells), {{0, 1000}, {1000, 2000}}},
       {Table({1000, 2000}, kTwoCells, Width("tblInd", 608)), {{500, 1000}, {1500, 2000}}},
+      {Table({1000, 2000}, kTwoCells, Width("tblInd", 109)), {{1, 1000}, {1001, 2000}}},
       {Table({1000, 5000}, kTwoCells, Val("jc", "center")), {{1500, 1000}, {2500, 5000}}},
       {Table({1000, 5000}, kTwoCells, Val("jc", "right")), {{3000, 1000}, {4000, 5000}}},
       {Table({5000, 5000}, kTwoCells, Val("jc", "center")), {{0, 5000}, {5000, 5000}}},
