@@ -95,22 +95,27 @@ void RelationshipIndex::OnRelationshipsRoot() {
 
 void RelationshipIndex::OnRelationship() {
   if (m_sax.Current() != pr::Relationship) return;
-  RelationshipRow row;
   std::u16string_view id;
+  std::u16string_view target;
+  std::optional<TargetMode> mode = RelationshipRow().mode;
   std::optional<RelationshipType> type;
   for (const XmlAttribute& attribute : m_sax.Attributes()) {
     switch (attribute.id) {
       case Attribute::Id: id = attribute.value; break;
-      case Attribute::Target: row.SetTarget(attribute.value); break;
-      case Attribute::TargetMode: row.mode = FindValue<TargetMode>(attribute.value); break;
+      case Attribute::Target: target = attribute.value; break;
+      case Attribute::TargetMode: mode = FindValue<TargetMode>(attribute.value); break;
       case Attribute::Type: type = TypeOf(attribute.value); break;
       default: break;
     }
   }
   if (!type || id.empty()) return;
+  // Each field is stored in its place: a row put together beside the list and then copied into it
+  // would be read before the processor has written it.
+  RelationshipRow& row = m_rows.emplace_back();
   row.id = id;
   row.type = *type;
-  m_rows.push_back(row);
+  row.SetTarget(target);
+  row.mode = mode;
 }
 
 // A type is a long text, which is compared as memory far faster than it is searched for.
