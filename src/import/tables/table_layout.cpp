@@ -37,15 +37,13 @@ int32_t NestedOffset(const TableRow& row, int32_t room) {
   return std::min(Bounded(row.leftOffset), spare);
 }
 
-void WidenMergeHeads(CTbl& table) {
-  for (TableRow& row : table.rows) {
-    TableCell* head = &row.cells.front();
-    for (TableCell& cell : row.cells) {
-      if (cell.IsAbsorbedHorizontally()) {
-        head->width += cell.width;
-      } else {
-        head = &cell;
-      }
+void WidenMergeHeads(TableRow& row) {
+  TableCell* head = &row.cells.front();
+  for (TableCell& cell : row.cells) {
+    if (cell.IsAbsorbedHorizontally()) {
+      head->width += cell.width;
+    } else {
+      head = &cell;
     }
   }
 }
@@ -58,7 +56,6 @@ void TableLayouter::Layout(CTbl& root, int32_t availableWidth) {
   while (!parents.empty()) {
     CTbl& parent = *parents.back();
     parents.pop_back();
-    WidenMergeHeads(parent);
     ForEachNestedTable(parent, [&](const TableCell& cell, CTbl& table) {
       LayoutNested(table, Bounded(cell.width - m_formats.FrameWidth(cell)));
       parents.push_back(&table);
@@ -73,6 +70,9 @@ void TableLayouter::LayoutOutermost(CTbl& table, int32_t room) {
     PlaceCells(row);
     row.leftOffset = OutermostOffset(row, room);
     leftmost = std::min(leftmost, row.leftOffset);
+    // While the row's cells are in the cache. The last cell, which gives the row's width, is
+    // never widened: nothing follows it to absorb.
+    WidenMergeHeads(row);
   }
   // The host lets no cell start left of the text.
   for (TableRow& row : table.rows) MoveRow(row, row.leftOffset - leftmost);
@@ -92,6 +92,7 @@ void TableLayouter::LayoutNested(CTbl& table, int32_t room) {
     } else {
       MoveRow(row, NestedOffset(row, room));
     }
+    WidenMergeHeads(row);
   }
 }
 

@@ -32,6 +32,11 @@ TEST(HorizontalMerge, KeepsOrRemovesTheContinuingCell) {
   EXPECT_EQ(StatesOf(removed.Tables()[0]), (States{0, 0}));
   EXPECT_EQ(ExtentsOf(removed.Tables()[0]), (Extents{{0, 1000}, {1000, 1500}}));
   EXPECT_EQ(removed.Tables()[0].Cell(0, 1).format.borderWidths.right, 40);
+
+  const BlockView nested = ImportTables(Table({5000}, Row(CellOf(table + "<w:p/>"))));
+  ASSERT_EQ(nested.Tables().size(), 2u);
+  EXPECT_EQ(StatesOf(nested.Tables()[1]), (States{0, 4, 1}));
+  EXPECT_EQ(ExtentsOf(nested.Tables()[1]), (Extents{{0, 1000}, {1000, 1500}, {2000, 500}}));
 }
 
 TEST(JoinedRows, AreFilledUpToOneMatrix) {
