@@ -302,8 +302,8 @@ TEST(ImportBookmarks, TakeEachIdOnceWhateverItsSize) {
   std::vector<Matcher<MarkView>> marks;
   for (size_t n = 0; n < ids.size(); ++n) {
     const std::string name = "a" + std::to_string(n);
-    line += Bookmark(ids[n], name) + Text("x") + Bookmark(ids[n], "b" + std::to_string(n)) +
-            Text("y");
+    line +=
+        Bookmark(ids[n], name) + Text("x") + Bookmark(ids[n], "b" + std::to_string(n)) + Text("y");
     marks.push_back(IsMark(MarkType::Bookmark, WidenBytes(name) + u"|", u""));
   }
   EXPECT_THAT(ImportLine(line).Marks(), ElementsAreArray(marks));
