@@ -26,6 +26,8 @@ class Callback {
 
 using ElementHandler = Callback<>;
 using CharactersHandler = Callback<std::u16string_view>;
+// Given text as it was read, valid UTF-8.
+using Utf8CharactersHandler = Callback<std::string_view>;
 
 // Handler<&RunReader::OnRunChild>(this)
 template <auto kMethod, class Object>
@@ -38,6 +40,12 @@ CharactersHandler TextHandler(Object* object) {
   return {object, [](void* self, std::u16string_view text) {
             (static_cast<Object*>(self)->*kMethod)(text);
           }};
+}
+
+template <auto kMethod, class Object>
+Utf8CharactersHandler Utf8TextHandler(Object* object) {
+  return {object,
+          [](void* self, std::string_view text) { (static_cast<Object*>(self)->*kMethod)(text); }};
 }
 
 }  // namespace zq

@@ -12,6 +12,7 @@ void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
   const XmlEvents part = events;  // NOLINT(performance-unnecessary-copy-initialization)
   m_root = part.Root();
   m_characters = {};
+  m_utf8Characters = {};
   m_alternate = Alternate::Outside;
   if (m_frames.empty()) m_frames.resize(kFramesAhead);
   ElementFrame& whole = m_frames.front();
@@ -91,7 +92,7 @@ void SaxParser::Dispatch() {
     } else {
       // With no children to dispatch, the element ends here and now. A handler that reads
       // characters installs nothing for the children, so its text is handed over only here.
-      if (m_characters) GiveTextToCharactersHandler();
+      if (m_characters || m_utf8Characters) GiveTextToCharactersHandler();
       if (frame.end) {
         UnbindAttributes();
         frame.end();
@@ -130,6 +131,10 @@ void SaxParser::ForEachText(TapeRecord element, Action action) {
 // before that element ends. Its whole text, given in one go right after the handler, is therefore
 // what the handler would have seen had it come piece by piece between the start and the end tag.
 void SaxParser::GiveTextToCharactersHandler() {
+  if (const Utf8CharactersHandler utf8 = std::exchange(m_utf8Characters, {})) {
+    ForEachText(m_inHand->element, [&](TapeRecord text) { utf8(text.Utf8()); });
+    return;
+  }
   const CharactersHandler characters = std::exchange(m_characters, {});
   ForEachText(m_inHand->element, [&](TapeRecord text) {
     const std::string_view bytes = text.Utf8();

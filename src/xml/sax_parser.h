@@ -56,6 +56,14 @@ class SaxParser {
   void ReadCharacters(CharactersHandler characters, ElementHandler end = {}) {
     IgnoreChildElements(end);
     m_characters = characters;
+    m_utf8Characters = {};
+  }
+  // The same, with each piece as it was read, for a handler that widens the text straight into
+  // the place where it keeps it.
+  void ReadUtf8Characters(Utf8CharactersHandler characters, ElementHandler end = {}) {
+    IgnoreChildElements(end);
+    m_utf8Characters = characters;
+    m_characters = {};
   }
 
   // Whether the element in hand or one inside it has text, for a handler that needs no more.
@@ -108,6 +116,7 @@ class SaxParser {
   AttrIter m_attr;
   TapeRecord m_attrOf;  // the element that the cursor was bound to
   CharactersHandler m_characters;
+  Utf8CharactersHandler m_utf8Characters;
   std::unique_ptr<char16_t[]> m_widened;  // the text that the characters handler is given
   size_t m_widenedRoom = 0;
   Alternate m_alternate = Alternate::Outside;

@@ -22,10 +22,12 @@ XmlEvents Body(const std::string& content) {
       content + "</w:body>");
 }
 
-// Writes down what its handlers are given. It reads the text of t, and installs nothing for del.
-// Each end handler checks that the element in hand is the one that ends.
+// Writes down what its handlers are given. It reads the text of t, widened or as it was read, and
+// installs nothing for del. Each end handler checks that the element in hand is the one that ends.
 class Tracer {
  public:
+  explicit Tracer(bool readsUtf8 = false) : m_readsUtf8(readsUtf8) {}
+
   std::string Trace(const XmlEvents& events) {
     m_trace.clear();
     m_open.clear();
@@ -49,19 +51,23 @@ class Tracer {
       m_trace += "=" + ToUtf8(attribute.value) + " ";
     }
     if (name != Element::del) m_open.push_back(sax.Current());
-    if (name == Element::t) {
+    if (name == Element::t && m_readsUtf8) {
+      sax.ReadUtf8Characters(Utf8TextHandler<&Tracer::OnUtf8>(this), Handler<&Tracer::OnEnd>(this));
+    } else if (name == Element::t) {
       sax.ReadCharacters(TextHandler<&Tracer::OnText>(this), Handler<&Tracer::OnEnd>(this));
     } else if (name != Element::del) {
       sax.KeepHandlerWithEnd(Handler<&Tracer::OnEnd>(this));
     }
   }
   void OnText(std::u16string_view text) { m_trace += ToUtf8(text); }
+  void OnUtf8(std::string_view text) { m_trace += text; }
   void OnEnd() {
     EXPECT_EQ(sax.Current(), m_open.back());
     m_open.pop_back();
     m_trace += ")";
   }
 
+  bool m_readsUtf8 = false;
   std::string m_trace;
   std::vector<ElementId> m_open;
 };
@@ -73,7 +79,9 @@ struct Case {
 
 void ExpectTraces(std::initializer_list<Case> cases) {
   for (const auto& [content, trace] : cases) {
-    EXPECT_EQ(Tracer().Trace(Body(content)), "body(" + trace + ")") << content;
+    for (const bool readsUtf8 : {false, true}) {
+      EXPECT_EQ(Tracer(readsUtf8).Trace(Body(content)), "body(" + trace + ")") << content;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "hostdoc/story/story_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <utility>
 
@@ -44,6 +45,16 @@ void CStoryBuilder::ReserveFor(size_t markupUnits) {
   constexpr size_t kMarkupUnitsPerParagraph = 128;
   m_story.m_text.reserve(markupUnits);
   m_story.m_paragraphs.reserve(markupUnits / kMarkupUnitsPerParagraph);
+}
+
+// The room is copied from zeros, many units at a time: a string that is resized fills its new room
+// one unit at a time, which would cost more than the text that then overwrites it.
+void CStoryBuilder::AppendRoom(size_t units) {
+  static constexpr std::array<char16_t, 512> kZeros{};
+  for (; units > kZeros.size(); units -= kZeros.size()) {
+    m_story.m_text.append(kZeros.data(), kZeros.size());
+  }
+  m_story.m_text.append(kZeros.data(), units);
 }
 
 void CStoryBuilder::Clear() { m_story = StoryContent(); }

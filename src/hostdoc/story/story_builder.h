@@ -33,6 +33,15 @@ class CStoryBuilder {
   void ReserveFor(size_t markupUnits);
   void Append(char16_t unit) { m_story.m_text.push_back(unit); }
   void Append(std::u16string_view text) { m_story.m_text.append(text); }
+  // What `write` puts into room for `most` units at the end of the text; it returns the end of
+  // what it wrote. Text made this way passes through no buffer on its way in.
+  template <class Write>
+  void AppendWritten(size_t most, Write write) {
+    const size_t size = Length();
+    AppendRoom(most);
+    std::u16string& text = m_story.m_text;
+    text.resize(static_cast<size_t>(write(text.data() + size) - text.data()));
+  }
 
   // The last position that a paragraph covers, and the length when a run was last closed.
   Position ParagraphEnd() const {
@@ -92,6 +101,8 @@ class CStoryBuilder {
   void Truncate(Position length);
 
  private:
+  void AppendRoom(size_t units);
+
   StoryContent m_story;
   DeletionObserver* m_observer = nullptr;
 };

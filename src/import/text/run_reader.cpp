@@ -37,7 +37,7 @@ void RunReader::OnRunChild() {
 
 void RunReader::OnText() {
   if (m_text.MayInsertText()) {
-    m_sax.ReadCharacters(TextHandler<&TextWriter::InsertRunText>(&m_text));
+    m_sax.ReadUtf8Characters(Utf8TextHandler<&TextWriter::InsertReadText>(&m_text));
   }
 }
 

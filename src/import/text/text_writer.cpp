@@ -1,12 +1,14 @@
 #include "import/text/text_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "frame/lanes.h"
 #include "frame/numbers.h"
 #include "import/styles/char_format.h"
+#include "xml/tape.h"
 
 namespace zq {
 namespace {
@@ -18,6 +20,27 @@ size_t FirstReserved(std::u16string_view text) {
     return (units <= uint16_t{kObjectChar}) | (units == uint16_t{kParagraphMark});
   };
   return FindFirstUnit(text, reserved);
+}
+
+// Whether `validUtf8` holds a byte that widens to a reserved unit. Every byte of a character
+// beyond ASCII is above them all.
+bool HoldsReservedByte(std::string_view validUtf8) {
+  constexpr size_t kLanes = kUnitsPerLanes<char>;
+  const auto reserved = [](const char* bytes) {
+    const ByteLanes lanes = LoadLanes(bytes);
+    return AnyLaneSet((lanes <= uint8_t{kObjectChar}) | (lanes == uint8_t{kParagraphMark}));
+  };
+  if (validUtf8.size() < kLanes) {
+    std::array<char, kLanes> padded{};
+    padded.fill(' ');
+    std::copy(validUtf8.begin(), validUtf8.end(), padded.begin());
+    return reserved(padded.data());
+  }
+  // The last vector ends where the text ends, over bytes that may have been looked at already.
+  for (size_t at = 0; validUtf8.size() - at > kLanes; at += kLanes) {
+    if (reserved(validUtf8.data() + at)) return true;
+  }
+  return reserved(validUtf8.data() + validUtf8.size() - kLanes);
 }
 
 // Symbol fonts have their glyphs both at the code of a byte and in this private range.
@@ -54,7 +77,28 @@ void TextWriter::ContinueFieldMark(FieldStackEntry& field) {
 }
 
 void TextWriter::InsertRunText(std::u16string_view text) {
+  if (MayInsertText()) InsertAllowedText(text);
+}
+
+// Plain text in a font that takes all of it, as most text is, goes into the story as it is
+// widened; any other is widened aside first.
+void TextWriter::InsertReadText(std::string_view validUtf8) {
   if (!MayInsertText()) return;
+  const RunProps& props = m_format.m_runProps;
+  std::optional<FontSlot> every;
+  if (validUtf8.empty() || props.flags.Has(RunFlag::Caps) || HoldsReservedByte(validUtf8) ||
+      !(every = m_slots.SlotOfEveryUnit(m_slot, props))) {
+    m_widened.resize(validUtf8.size());
+    m_widened.resize(static_cast<size_t>(Widen(validUtf8, m_widened.data()) - m_widened.data()));
+    return InsertAllowedText(m_widened);
+  }
+  EnterSlot(*every);
+  m_story.builder.AppendWritten(validUtf8.size(),
+                                [&](char16_t* out) { return Widen(validUtf8, out); });
+  ApplyCharFormat();
+}
+
+void TextWriter::InsertAllowedText(std::u16string_view text) {
   if (m_format.m_runProps.flags.Has(RunFlag::Caps)) {
     m_capitals.resize(text.size());
     std::transform(text.begin(), text.end(), m_capitals.begin(), ToUpperWide);

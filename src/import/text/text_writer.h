@@ -36,8 +36,10 @@ class TextWriter {
     return !m_fieldStack.Current() || MayInsertInField(*m_fieldStack.Current());
   }
 
-  // Both do nothing unless MayInsertText. An empty `font` and a `size` of 0 are those of the text.
+  // These do nothing unless MayInsertText. An empty `font` and a `size` of 0 are those of the text.
   void InsertRunText(std::u16string_view text);
+  // Text as it was read, valid UTF-8. Most of it is widened straight into the story.
+  void InsertReadText(std::string_view validUtf8);
   void InsertSymbol(char16_t character, std::u16string_view font, uint32_t size);
 
   // Without asking, and leaving the last run open.
@@ -57,6 +59,7 @@ class TextWriter {
 
  private:
   bool MayInsertInField(FieldStackEntry& field);
+  void InsertAllowedText(std::u16string_view text);
   void AppendInSlots(std::u16string_view text);
   void EnterSlot(const FontSlot& slot);
   void CloseRun();
@@ -73,7 +76,9 @@ class TextWriter {
   FieldStack& m_fieldStack;
 
   FontSlot m_slot;
-  std::u16string m_capitals;  // kept for its capacity
+  // Both kept for their capacity.
+  std::u16string m_capitals;
+  std::u16string m_widened;
 
   // What a run's format is made of.
   struct RunProbe;
