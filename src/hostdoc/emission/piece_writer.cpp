@@ -173,7 +173,8 @@ void PieceWriter::AddRuns(Ending ending) {
   }
 }
 
-void PieceWriter::AddRun(const CharRun& run) {
+// In line, for it is done for every run of the story; most runs carry no mark.
+[[gnu::always_inline]] inline void PieceWriter::AddRun(const CharRun& run) {
   const RunAttributes& attributes = run.attributes;
   ChunkDraft::Run& added = m_chunk.runs.emplace_back();
   added.style = attributes.style;
@@ -183,7 +184,7 @@ void PieceWriter::AddRun(const CharRun& run) {
   record.length = Narrow<uint16_t>(run.length);
   record.verticalOffset = attributes.verticalOffset;
   record.color = attributes.color;
-  record.markId = RenumberMark(attributes.mark.id);
+  record.markId = attributes.mark.id == 0 ? 0 : RenumberMark(attributes.mark.id);
   record.markType = attributes.mark.type;
   record.background = attributes.background;
 }
