@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -18,23 +20,29 @@ class InternTable {
  public:
   uint32_t Intern(const Record& record) {
     if (m_recent != 0 && Holds(m_recent, record)) return m_recent;
-    if (m_records.size() * 2 >= m_slots.size()) Grow();
+    if (m_count * 2 >= m_slots.size()) Grow();
     const auto hash =
         static_cast<uint32_t>(HashBytes(as_bytes(std::span<const Record, 1>(&record, 1))));
     Slot& slot = SlotOf(record, hash);
     if (slot.id == 0) {
-      m_records.push_back(record);
-      slot = {static_cast<uint32_t>(m_records.size()), hash};
+      Store(record);
+      slot = {static_cast<uint32_t>(m_count), hash};
     }
     return m_recent = slot.id;
   }
 
-  // Valid until the next Intern.
-  const Record& operator[](uint32_t id) const { return m_records[id - 1]; }
-  size_t Count() const { return m_records.size(); }
+  const Record& operator[](uint32_t id) const {
+    const size_t at = id - 1 + kFirstBlockSize;
+    const size_t block = static_cast<size_t>(std::bit_width(at)) - (kFirstBlockBits + 1);
+    return m_blocks[block][at - (kFirstBlockSize << block)];
+  }
+  size_t Count() const { return m_count; }
 
  private:
   static constexpr size_t kFirstSlotCount = 16;
+  // Each block holds twice as many records as the one before it, so that the id tells its place.
+  static constexpr size_t kFirstBlockBits = 4;
+  static constexpr size_t kFirstBlockSize = size_t{1} << kFirstBlockBits;
 
   // The hash is kept, so that a table that grows need not hash its records again, and so that most
   // records that differ are told apart without comparing them.
@@ -42,6 +50,20 @@ class InternTable {
     uint32_t id = 0;  // 0: free
     uint32_t hash = 0;
   };
+
+  // A story may hold tens of thousands of formats, mostly each used once: a table that moved them
+  // all whenever it grew would copy them again about as often as it took them, into fresh memory.
+  void Store(const Record& record) {
+    if (m_count == m_room) AddBlock();
+    m_blocks.back().push_back(record);
+    ++m_count;
+  }
+
+  void AddBlock() {
+    const size_t size = kFirstBlockSize << m_blocks.size();
+    m_blocks.emplace_back().reserve(size);
+    m_room += size;
+  }
 
   bool Holds(uint32_t id, const Record& record) const {
     return std::memcmp(&(*this)[id], &record, sizeof record) == 0;
@@ -70,7 +92,9 @@ class InternTable {
     }
   }
 
-  std::vector<Record> m_records;
+  std::vector<std::vector<Record>> m_blocks;  // each filled to its size before the next begins
+  size_t m_count = 0;
+  size_t m_room = 0;          // records that the blocks so far can take
   std::vector<Slot> m_slots;  // a power of two of them, at most half in use
   uint32_t m_recent = 0;      // neighbours mostly share their format
 };

@@ -1,0 +1,35 @@
+#include "hostdoc/story/intern_table.h"
+
+#include <gtest/gtest.h>
+
+#include "hostdoc/records/formats.h"
+
+namespace zq {
+namespace {
+
+HostParaFormat FormatWithIndent(int16_t indent) {
+  HostParaFormat format;
+  format.leftIndent = indent;
+  return format;
+}
+
+// Enough records to fill several of the table's blocks, and to make its slots grow many times.
+TEST(InternTable, KeepsEveryRecordUnderItsIdAsItGrows) {
+  constexpr int16_t kCount = 1000;
+  InternTable<HostParaFormat> table;
+  for (int16_t indent = 0; indent < kCount; ++indent) {
+    ASSERT_EQ(table.Intern(FormatWithIndent(indent)), static_cast<uint32_t>(indent + 1));
+  }
+  EXPECT_EQ(table.Count(), size_t{kCount});
+
+  // Backwards, so that no record is the one interned just before it.
+  for (int16_t indent = kCount - 1; indent >= 0; --indent) {
+    const auto id = static_cast<uint32_t>(indent + 1);
+    EXPECT_EQ(table[id].leftIndent, indent);
+    EXPECT_EQ(table.Intern(FormatWithIndent(indent)), id);
+  }
+  EXPECT_EQ(table.Count(), size_t{kCount});
+}
+
+}  // namespace
+}  // namespace zq
