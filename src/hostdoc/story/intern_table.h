@@ -21,14 +21,21 @@ class InternTable {
   uint32_t Intern(const Record& record) {
     if (m_recent != 0 && Holds(m_recent, record)) return m_recent;
     if (m_count * 2 >= m_slots.size()) Grow();
-    const auto hash =
-        static_cast<uint32_t>(HashBytes(as_bytes(std::span<const Record, 1>(&record, 1))));
+    const uint32_t hash = HashOf(record);
     Slot& slot = SlotOf(record, hash);
     if (slot.id == 0) {
       Store(record);
       slot = {static_cast<uint32_t>(m_count), hash};
     }
     return m_recent = slot.id;
+  }
+
+  // For a caller that has its record well before it interns it: in a large table the slot that
+  // Intern will look at is mostly not in the cache, and can be fetched meanwhile. Changes nothing.
+  void Prefetch(const Record& record) const {
+    if (m_slots.size() < kCachedSlotCount || m_count * 2 >= m_slots.size()) return;
+    if (m_recent != 0 && Holds(m_recent, record)) return;
+    __builtin_prefetch(&m_slots[HashOf(record) & (m_slots.size() - 1)]);
   }
 
   const Record& operator[](uint32_t id) const {
@@ -40,6 +47,8 @@ class InternTable {
 
  private:
   static constexpr size_t kFirstSlotCount = 16;
+  // Fewer slots than these fill no more than a first-level cache, and mostly stay in the cache.
+  static constexpr size_t kCachedSlotCount = 4096;
   // Each block holds twice as many records as the one before it, so that the id tells its place.
   static constexpr size_t kFirstBlockBits = 4;
   static constexpr size_t kFirstBlockSize = size_t{1} << kFirstBlockBits;
@@ -50,6 +59,10 @@ class InternTable {
     uint32_t id = 0;  // 0: free
     uint32_t hash = 0;
   };
+
+  static uint32_t HashOf(const Record& record) {
+    return static_cast<uint32_t>(HashBytes(as_bytes(std::span<const Record, 1>(&record, 1))));
+  }
 
   // A story may hold tens of thousands of formats, mostly each used once: a table that moved them
   // all whenever it grew would copy them again about as often as it took them, into fresh memory.

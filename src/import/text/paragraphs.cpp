@@ -42,10 +42,12 @@ void Paragraphs::MakeParaFormat() {
     const ListBlock list = format.list;
     format = *known;
     format.list = list;
-    return;
+  } else {
+    ApplyParaFormat(format, props, place, m_settings);
+    m_recentFormats.Add(FormatProbe{props, place}, format);
   }
-  ApplyParaFormat(format, props, place, m_settings);
-  m_recentFormats.Add(FormatProbe{props, place}, format);
+  // Interned when the paragraph ends, mostly as it is now: its text is read meanwhile.
+  m_story.builder.Content().m_paraFormats.Prefetch(format);
 }
 
 Paragraphs::FormatSource& Paragraphs::FormatSource::operator=(const FormatProbe& probe) {
