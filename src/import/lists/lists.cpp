@@ -133,7 +133,7 @@ void Lists::ContinueOrRestart(ListBlock& block, const ListItem& item) {
   const uint32_t ilvl = item.lookLevel->ilvl;
   const size_t type = ToIndex(block.type.Get());
   NumberRun& run = m_runs[ilvl][type];
-  m_typesInUse[ilvl] |= 1U << type;
+  m_typesInUse[ilvl] = static_cast<uint8_t>(m_typesInUse[ilvl] | 1U << type);
   const uint16_t number = block.number;
   const bool continues = run.abstractNumId == item.abstractNumId && !item.restarts &&
                          (!run.last || number == *run.last + 1);
