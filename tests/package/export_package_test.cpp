@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "support/docx.h"
 #include "support/printers.h"
@@ -135,12 +137,17 @@ TEST(PartName, WritesAnExternalPathAsTheUriOfTheSameFile) {
 }
 
 TEST(RelationshipIds, ArePaddedToFiveDigitsAndChecked) {
-  CFRIdOwner owner(2);
-  owner.SetId(0, 1);
-  owner.SetId(1, 4294967295);
-  EXPECT_EQ(owner.IdText(0), "rId00001");
-  EXPECT_EQ(owner.IdText(1), "rId4294967295");
-  EXPECT_THROW(owner.IdText(2), CFRIdOwner::ErrBadIDIndex);
+  const std::pair<uint32_t, std::string_view> cases[] = {{1, "rId00001"},
+                                                         {1234, "rId01234"},
+                                                         {12345, "rId12345"},
+                                                         {123456, "rId123456"},
+                                                         {4294967295, "rId4294967295"}};
+  CFRIdOwner owner(std::size(cases));
+  for (size_t index = 0; index < std::size(cases); ++index) owner.SetId(index, cases[index].first);
+  for (size_t index = 0; index < std::size(cases); ++index) {
+    EXPECT_EQ(owner.IdText(index), cases[index].second);
+  }
+  EXPECT_THROW(owner.IdText(std::size(cases)), CFRIdOwner::ErrBadIDIndex);
   EXPECT_THROW(CFRIdOwner(0), CFRIdOwner::ErrBadIDCount);
 }
 
