@@ -212,7 +212,7 @@ char* WriteShortNumber(uint32_t number, char* out) {
 
 // Runs `store` in a call of its own. Stores are made for nearly every element and attribute, and
 // the rare one that must first make a new block of the tree, replace a value or call a function
-// goes there, so that the others need save no registers for a call. `store` captures nothing, so
+// goes there, so that the others need save no registers for a call. `store` holds no state, so
 // that its arguments are handed on in registers.
 template <class Store, class... Arguments>
 [[gnu::noinline]] auto Apart(Store store, Arguments... arguments) {
