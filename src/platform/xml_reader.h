@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <span>
@@ -58,19 +59,94 @@ class TerminatedAttributes {
   const char* const* m_pairs;
 };
 
-// A reader keeps to the encoding it works in, valid UTF-8 or UTF-16. Texts last for one call.
-class XmlSink {
+// A read under way, as the calls of its sink see it. A reader keeps to the encoding it works in,
+// valid UTF-8 or UTF-16; texts last for one call, and a piece of UTF-8 never ends inside a
+// character.
+class XmlRead {
  public:
-  virtual void StartElement(const char* name, TerminatedAttributes attributes) = 0;
-  virtual void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) = 0;
-  virtual void EndElement() = 0;
+  template <class Sink>
+  Sink& SinkAs() const {
+    return *static_cast<Sink*>(m_sink);
+  }
 
-  // A piece of UTF-8 never ends inside a character.
-  virtual void Characters(std::string_view text) = 0;
-  virtual void Characters(std::u16string_view text) = 0;
+  bool Failed() const { return m_failure != nullptr; }
+
+  // Keeps the exception being handled for the caller, and stops the read, after which the sink is
+  // told nothing more.
+  void Fail() noexcept {
+    m_failure = std::current_exception();
+    Stop();
+  }
 
  protected:
-  ~XmlSink() = default;
+  explicit XmlRead(void* sink) : m_sink(sink) {}
+  ~XmlRead() = default;
+
+  void RethrowFailure() const {
+    if (m_failure) std::rethrow_exception(m_failure);
+  }
+
+ private:
+  virtual void Stop() noexcept = 0;
+
+  void* m_sink;
+  std::exception_ptr m_failure;
+};
+
+// The calls that a reader makes of its sink, as plain functions of the read. Made for one kind of
+// sink, each reaches the sink's own function with no call of the reader's in between. Those of
+// UTF-8 take what the parser gives, names and values ending with a NUL, and catch what the sink
+// throws; those of UTF-16 leave that to their caller, which has calls of its own that may throw.
+struct XmlCalls {
+  void (*startElement)(void* read, const char* name, const char** attributes);
+  void (*endElement)(void* read, const char* name);
+  void (*characters)(void* read, const char* text, int length);
+  void (*startElementUtf16)(XmlRead& read, std::u16string_view name,
+                            RawAttributes<char16_t> attributes);
+  void (*charactersUtf16)(XmlRead& read, std::u16string_view text);
+};
+
+// For a sink with the functions StartElement(const char*, TerminatedAttributes),
+// StartElement(std::u16string_view, RawAttributes<char16_t>), EndElement() and Characters() of a
+// string_view of each form. What the sink throws fails the read.
+template <class Sink>
+inline constexpr XmlCalls kXmlCallsOf = {
+    .startElement =
+        [](void* read, const char* name, const char** attributes) {
+          XmlRead& state = *static_cast<XmlRead*>(read);
+          try {
+            state.SinkAs<Sink>().StartElement(name, TerminatedAttributes(attributes));
+          } catch (...) {
+            state.Fail();
+          }
+        },
+    .endElement =
+        [](void* read, const char* /*name*/) {
+          XmlRead& state = *static_cast<XmlRead*>(read);
+          try {
+            state.SinkAs<Sink>().EndElement();
+          } catch (...) {
+            state.Fail();
+          }
+        },
+    // A parser that converts text from another encoding may go on handing out the pieces of one
+    // text after a failure.
+    .characters =
+        [](void* read, const char* text, int length) {
+          XmlRead& state = *static_cast<XmlRead*>(read);
+          if (state.Failed()) return;
+          try {
+            state.SinkAs<Sink>().Characters(std::string_view(text, static_cast<size_t>(length)));
+          } catch (...) {
+            state.Fail();
+          }
+        },
+    .startElementUtf16 =
+        [](XmlRead& read, std::u16string_view name, RawAttributes<char16_t> attributes) {
+          read.SinkAs<Sink>().StartElement(name, attributes);
+        },
+    .charactersUtf16 = [](XmlRead& read,
+                          std::u16string_view text) { read.SinkAs<Sink>().Characters(text); },
 };
 
 // Writes the whole document into the reader's own buffer, which saves a copy of it.
@@ -81,8 +157,13 @@ using XmlSource = std::function<void(MutableByteSpan)>;
 extern const bool kXmlReaderKeepsAttributeNames;
 
 // False for a document that is ill-formed, is in an unknown encoding or has a DOCTYPE, of which
-// nothing is ever resolved. Running out of memory throws std::bad_alloc. What `source` and `sink`
-// throw reaches the caller without unwinding through the system's code.
-[[nodiscard]] bool ReadXml(size_t size, const XmlSource& source, XmlSink& sink);
+// nothing is ever resolved. Running out of memory throws std::bad_alloc. What `source` and the
+// sink throw reaches the caller without unwinding through the system's code.
+[[nodiscard]] bool ReadXml(size_t size, const XmlSource& source, void* sink, const XmlCalls& calls);
+
+template <class Sink>
+[[nodiscard]] bool ReadXml(size_t size, const XmlSource& source, Sink& sink) {
+  return ReadXml(size, source, &sink, kXmlCallsOf<Sink>);
+}
 
 }  // namespace zq

@@ -212,22 +212,24 @@ struct AttributeHead {
   RecordHead head;
 };
 
-// Writes what the reader reports onto a tape.
-class Tokenizer final : public XmlSink {
+// Writes what the reader reports onto a tape. The reader calls it with no virtual call in between.
+class Tokenizer {
  public:
   // A byte of an attribute takes one unit at most, one of text half of one, and markup far less.
   explicit Tokenizer(size_t xmlSize) : m_tape(xmlSize) {}
 
   std::unique_ptr<char16_t[]> Finish() && { return std::move(m_tape).Finish(); }
 
-  void StartElement(const char* name, TerminatedAttributes attributes) override {
+  // A call of its own: made part of the reader's call, which catches what it throws, it comes out
+  // slower, some 5 instructions an element more.
+  [[gnu::noinline]] void StartElement(const char* name, TerminatedAttributes attributes) {
     Start<char>(name, attributes);
   }
-  void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) override {
+  void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) {
     Start<char16_t>(name, attributes);
   }
 
-  void EndElement() override {
+  void EndElement() {
     if (m_leftOut != 0) {
       --m_leftOut;
     } else {
@@ -238,8 +240,8 @@ class Tokenizer final : public XmlSink {
     m_scope.Leave(m_depth--);
   }
 
-  void Characters(std::string_view text) override { AddText(text); }
-  void Characters(std::u16string_view text) override { AddText(text); }
+  void Characters(std::string_view text) { AddText(text); }
+  void Characters(std::u16string_view text) { AddText(text); }
 
  private:
   // The name is measured only once it is known to be needed. Both are taken as the reader gives

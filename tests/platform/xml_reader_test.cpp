@@ -15,19 +15,19 @@ namespace {
 
 // Writes an element as (name attribute=value|content), and fails at the start of one named
 // `failAt` once its name is written, or with `failInText` at the first piece of text.
-class Transcript final : public XmlSink {
+class Transcript {
  public:
-  void StartElement(const char* name, TerminatedAttributes attributes) override {
+  void StartElement(const char* name, TerminatedAttributes attributes) {
     std::vector<RawAttribute<char>> spelled;
     for (const auto& [attributeName, value] : attributes) spelled.push_back({attributeName, value});
     Start<char>(name, spelled);
   }
-  void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) override {
+  void StartElement(std::u16string_view name, RawAttributes<char16_t> attributes) {
     Start(name, attributes);
   }
-  void EndElement() override { text += ')'; }
-  void Characters(std::string_view piece) override { Take(piece); }
-  void Characters(std::u16string_view piece) override { Take(piece); }
+  void EndElement() { text += ')'; }
+  void Characters(std::string_view piece) { Take(piece); }
+  void Characters(std::u16string_view piece) { Take(piece); }
 
   std::string text;
   size_t textPieces = 0;

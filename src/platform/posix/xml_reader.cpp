@@ -51,14 +51,15 @@ void* AllocateForExpat(size_t size) {
 
 constexpr XML_Memory_Handling_Suite kExpatMemory = {AllocateForExpat, std::realloc, ReleaseBlock};
 
-// Expat runs without its namespace mode, which builds a string of URI and name for every name.
-class ExpatReader {
+// Expat runs without its namespace mode, which builds a string of URI and name for every name. It
+// calls the sink's own functions, with the read as their argument.
+class ExpatReader final : public XmlRead {
  public:
-  explicit ExpatReader(XmlSink& sink) : m_sink(sink) {
+  ExpatReader(void* sink, const XmlCalls& calls) : XmlRead(sink) {
     if (!m_parser) throw std::bad_alloc();
-    XML_SetUserData(m_parser.get(), this);
-    XML_SetElementHandler(m_parser.get(), OnStartElement, OnEndElement);
-    XML_SetCharacterDataHandler(m_parser.get(), OnCharacters);
+    XML_SetUserData(m_parser.get(), static_cast<XmlRead*>(this));
+    XML_SetElementHandler(m_parser.get(), calls.startElement, calls.endElement);
+    XML_SetCharacterDataHandler(m_parser.get(), calls.characters);
     XML_SetStartDoctypeDeclHandler(m_parser.get(), OnDoctype);
     XML_SetUnknownEncodingHandler(m_parser.get(), OnUnknownEncoding, this);
   }
@@ -73,7 +74,7 @@ class ExpatReader {
     if (!HasSoundEncoding({static_cast<const uint8_t*>(buffer), size})) return false;
 
     const XML_Status status = XML_ParseBuffer(m_parser.get(), length, XML_TRUE);
-    if (m_failure) std::rethrow_exception(m_failure);
+    RethrowFailure();
     if (XML_GetErrorCode(m_parser.get()) == XML_ERROR_NO_MEMORY) throw std::bad_alloc();
     return status == XML_STATUS_OK;
   }
@@ -81,52 +82,29 @@ class ExpatReader {
  private:
   // A stopped parser may still report the end of an empty element, so the handlers of the
   // content are taken away with the first failure, and those of tags need not ask for one.
-  template <class Action>
-  static void Guarded(void* self, Action action) {
-    ExpatReader& reader = *static_cast<ExpatReader*>(self);
-    try {
-      action(reader);
-    } catch (...) {
-      reader.m_failure = std::current_exception();
-      XML_SetElementHandler(reader.m_parser.get(), nullptr, nullptr);
-      XML_SetCharacterDataHandler(reader.m_parser.get(), nullptr);
-      XML_StopParser(reader.m_parser.get(), XML_FALSE);
-    }
-  }
-
-  static void OnStartElement(void* self, const char* name, const char** attributes) {
-    Guarded(self, [&](ExpatReader& reader) {
-      reader.m_sink.StartElement(name, TerminatedAttributes(attributes));
-    });
-  }
-
-  static void OnEndElement(void* self, const char* /*name*/) {
-    Guarded(self, [](ExpatReader& reader) { reader.m_sink.EndElement(); });
-  }
-
-  // Text that Expat converts from another encoding comes in pieces, all to the handler that it
-  // took for the first, so taking the handler away does not stop them.
-  static void OnCharacters(void* self, const char* text, int length) {
-    if (static_cast<ExpatReader*>(self)->m_failure) return;
-    Guarded(self,
-            [&](ExpatReader& reader) { reader.m_sink.Characters(std::string_view(text, length)); });
+  void Stop() noexcept override {
+    XML_SetElementHandler(m_parser.get(), nullptr, nullptr);
+    XML_SetCharacterDataHandler(m_parser.get(), nullptr);
+    XML_StopParser(m_parser.get(), XML_FALSE);
   }
 
   static void OnDoctype(void* self, const char* /*name*/, const char* /*systemId*/,
                         const char* /*publicId*/, int /*hasSubset*/) {
-    XML_StopParser(static_cast<ExpatReader*>(self)->m_parser.get(), XML_FALSE);
+    XML_StopParser(static_cast<ExpatReader*>(static_cast<XmlRead*>(self))->m_parser.get(),
+                   XML_FALSE);
   }
 
   static int OnUnknownEncoding(void* self, const char* name, XML_Encoding* description) {
-    bool known = false;
-    Guarded(self, [&](ExpatReader&) { known = DescribeEncoding(name, *description); });
-    return known ? XML_STATUS_OK : XML_STATUS_ERROR;
+    try {
+      return DescribeEncoding(name, *description) ? XML_STATUS_OK : XML_STATUS_ERROR;
+    } catch (...) {
+      static_cast<ExpatReader*>(self)->Fail();
+      return XML_STATUS_ERROR;
+    }
   }
 
-  XmlSink& m_sink;
   std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_parser{
       XML_ParserCreate_MM(nullptr, &kExpatMemory, nullptr), XML_ParserFree};
-  std::exception_ptr m_failure;
 };
 
 }  // namespace
@@ -134,8 +112,8 @@ class ExpatReader {
 // Without its namespace mode, Expat keeps each attribute name once, in the pool of its parser.
 const bool kXmlReaderKeepsAttributeNames = true;
 
-bool ReadXml(size_t size, const XmlSource& source, XmlSink& sink) {
-  return ExpatReader(sink).Read(size, source);
+bool ReadXml(size_t size, const XmlSource& source, void* sink, const XmlCalls& calls) {
+  return ExpatReader(sink, calls).Read(size, source);
 }
 
 }  // namespace zq

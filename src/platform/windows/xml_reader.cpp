@@ -32,13 +32,11 @@ void Check(HRESULT result) {
 }
 
 // Passes the reader's events on. It lives on the stack, so references are not counted.
-class ContentHandler final : public ISAXContentHandler {
+class ContentHandler final : public ISAXContentHandler, public XmlRead {
  public:
-  explicit ContentHandler(XmlSink& sink) : m_sink(sink) {}
+  ContentHandler(void* sink, const XmlCalls& calls) : XmlRead(sink), m_calls(calls) {}
 
-  void RethrowFailure() const {
-    if (m_failure) std::rethrow_exception(m_failure);
-  }
+  using XmlRead::RethrowFailure;
 
   HRESULT WINAPI QueryInterface(REFIID id, void** object) override {
     *object = id == IID_IUnknown || id == kContentHandlerInterface ? this : nullptr;
@@ -52,15 +50,15 @@ class ContentHandler final : public ISAXContentHandler {
     return Guarded([&] {
       m_attributes.clear();
       if (attributes) ReadAttributes(*attributes);
-      m_sink.StartElement(AsUtf16(name, length), m_attributes);
+      m_calls.startElementUtf16(*this, AsUtf16(name, length), m_attributes);
     });
   }
   HRESULT WINAPI endElement(const wchar_t*, int, const wchar_t*, int, const wchar_t*,
                             int) override {
-    return Guarded([&] { m_sink.EndElement(); });
+    return Guarded([&] { m_calls.endElement(static_cast<XmlRead*>(this), nullptr); });
   }
   HRESULT WINAPI characters(const wchar_t* text, int length) override {
-    return Guarded([&] { m_sink.Characters(AsUtf16(text, length)); });
+    return Guarded([&] { m_calls.charactersUtf16(*this, AsUtf16(text, length)); });
   }
   HRESULT WINAPI ignorableWhitespace(const wchar_t* text, int length) override {
     return characters(text, length);
@@ -83,12 +81,15 @@ class ContentHandler final : public ISAXContentHandler {
   template <class Action>
   HRESULT Guarded(Action action) {
     try {
-      if (!m_failure) action();
+      if (!Failed()) action();
     } catch (...) {
-      m_failure = std::current_exception();
+      Fail();
     }
-    return m_failure ? E_FAIL : S_OK;
+    return Failed() ? E_FAIL : S_OK;
   }
+
+  // The reader stops at the first call that fails.
+  void Stop() noexcept override {}
 
   void ReadAttributes(ISAXAttributes& attributes) {
     int count = 0;
@@ -104,9 +105,8 @@ class ContentHandler final : public ISAXContentHandler {
     }
   }
 
-  XmlSink& m_sink;
+  const XmlCalls& m_calls;
   std::vector<RawAttribute<char16_t>> m_attributes;
-  std::exception_ptr m_failure;
 };
 
 ComPtr<ISAXXMLReader> CreateReader(IClassFactory& factory) {
@@ -163,12 +163,12 @@ ComPtr<IStream> LoadDocument(size_t size, const XmlSource& source) {
 // MSXML promises nothing about where its names stand.
 const bool kXmlReaderKeepsAttributeNames = false;
 
-bool ReadXml(size_t size, const XmlSource& source, XmlSink& sink) {
+bool ReadXml(size_t size, const XmlSource& source, void* sink, const XmlCalls& calls) {
   const ComScope com;
   const ComPtr<IStream> stream = LoadDocument(size, source);
   if (!stream) return false;
 
-  ContentHandler handler(sink);
+  ContentHandler handler(sink, calls);
   const ComPtr<ISAXXMLReader> reader = CreateNewestReader();
   Configure(*reader.Get());
   Check(reader->putContentHandler(&handler));
