@@ -28,11 +28,11 @@ struct RowSource {
 // too. A cell whose markup gives no format has no others than those and its style's parts.
 struct FinishedRow {
   struct Cell {
-    // Whether the cell of `props` at `at`, below this one, gets its format. It is compared field
+    // Whether the cell of `below` at `at`, under this one, gets its format. It is compared field
     // by field: a cell put together from them and read as a whole would be read before the
     // processor has written it.
-    bool IsRepeatedBy(const CellPropsRec& props, CellPlace at) const {
-      return !givesFormat && !props.givesFormat && cnf == props.cnf && request == props.request &&
+    bool IsRepeatedBy(const CellPropsRec& below, CellPlace at) const {
+      return !givesFormat && !below.givesFormat && cnf == below.cnf && request == below.request &&
              place == at;
     }
 
