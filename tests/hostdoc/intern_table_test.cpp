@@ -13,12 +13,16 @@ HostParaFormat FormatWithIndent(int16_t indent) {
   return format;
 }
 
-// Enough records to fill several of the table's blocks, and to make its slots grow many times.
+// Enough records to fill several of the table's blocks, and to make its slots grow many times and
+// so large that each record's slot is fetched ahead, as an import does: the checked build sees a
+// fetch outside them.
 TEST(InternTable, KeepsEveryRecordUnderItsIdAsItGrows) {
-  constexpr int16_t kCount = 1000;
+  constexpr int16_t kCount = 3000;
   InternTable<HostParaFormat> table;
   for (int16_t indent = 0; indent < kCount; ++indent) {
-    ASSERT_EQ(table.Intern(FormatWithIndent(indent)), static_cast<uint32_t>(indent + 1));
+    const HostParaFormat format = FormatWithIndent(indent);
+    table.Prefetch(format);
+    ASSERT_EQ(table.Intern(format), static_cast<uint32_t>(indent + 1));
   }
   EXPECT_EQ(table.Count(), size_t{kCount});
 
@@ -26,6 +30,7 @@ TEST(InternTable, KeepsEveryRecordUnderItsIdAsItGrows) {
   for (int16_t indent = kCount - 1; indent >= 0; --indent) {
     const auto id = static_cast<uint32_t>(indent + 1);
     EXPECT_EQ(table[id].leftIndent, indent);
+    table.Prefetch(FormatWithIndent(indent));
     EXPECT_EQ(table.Intern(FormatWithIndent(indent)), id);
   }
   EXPECT_EQ(table.Count(), size_t{kCount});
