@@ -85,9 +85,11 @@ void TextWriter::InsertRunText(std::u16string_view text) {
 void TextWriter::InsertReadText(std::string_view validUtf8) {
   if (!MayInsertText()) return;
   const RunProps& props = m_format.m_runProps;
-  std::optional<FontSlot> every;
-  if (validUtf8.empty() || props.flags.Has(RunFlag::Caps) || HoldsReservedByte(validUtf8) ||
-      !(every = m_slots.SlotOfEveryUnit(m_slot, props))) {
+  const bool plain =
+      !validUtf8.empty() && !props.flags.Has(RunFlag::Caps) && !HoldsReservedByte(validUtf8);
+  const std::optional<FontSlot> every =
+      plain ? m_slots.SlotOfEveryUnit(m_slot, props) : std::nullopt;
+  if (!every) {
     m_widened.resize(validUtf8.size());
     m_widened.resize(static_cast<size_t>(Widen(validUtf8, m_widened.data()) - m_widened.data()));
     return InsertAllowedText(m_widened);
