@@ -220,8 +220,8 @@ class Tokenizer {
 
   std::unique_ptr<char16_t[]> Finish() && { return std::move(m_tape).Finish(); }
 
-  // A call of its own: made part of the reader's call, which catches what it throws, it comes out
-  // slower, some 5 instructions an element more.
+  // A call of its own: folded into the reader's call, which catches what it throws, the start of
+  // an element came out slower.
   [[gnu::noinline]] void StartElement(const char* name, TerminatedAttributes attributes) {
     Start<char>(name, attributes);
   }

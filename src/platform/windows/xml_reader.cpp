@@ -39,7 +39,10 @@ class ContentHandler final : public ISAXContentHandler, public XmlRead {
   using XmlRead::RethrowFailure;
 
   HRESULT WINAPI QueryInterface(REFIID id, void** object) override {
-    *object = id == IID_IUnknown || id == kContentHandlerInterface ? this : nullptr;
+    // The interface's own address, which is not that of the reader's other base.
+    *object = id == IID_IUnknown || id == kContentHandlerInterface
+                  ? static_cast<ISAXContentHandler*>(this)
+                  : nullptr;
     return *object ? S_OK : E_NOINTERFACE;
   }
   ULONG WINAPI AddRef() override { return 0; }
