@@ -95,8 +95,9 @@ class XmlRead {
 
 // The calls that a reader makes of its sink, as plain functions of the read. Made for one kind of
 // sink, each reaches the sink's own function with no call of the reader's in between. Those of
-// UTF-8 take what the parser gives, names and values ending with a NUL, and catch what the sink
-// throws; those of UTF-16 leave that to their caller, which has calls of its own that may throw.
+// UTF-8 and the end of an element, which readers of both encodings call, take what the parser
+// gives, names and values ending with a NUL, and catch what the sink throws; those of UTF-16
+// leave that to their caller, which has calls of its own that may throw.
 struct XmlCalls {
   void (*startElement)(void* read, const char* name, const char** attributes);
   void (*endElement)(void* read, const char* name);

@@ -61,7 +61,7 @@ class ExpatReader final : public XmlRead {
     XML_SetElementHandler(m_parser.get(), calls.startElement, calls.endElement);
     XML_SetCharacterDataHandler(m_parser.get(), calls.characters);
     XML_SetStartDoctypeDeclHandler(m_parser.get(), OnDoctype);
-    XML_SetUnknownEncodingHandler(m_parser.get(), OnUnknownEncoding, this);
+    XML_SetUnknownEncodingHandler(m_parser.get(), OnUnknownEncoding, static_cast<XmlRead*>(this));
   }
 
   // In one piece: fed in several, Expat counts lines and scans an unfinished token again each time.
@@ -98,7 +98,7 @@ class ExpatReader final : public XmlRead {
     try {
       return DescribeEncoding(name, *description) ? XML_STATUS_OK : XML_STATUS_ERROR;
     } catch (...) {
-      static_cast<ExpatReader*>(self)->Fail();
+      static_cast<XmlRead*>(self)->Fail();
       return XML_STATUS_ERROR;
     }
   }
