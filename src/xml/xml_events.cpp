@@ -245,8 +245,8 @@ class Tokenizer {
 
  private:
   // The name is measured only once it is known to be needed. Both are taken as the reader gives
-  // them, a pointer or two, so that they stay in registers. Made part of the reader's call, which
-  // then needs no call of its own.
+  // them, a pointer or two, so that they stay in registers: each form of StartElement has a copy
+  // of its own.
   template <class Char, class Name, class Attributes>
   [[gnu::always_inline]] void Start(Name name, Attributes attributes) {
     Require(++m_depth <= limits::kMaxElementDepth, FilterError::BadContent);

@@ -227,7 +227,7 @@ bool IsKnown(Attribute name) { return static_cast<size_t>(ToIndex(name)) < kAttr
 
 XmlTree::Ref XmlTree::AddNode(Ref parent, ElementId id) {
   Require(IsKnown(ElementOf(id)), FilterError::Internal);
-  if (m_used + sizeof(Node) > m_blockSize) [[unlikely]] {
+  if (!HasRoom(sizeof(Node))) [[unlikely]] {
     return Apart(
         [](XmlTree* tree, Ref parentRef, ElementId name) {
           tree->AddBlock(sizeof(Node));
@@ -291,7 +291,7 @@ void XmlTree::SetValue(Ref node, Namespace space, Attribute name, std::u16string
 // A short text is copied with the bytes after it, which costs less than a step for each byte.
 void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, PlainText text) {
   // Only a copy of a fixed size is done in place; one of any other size is a call.
-  if (text.size > kPlainRoom || m_used + sizeof(Value) + kPlainRoom > m_blockSize) [[unlikely]] {
+  if (text.size > kPlainRoom || !HasRoom(sizeof(Value) + kPlainRoom)) [[unlikely]] {
     return Apart(
         [](XmlTree* tree, Ref at, Namespace valueSpace, Attribute valueName, PlainText plain) {
           char* bytes = tree->StartValue(std::max(plain.size, kPlainRoom));
@@ -308,16 +308,16 @@ void XmlTree::SetPlainValue(Ref node, Namespace space, Attribute name, PlainText
 void XmlTree::SetNumber(Ref node, Namespace space, Attribute name, int64_t number) {
   constexpr size_t kMaxSize = std::numeric_limits<int64_t>::digits10 + 2;  // and a sign
   const bool isShort = number >= 0 && number < kShortNumberEnd;
-  if (!isShort || m_used + sizeof(Value) + kMaxSize > m_blockSize) [[unlikely]] {
+  if (!isShort || !HasRoom(sizeof(Value) + kMaxSize)) [[unlikely]] {
     return Apart(
-        [](XmlTree* tree, Ref at, Namespace valueSpace, Attribute valueName, int64_t value) {
+        [](XmlTree* tree, Ref at, Namespace valueSpace, Attribute valueName, int64_t value,
+           bool valueIsShort) {
           char* bytes = tree->StartValue(kMaxSize);
-          char* end = value >= 0 && value < kShortNumberEnd
-                          ? WriteShortNumber(static_cast<uint32_t>(value), bytes)
-                          : std::to_chars(bytes, bytes + kMaxSize, value).ptr;
+          char* end = valueIsShort ? WriteShortNumber(static_cast<uint32_t>(value), bytes)
+                                   : std::to_chars(bytes, bytes + kMaxSize, value).ptr;
           tree->FinishValue(at, valueSpace, valueName, end);
         },
-        this, node, space, name, number);
+        this, node, space, name, number, isShort);
   }
   char* bytes = StartValue(kMaxSize);
   FinishValue(node, space, name, WriteShortNumber(static_cast<uint32_t>(number), bytes));
@@ -375,7 +375,7 @@ void XmlTree::StartLastBlock() {
 }
 
 uint8_t* XmlTree::Reserve(size_t size) {
-  if (m_used + size > m_blockSize) AddBlock(size);
+  if (!HasRoom(size)) AddBlock(size);
   return m_block + m_used;
 }
 

@@ -103,6 +103,8 @@ class XmlTree {
     return *reinterpret_cast<T*>(AddressOf(ref));
   }
 
+  // Whether `size` more bytes fit in the last block.
+  bool HasRoom(size_t size) const { return m_used + size <= m_blockSize; }
   // Where up to `size` bytes may be written. Those that Commit is then told of are kept.
   uint8_t* Reserve(size_t size);
   Ref Commit(size_t size);
