@@ -12,6 +12,7 @@
 #include "hostdoc/host/field_types.h"
 #include "hostdoc/views/host_chunk.h"
 #include "xml/markup_memory.h"
+#include "xml/value_lists.h"
 #include "xml/xml_writer.h"
 
 namespace zq {
@@ -70,7 +71,7 @@ class FieldWriter {
   bool m_isFieldOpen = false;
   bool m_suppressesResult = false;
   // Most runs of field characters are alike but for their type.
-  MarkupMemory<FieldCharType, 3> m_plainFieldChars;
+  MarkupMemory<FieldCharType, ValueList<FieldCharType>::kTexts.size()> m_plainFieldChars;
 };
 
 }  // namespace zq
