@@ -47,7 +47,7 @@ void Paragraphs::MakeParaFormat() {
     m_recentFormats.Add(FormatProbe{props, place}, format);
   }
   // Interned when the paragraph ends, mostly as it is now: its text is read meanwhile.
-  m_story.builder.Content().m_paraFormats.Prefetch(format);
+  m_story.builder.PrefetchParaFormat(format);
 }
 
 Paragraphs::FormatSource& Paragraphs::FormatSource::operator=(const FormatProbe& probe) {
