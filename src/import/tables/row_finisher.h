@@ -28,9 +28,9 @@ struct RowSource {
 // too. A cell whose markup gives no format has no others than those and its style's parts.
 struct FinishedRow {
   struct Cell {
-    // Whether the cell of `below` at `at`, under this one, gets its format. It is compared field
-    // by field: a cell put together from them and read as a whole would be read before the
-    // processor has written it.
+    // Whether the cell under this one, with properties `below` and place `at`, takes its format. It
+    // is compared field by field: a cell put together from them and read as a whole would be read
+    // before the processor has written it.
     bool IsRepeatedBy(const CellPropsRec& below, CellPlace at) const {
       return !givesFormat && !below.givesFormat && cnf == below.cnf && request == below.request &&
              place == at;
