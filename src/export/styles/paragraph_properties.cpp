@@ -114,10 +114,11 @@ bool TellsAllStops(const HostParaFormat& format, const StopList& kept,
 }
 
 // Those of `own`, the fixed stops of `format`, that a reader needs to be told, beyond those that
-// `inherited` gives.
+// `inherited` gives. The first `tried` counts of stops to keep are known not to be enough.
 StopList NeededStops(const HostParaFormat& format, std::span<const HostTab> own,
-                     std::span<const HostTab> inherited, const TabCompletion& completion) {
-  for (size_t count = 0; count < own.size(); ++count) {
+                     std::span<const HostTab> inherited, const TabCompletion& completion,
+                     size_t tried) {
+  for (size_t count = tried; count < own.size(); ++count) {
     const StopList kept = Keep(own, inherited, count);
     if (TellsAllStops(format, kept, completion)) return kept;
   }
@@ -264,11 +265,13 @@ class PropertyWriter {
     const std::span<const HostTab> inherited = FixedStops(m_inherited->tabs);
     // Most paragraphs have just the stops that a reader adds by itself, under a style without any,
     // which is seen without going through their stops. Such stops have none at the right edge.
-    if (completion && inherited.empty() && TellsAllStops(m_own, NoStops(), *completion)) {
+    // Under a style without stops, keeping none of its own is what this tries first.
+    const size_t tried = completion && inherited.empty() ? 1 : 0;
+    if (tried != 0 && TellsAllStops(m_own, NoStops(), *completion)) {
       return {.stops = NoStops(), .unchanged = true};
     }
     const std::span<const HostTab> fixed = FixedStops(m_own.tabs);
-    TabChoice choice{completion ? NeededStops(m_own, fixed, inherited, *completion)
+    TabChoice choice{completion ? NeededStops(m_own, fixed, inherited, *completion, tried)
                                 : Keep(fixed, inherited, kHostTabCount)};
     // In a place the right edge is known, so that a stop there is always written.
     const bool rightEdge = completion && HasRightEdgeStop(m_own.tabs, fixed.size());
