@@ -177,8 +177,10 @@ CellLook TableProperties::LookOf(size_t row, size_t column) const {
   const auto differing = [](const TableBorder& border, const std::optional<TableBorder>& outer) {
     return border == outer ? std::nullopt : std::optional(border);
   };
-  look.borders = {differing(own.left, inherited.left), differing(own.top, inherited.top),
-                  differing(own.right, inherited.right), differing(own.bottom, inherited.bottom)};
+  look.borders = {.left = differing(own.left, inherited.left),
+                  .top = differing(own.top, inherited.top),
+                  .right = differing(own.right, inherited.right),
+                  .bottom = differing(own.bottom, inherited.bottom)};
   if (const Sides<int32_t> margins = MarginsOf(cell); margins != m_cellMargins) {
     look.margins = margins;
     look.tableMargins = m_cellMargins;
