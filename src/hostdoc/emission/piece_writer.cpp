@@ -189,10 +189,10 @@ void PieceWriter::AddRuns(Ending ending) {
   record.background = attributes.background;
 }
 
-// Ids count on through the story and wrap past 0; a chunk has too few runs to meet one twice. A
-// mark that is resumed after another is a new one, with entries of its own.
+// Of a run that has a mark: its caller leaves the others at 0. Ids count on through the story and
+// wrap past 0; a chunk has too few runs to meet one twice. A mark that is resumed after another is
+// a new one, with entries of its own.
 uint16_t PieceWriter::RenumberMark(uint32_t id) {
-  if (id == 0) return 0;
   if (id != m_mark) {
     m_mark = id;
     m_markNumber = static_cast<uint16_t>(m_markNumber % std::numeric_limits<uint16_t>::max() + 1);
