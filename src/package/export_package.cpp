@@ -49,7 +49,7 @@ constexpr auto kSubPartKinds = std::to_array<SubPartKind>({
     {ContentType::Styles, RelationshipType::Styles, RelatedFrom::MainPart},
 });
 
-void StreamToPart(ZipWriter& zip, std::u16string_view name, const XmlPartDocument& document) {
+void StreamToPart(ZipWriter& zip, std::u16string_view name, XmlPartDocument& document) {
   zip.AddPart(name, [&document](const ByteSink& sink) { document.SaveToStream(sink); });
 }
 

@@ -39,9 +39,9 @@ void XmlPartDocument::SaveSoFar(XmlElementNode last, const ByteSink& stream) {
   m_tree.StartOverAt(last.m_element);
 }
 
-void XmlPartDocument::SaveToStream(const ByteSink& stream) const {
+void XmlPartDocument::SaveToStream(const ByteSink& stream) {
   Require(m_serializer.has_value(), FilterError::Internal);
-  XmlSerializer(*m_serializer).WriteRest(stream);
+  m_serializer->WriteRest(stream);
 }
 
 }  // namespace zq

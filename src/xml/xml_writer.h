@@ -200,8 +200,10 @@ class XmlPartDocument {
   // forgets it. From then on that is the only valid handle, and it only takes more children.
   void SaveSoFar(XmlElementNode last, const ByteSink& stream);
 
-  // Gives the bytes that are not saved yet to `stream`, piece by piece.
-  void SaveToStream(const ByteSink& stream) const;
+  // Gives the bytes that are not saved yet to `stream`, piece by piece, as the last save. It writes
+  // with the document's own serializer, as a copy of its tables of names costs more than a small
+  // part.
+  void SaveToStream(const ByteSink& stream);
 
  private:
   XmlTree m_tree;

@@ -14,7 +14,7 @@ namespace {
 using namespace std::literals;
 using testing::HasSubstr;
 
-std::string Saved(const XmlPartDocument& document) {
+std::string Saved(XmlPartDocument& document) {
   std::string xml;
   document.SaveToStream([&](ByteSpan piece) { xml.append(piece.begin(), piece.end()); });
   return xml;
@@ -27,7 +27,7 @@ std::string Declaration(Namespace space) {
 class XmlWriter : public testing::Test {
  protected:
   // What follows the root's start tag.
-  std::string Content() const {
+  std::string Content() {
     const std::string xml = Saved(m_document);
     return xml.substr(xml.find('>', xml.find("<w:body")) + 1);
   }
@@ -347,7 +347,11 @@ TEST_F(XmlWriter, KeepsTextsOfEverySize) {
 
 TEST_F(XmlWriter, MisuseIsAnInternalError) {
   EXPECT_EQ(ErrorOf([] { XmlElementNode().AddChildElement(w::p); }), FilterError::Internal);
-  EXPECT_EQ(ErrorOf([] { Saved(XmlPartDocument()); }), FilterError::Internal);
+  EXPECT_EQ(ErrorOf([] {
+              XmlPartDocument empty;
+              Saved(empty);
+            }),
+            FilterError::Internal);
   EXPECT_EQ(ErrorOf([&] { m_document.CreateRootElement(w::p); }), FilterError::Internal);
   // Names that no table spells.
   EXPECT_EQ(
