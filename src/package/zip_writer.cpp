@@ -3,8 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <limits>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,7 +16,7 @@
 namespace zq {
 
 // One zlib state for all parts, as it is costly to set up. Their deflate streams follow each other
-// in a list of blocks, so nothing is over-allocated or moved while they grow.
+// in a list of blocks, so nothing is moved while they grow.
 class ZipWriter::Deflater {
  public:
   Deflater() {
@@ -48,26 +48,40 @@ class ZipWriter::Deflater {
 
   void CopyOutput(const Entry& entry, ByteWriter& out) const {
     const size_t end = entry.start + entry.info.compressedSize;
-    for (size_t position = entry.start; position < end;) {
-      const size_t offset = position % kBlockSize;
-      const size_t size = std::min(kBlockSize - offset, end - position);
-      out.WriteBytes(ByteSpan(*m_blocks[position / kBlockSize]).subspan(offset, size));
-      position += size;
+    size_t blockStart = 0;
+    for (const Block& block : m_blocks) {
+      const size_t blockEnd = blockStart + block.size;
+      const size_t from = std::max(entry.start, blockStart);
+      const size_t to = std::min(end, blockEnd);
+      if (from < to) {
+        out.WriteBytes(ByteSpan(block.bytes.get() + (from - blockStart), to - from));
+      }
+      blockStart = blockEnd;
     }
   }
 
  private:
   static constexpr int kMemoryLevel = 8;
-  static constexpr size_t kBlockSize = 32 * 1024;
-  using Block = std::array<uint8_t, kBlockSize>;
+  // Each block is twice the one before, up to the largest, so that a small package takes little
+  // and a large one few blocks, each of which is a call to the heap and fresh memory to clear.
+  static constexpr size_t kFirstBlockSize = size_t{32} << 10;
+  static constexpr size_t kLargestBlockSize = size_t{1} << 20;
 
-  size_t OutputSize() const { return m_blocks.size() * kBlockSize - m_stream.avail_out; }
+  struct Block {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+  };
+
+  size_t OutputSize() const { return m_allocated - m_stream.avail_out; }
 
   int Step(int flush) {
     if (m_stream.avail_out == 0) {
-      m_blocks.push_back(std::make_unique_for_overwrite<Block>());
-      m_stream.next_out = m_blocks.back()->data();
-      m_stream.avail_out = kBlockSize;
+      const size_t size = m_blocks.empty() ? kFirstBlockSize
+                                           : std::min(2 * m_blocks.back().size, kLargestBlockSize);
+      m_blocks.push_back({std::make_unique_for_overwrite<uint8_t[]>(size), size});
+      m_allocated += size;
+      m_stream.next_out = m_blocks.back().bytes.get();
+      m_stream.avail_out = static_cast<uInt>(size);
     }
     const int status = deflate(&m_stream, flush);
     Require(status == Z_OK || status == Z_STREAM_END, FilterError::Internal);
@@ -76,7 +90,8 @@ class ZipWriter::Deflater {
 
   z_stream m_stream{};
   Entry m_entry;  // of the part under way
-  std::vector<std::unique_ptr<Block>> m_blocks;
+  std::vector<Block> m_blocks;
+  size_t m_allocated = 0;  // the sum of their sizes
 };
 
 ZipWriter::ZipWriter() : m_deflater(std::make_unique<Deflater>()) {}
