@@ -111,6 +111,13 @@ TEST(ExportLists, ALevelPassedOverBeginsANewList) {
   const UnpackedDocx passed = ExportItems({Number(1), Number(3), Number(2), Number(1)});
   EXPECT_EQ(Values(passed, "w:ilvl"), "0 2 1 0");
   EXPECT_EQ(Values(passed, "w:numId"), "1 1 2 1");
+
+  // A paragraph ends the count of every level below its own, however deep the text went.
+  const UnpackedDocx again =
+      ExportItems({Number(1), Number(2), Number(3), Number(1), Number(3, 4)});
+  EXPECT_EQ(Values(again, "w:numId"), "1 1 1 1 2");
+  EXPECT_THAT(again.Elements("w:num", kNumbering).at(1),
+              HasSubstr("<w:lvlOverride w:ilvl='2'><w:startOverride w:val='4'/></w:lvlOverride>"));
 }
 
 TEST(ExportLists, AnOutlineShowsTheLevelsAboveAsFarAsTheyHaveCounted) {

@@ -7,7 +7,7 @@ namespace zq {
 uint32_t LevelCounters::Count(const LevelLook& look, const ListBlock& list) {
   uint32_t& number = m_numbers[look.level][ToIndex(look.type)];
   number = number == 0 || list.flags.Has(ListFlag::Restart) ? list.number.Get() : number + 1;
-  std::fill(m_numbers.begin() + look.level + 1, m_numbers.end(), NumbersByType{});
+  m_numbersEnd = ClearBelow(m_numbers, look.level, m_numbersEnd);
   return number;
 }
 
@@ -20,9 +20,16 @@ void LevelCounters::EnterList(const LevelLook& look, uint32_t numId) {
   std::fill(m_passedOver.begin() + level, m_passedOver.end(), false);
   for (size_t between = m_lastLevel + 1; between < level; ++between) m_passedOver[between] = true;
   std::fill(m_currentLists.begin() + level, m_currentLists.end(), numId);
-  std::fill(m_typeLists.begin() + level + 1, m_typeLists.end(), NumbersByType{});
+  m_typeListsEnd = ClearBelow(m_typeLists, level, m_typeListsEnd);
   m_typeLists[level][ToIndex(look.type)] = numId;
   m_lastLevel = level;
+}
+
+uint8_t LevelCounters::ClearBelow(std::array<NumbersByType, kListLevels>& levels, uint8_t level,
+                                  uint8_t end) {
+  const auto below = static_cast<uint8_t>(level + 1);
+  if (below < end) std::fill(levels.begin() + below, levels.begin() + end, NumbersByType{});
+  return below;
 }
 
 }  // namespace zq

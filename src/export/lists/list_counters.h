@@ -30,11 +30,20 @@ class LevelCounters {
  private:
   using NumbersByType = std::array<uint32_t, kListTypeCount>;
 
+  // Clears the levels below `level` up to `end`, beyond which all are clear already, and returns
+  // the new end. A list seldom uses more than a few of its levels, and a paragraph clears those
+  // below its own.
+  static uint8_t ClearBelow(std::array<NumbersByType, kListLevels>& levels, uint8_t level,
+                            uint8_t end);
+
   std::array<NumbersByType, kListLevels> m_numbers{};
   std::array<uint32_t, kListLevels> m_currentLists{};
   std::array<NumbersByType, kListLevels> m_typeLists{};
   std::array<bool, kListLevels> m_passedOver{};
   uint8_t m_lastLevel = 0;
+  // The levels from these on hold only zeros.
+  uint8_t m_numbersEnd = 0;
+  uint8_t m_typeListsEnd = 0;
 };
 
 // Outline numbers and plain ones count independently of each other.
