@@ -185,8 +185,9 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
-// Writes a number below kShortNumberEnd, and returns the end.
-char* WriteShortNumber(uint32_t number, char* out) {
+// Writes a number below kShortNumberEnd, and returns the end. It is taken in line, as a call would
+// cost the store of a number as much again.
+[[gnu::always_inline]] inline char* WriteShortNumber(uint32_t number, char* out) {
   const uint32_t high = number / kHundred;
   const uint32_t low = number % kHundred;
   const char* lowDigits = &kDigitPairs[2 * low];
