@@ -82,6 +82,15 @@ TEST_F(StoryEmitter, CutsAMarkOnlyWhenItMust) {
   }
 }
 
+// Short of 20000 characters, the last end outside the field is better than one within it.
+TEST_F(StoryEmitter, FallsBackOnTheLastEndOutsideAMark) {
+  Paragraphs(100, 100);
+  Paragraph(50);
+  Paragraphs(50, 100);
+  Paragraphs(600, 100, Mark(1, MarkType::Field, u"long"));
+  EXPECT_THAT(Lengths(Emit()), ElementsAre(15050, 59900, 100));
+}
+
 // A link mostly ends before the paragraph mark, which may then end a chunk.
 TEST_F(StoryEmitter, CutsAfterAMarkThatEndsBeforeTheParagraph) {
   for (int i = 0; i < 300; ++i) {

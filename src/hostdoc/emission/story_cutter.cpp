@@ -93,22 +93,41 @@ StoryPiece StoryCutter::PieceOfText(Position textEnd) const {
   return firstEnd <= limit ? PieceUpTo(firstEnd) : PieceOfLongParagraph(limit);
 }
 
-// Prefers a paragraph end that does not divide a field or a link.
+// Prefers a paragraph end that does not divide a field or a link. No end before the first that
+// reaches 20000 characters or the limit can be taken, so the walk begins there, and looks back only
+// when it has to fall back on an earlier end.
 StoryPiece StoryCutter::PieceOfParagraphs(Position textEnd, Position limit) const {
-  Position previousEnd = 0;
+  const std::span<const ParagraphRec> paragraphs = m_story.ParagraphsFrom(Ahead(1));
+  const Position reach = std::min(Ahead(kUsualPiece), limit);
+  const auto reaching =
+      std::partition_point(paragraphs.begin(), paragraphs.end(),
+                           [reach](const ParagraphRec& each) { return each.range.last < reach; });
+  if (reaching == paragraphs.end()) return PieceUpTo(textEnd);
+
   Position unmarkedEnd = 0;
-  RunWalk runs(m_story.m_runs.Meeting({Ahead(1), kBeyondStory}));
-  for (const ParagraphRec& paragraph : m_story.ParagraphsFrom(Ahead(1))) {
-    const Position end = paragraph.range.last;
-    if (end >= limit && previousEnd != 0) return PieceUpTo(unmarkedEnd ? unmarkedEnd : previousEnd);
+  RunWalk runs(m_story.m_runs.Meeting({reaching->range.last, kBeyondStory}));
+  for (auto paragraph = reaching; paragraph != paragraphs.end(); ++paragraph) {
+    const Position end = paragraph->range.last;
+    if (end >= limit && paragraph != paragraphs.begin()) {
+      if (unmarkedEnd == 0) unmarkedEnd = LastUnmarkedEnd({paragraphs.begin(), reaching});
+      return PieceUpTo(unmarkedEnd ? unmarkedEnd : std::prev(paragraph)->range.last);
+    }
     if (end >= textEnd) break;
     if (!runs.IsInMark(end)) {
       if (end >= Ahead(kUsualPiece)) return PieceUpTo(end);
       unmarkedEnd = end;
     }
-    previousEnd = end;
   }
   return PieceUpTo(textEnd);
+}
+
+Position StoryCutter::LastUnmarkedEnd(std::span<const ParagraphRec> paragraphs) const {
+  Position unmarkedEnd = 0;
+  RunWalk runs(m_story.m_runs.Meeting({Ahead(1), kBeyondStory}));
+  for (const ParagraphRec& paragraph : paragraphs) {
+    if (!runs.IsInMark(paragraph.range.last)) unmarkedEnd = paragraph.range.last;
+  }
+  return unmarkedEnd;
 }
 
 StoryPiece StoryCutter::PieceOfLongParagraph(Position limit) const {

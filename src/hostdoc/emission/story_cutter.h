@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "hostdoc/story/story_content.h"
@@ -41,6 +42,8 @@ class StoryCutter {
   StoryPiece PieceOfSmallParts() const;
   StoryPiece PieceOfText(Position textEnd) const;
   StoryPiece PieceOfParagraphs(Position textEnd, Position limit) const;
+  // Of those that divide no field or link; 0 for none.
+  Position LastUnmarkedEnd(std::span<const ParagraphRec> paragraphs) const;
   StoryPiece PieceOfLongParagraph(Position limit) const;
 
   // A position counted from the start of the next piece, as a position of the story.
