@@ -190,6 +190,18 @@ TEST(RunFonts, ARunIsSplitWhereTheScriptChanges) {
   EXPECT_THAT(fonts("w:hAnsi='A'"), ElementsAre("aé中:A:0"));
 }
 
+// A run without properties keeps the slot of the run before it, in the same fonts.
+TEST(RunFonts, RunsInTheSameFontsTakeTheirScriptsFont) {
+  DocxBuilder docx;
+  docx.Styles(
+      "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii='A' w:hAnsi='A' w:cs='C'/>"
+      "</w:rPr></w:rPrDefault></w:docDefaults>");
+  const std::string bare = "<w:r><w:t>b</w:t></w:r>";
+  EXPECT_THAT(Fonts(RunsOf(RunXml("a", "<w:rtl/>") + bare, docx)), ElementsAre("a:C:0", "b:A:0"));
+  EXPECT_THAT(Fonts(RunsOf(RunXml("a", "<w:cs/>") + bare + RunXml("c", "<w:rtl/>"), docx)),
+              ElementsAre("a:C:0", "b:A:0", "c:C:0"));
+}
+
 TEST(RunFonts, ALanguageOfRunsLeavesNoneFromTheirStyle) {
   DocxBuilder docx;
   docx.Styles(

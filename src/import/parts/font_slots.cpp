@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "frame/same_bytes.h"
+
 namespace zq {
 namespace {
 
@@ -125,10 +127,31 @@ size_t FontSlotChooser::CountUnitsInSlot(const FontSlot& current, const RunProps
   return static_cast<size_t>(leaver - text.begin());
 }
 
-// One font that has a character set of its own, or no signature to choose another by, leaves the
-// characters no choice.
+// Asked for every text, and mostly answered as the last time. The answer is worked out apart, so
+// that giving it back again saves no registers.
 std::optional<FontSlot> FontSlotChooser::SlotOfEveryUnit(const FontSlot& current,
                                                          const RunProps& props) {
+  if (m_lastEveryUnit.Answers(current, props)) return m_lastEveryUnit.slot;
+  return AnswerSlotOfEveryUnit(current, props);
+}
+
+bool FontSlotChooser::EveryUnitAnswer::Answers(const FontSlot& asker, const RunProps& props) const {
+  return known && asker.font == current.font && asker.charset == current.charset &&
+         asker.codePage == current.codePage && asker.codePageBit == current.codePageBit &&
+         complex == TakesComplexFont(props) && SameBytes(fonts, props.fonts);
+}
+
+std::optional<FontSlot> FontSlotChooser::AnswerSlotOfEveryUnit(const FontSlot& current,
+                                                               const RunProps& props) {
+  m_lastEveryUnit = {true, TakesComplexFont(props), current, props.fonts,
+                     FindSlotOfEveryUnit(current, props)};
+  return m_lastEveryUnit.slot;
+}
+
+// One font that has a character set of its own, or no signature to choose another by, leaves the
+// characters no choice.
+std::optional<FontSlot> FontSlotChooser::FindSlotOfEveryUnit(const FontSlot& current,
+                                                             const RunProps& props) {
   const std::optional<FontIndex> only = OnlyFont(props);
   if (!only) return std::nullopt;
   const FontEntry& entry = m_fonts[*only];

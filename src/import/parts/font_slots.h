@@ -1,6 +1,7 @@
 // Which of a run's four fonts a character is written in, and in which character set.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -39,6 +40,24 @@ class FontSlotChooser {
   std::optional<FontSlot> SlotOfEveryUnit(const FontSlot& current, const RunProps& props);
 
  private:
+  // Runs mostly keep the fonts and the slot of the text before. Nothing else changes the answer
+  // while text is written: the theme is read before any text, and a font's entry stays as it was
+  // listed. The slot asked from counts whole, for a slot that stays is given back with its code
+  // page.
+  struct EveryUnitAnswer {
+    bool known = false;
+    bool complex = false;
+    FontSlot current;
+    std::array<RunFont, 4> fonts{};  // equal bytes are equal fonts; others mostly differ
+    std::optional<FontSlot> slot;
+
+    bool Answers(const FontSlot& asker, const RunProps& props) const;
+  };
+
+  [[gnu::noinline]] std::optional<FontSlot> AnswerSlotOfEveryUnit(const FontSlot& current,
+                                                                  const RunProps& props);
+  std::optional<FontSlot> FindSlotOfEveryUnit(const FontSlot& current, const RunProps& props);
+
   FontIndex FontOf(const RunProps& props, Script script) const {
     return m_theme.FontOf(props.FontFor(script));
   }
@@ -55,6 +74,7 @@ class FontSlotChooser {
   // The paragraph mark asks for it several times a paragraph, mostly in the same font. A font's
   // entry keeps its character set, so that the slot stays right.
   std::optional<FontSlot> m_lastAsciiSlot;
+  EveryUnitAnswer m_lastEveryUnit;
 };
 
 }  // namespace zq
