@@ -36,5 +36,21 @@ TEST(InternTable, KeepsEveryRecordUnderItsIdAsItGrows) {
   EXPECT_EQ(table.Count(), size_t{kCount});
 }
 
+// The hash kept from a fetch ahead serves only the record that was fetched: another one that is
+// interned then must still be found under its own hash later.
+TEST(InternTable, HashesARecordThatDiffersFromTheOneFetchedAhead) {
+  constexpr int16_t kCount = 3000;
+  InternTable<HostParaFormat> table;
+  for (int16_t indent = 0; indent < kCount; ++indent) table.Intern(FormatWithIndent(indent));
+
+  const HostParaFormat fetched = FormatWithIndent(kCount);
+  const HostParaFormat interned = FormatWithIndent(kCount + 1);
+  table.Prefetch(fetched);
+  EXPECT_EQ(table.Intern(interned), uint32_t{kCount + 1});
+  EXPECT_EQ(table.Intern(FormatWithIndent(0)), 1U);
+  EXPECT_EQ(table.Intern(interned), uint32_t{kCount + 1});
+  EXPECT_EQ(table.Intern(fetched), uint32_t{kCount + 2});
+}
+
 }  // namespace
 }  // namespace zq

@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "frame/hash.h"
 #include "frame/packed.h"
+#include "frame/same_bytes.h"
 
 namespace zq {
 
@@ -19,9 +21,14 @@ template <WireRecord Record>
 class InternTable {
  public:
   uint32_t Intern(const Record& record) {
-    if (m_recent != 0 && Holds(m_recent, record)) return m_recent;
+    uint32_t hash = 0;
+    if (m_fetched && SameBytes(m_fetched->record, record)) {
+      hash = m_fetched->hash;
+    } else {
+      if (m_recent != 0 && Holds(m_recent, record)) return m_recent;
+      hash = HashOf(record);
+    }
     if (m_count * 2 >= m_slots.size()) Grow();
-    const uint32_t hash = HashOf(record);
     Slot& slot = SlotOf(record, hash);
     if (slot.id == 0) {
       Store(record);
@@ -31,11 +38,13 @@ class InternTable {
   }
 
   // For a caller that has its record well before it interns it: in a large table the slot that
-  // Intern will look at is mostly not in the cache, and can be fetched meanwhile. Changes nothing.
+  // Intern will look at is mostly not in the cache, and can be fetched meanwhile. Changes no id;
+  // the hash is kept, so that Intern need not hash the record again.
   void Prefetch(const Record& record) const {
     if (m_slots.size() < kCachedSlotCount || m_count * 2 >= m_slots.size()) return;
     if (m_recent != 0 && Holds(m_recent, record)) return;
-    __builtin_prefetch(&m_slots[HashOf(record) & (m_slots.size() - 1)]);
+    m_fetched = {record, HashOf(record)};
+    __builtin_prefetch(&m_slots[m_fetched->hash & (m_slots.size() - 1)]);
   }
 
   const Record& operator[](uint32_t id) const {
@@ -110,6 +119,13 @@ class InternTable {
   size_t m_room = 0;          // records that the blocks so far can take
   std::vector<Slot> m_slots;  // a power of two of them, at most half in use
   uint32_t m_recent = 0;      // neighbours mostly share their format
+
+  // The last record fetched ahead, and its hash: a hash depends on the bytes alone.
+  struct Fetched {
+    Record record;
+    uint32_t hash = 0;
+  };
+  mutable std::optional<Fetched> m_fetched;
 };
 
 }  // namespace zq
