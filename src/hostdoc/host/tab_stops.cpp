@@ -1,6 +1,7 @@
 #include "hostdoc/host/tab_stops.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace zq {
 namespace {
@@ -27,22 +28,22 @@ class Completer {
     if (indent == 0 || !m_completion.atLeftIndent) return;
     if (m_completion.inTable && m_count == 1 && m_tabs.front().kind == HostTabKind::Decimal) return;
 
-    const auto at = std::find_if(m_tabs.begin(), m_tabs.end(),
-                                 [indent](const HostTab& tab) { return tab.position >= indent; });
-    if (at == m_tabs.end() || at->position == indent) return;
+    // Plain loops: a paragraph mostly has no stops of its own, so that both end at once.
+    size_t at = 0;
+    while (at < m_tabs.size() && m_tabs[at].position < indent) ++at;
+    if (at == m_tabs.size() || m_tabs[at].position == indent) return;
     m_count = std::min(m_count + 1, m_tabs.size());
-    std::shift_right(at, Own(), 1);
-    *at = {HostTabKind::Left, indent};
+    for (size_t to = m_count - 1; to > at; --to) m_tabs[to] = m_tabs[to - 1];
+    m_tabs[at] = {HostTabKind::Left, indent};
   }
 
   // Nothing follows a stop at the right margin, and it has no position of its own.
   bool CutAtRightMargin() {
-    const auto at = std::find_if(m_tabs.begin(), Own(), [](const HostTab& tab) {
-      return tab.kind == HostTabKind::RightMargin;
-    });
-    if (at == Own()) return false;
-    at->position = 0;
-    std::fill(at + 1, m_tabs.end(), HostTab{});
+    size_t at = 0;
+    while (at < m_count && m_tabs[at].kind != HostTabKind::RightMargin) ++at;
+    if (at == m_count) return false;
+    m_tabs[at].position = 0;
+    std::fill(m_tabs.begin() + static_cast<ptrdiff_t>(at) + 1, m_tabs.end(), HostTab{});
     return true;
   }
 
@@ -66,9 +67,6 @@ class Completer {
       m_tabs[m_count].position = static_cast<uint16_t>(position);
     }
   }
-
-  // The end of the stops so far: all behind it are unused, so that a search or a shift ends here.
-  HostTabs::iterator Own() const { return m_tabs.begin() + m_count; }
 
   const HostParaFormat& m_format;
   HostTabs& m_tabs;
