@@ -1,6 +1,7 @@
 #include "import/styles/para_format.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -52,26 +53,29 @@ void MapSpacing(HostParaFormat& format, const ParaProps& props, const DocumentSe
   }
 }
 
-// The host draws all sides alike; the first one decides how.
+// The host draws all sides alike; the first one decides how. Most paragraphs have none.
 void MapBorders(HostParaFormat& format, const BorderSet& borders) {
   using enum ParagraphBorder;
-  const std::pair<const BorderEntry&, ParagraphBorder> sides[] = {
-      {borders.top, Top}, {borders.left, Left}, {borders.bottom, Bottom}, {borders.right, Right}};
-  for (const auto& [border, side] : sides) {
-    if (!border.IsVisible()) continue;
-    if (format.borders.Empty()) {
-      const bool twoLines =
-          border.style == BorderStyle::Double || border.style == BorderStyle::Triple;
-      const int32_t eighths = border.width * (border.style == BorderStyle::Thick ? 2 : 1);
-      format.borders = twoLines ? DoubleLine : SingleLine;
-      format.borderWidth = Saturate<uint16_t>(EighthsToTwips(eighths));
-      format.borderSpacing = border.space;
-    }
-    format.borders.Set(side);
-  }
-  if (!format.borders.Empty() && borders.insideH.style == BorderStyle::None) {
-    format.borders.Set(NotBetween);
-  }
+  Flags<ParagraphBorder> sides;
+  const BorderEntry* first = nullptr;
+  const auto take = [&](const BorderEntry& border, ParagraphBorder side) {
+    if (!border.IsVisible()) return;
+    if (!first) first = &border;
+    sides.Set(side);
+  };
+  take(borders.top, Top);
+  take(borders.left, Left);
+  take(borders.bottom, Bottom);
+  take(borders.right, Right);
+  if (!first) return;
+
+  const bool twoLines = first->style == BorderStyle::Double || first->style == BorderStyle::Triple;
+  const int32_t eighths = first->width * (first->style == BorderStyle::Thick ? 2 : 1);
+  sides.Set(twoLines ? DoubleLine : SingleLine);
+  sides.Set(NotBetween, borders.insideH.style == BorderStyle::None);
+  format.borders = sides;
+  format.borderWidth = Saturate<uint16_t>(EighthsToTwips(eighths));
+  format.borderSpacing = first->space;
 }
 
 // The host's fourteen stops: the paragraph's own, then those with which the host fills up.
@@ -137,12 +141,11 @@ class TabMapper {
 void ApplyParaFormat(HostParaFormat& format, const ParaProps& props, const ParagraphPlace& place,
                      const DocumentSettings& settings) {
   // Cleared by copying the bytes of a blank one: a blank format that is made, or assigned, gets
-  // its fourteen unused stops filled one by one.
+  // its fourteen unused stops filled one by one. The list block behind them stays.
   static constexpr HostParaFormat kBlank{};
   static_assert(std::is_trivially_copyable_v<HostParaFormat>);
-  const ListBlock list = format.list;
-  std::memcpy(&format, &kBlank, sizeof format);
-  format.list = list;
+  static_assert(offsetof(HostParaFormat, list) == HostParaFormat::kHeadSize);
+  std::memcpy(static_cast<void*>(&format), &kBlank, HostParaFormat::kHeadSize);
   format.flags = MapFlags(props);
   MapIndents(format, props);
   MapSpacing(format, props, settings);
