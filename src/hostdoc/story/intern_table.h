@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -22,8 +21,8 @@ class InternTable {
  public:
   uint32_t Intern(const Record& record) {
     uint32_t hash = 0;
-    if (m_fetched && SameBytes(m_fetched->record, record)) {
-      hash = m_fetched->hash;
+    if (m_fetched.valid && SameBytes(m_fetched.record, record)) {
+      hash = m_fetched.hash;
     } else {
       if (m_recent != 0 && Holds(m_recent, record)) return m_recent;
       hash = HashOf(record);
@@ -43,8 +42,11 @@ class InternTable {
   void Prefetch(const Record& record) const {
     if (m_slots.size() < kCachedSlotCount || m_count * 2 >= m_slots.size()) return;
     if (m_recent != 0 && Holds(m_recent, record)) return;
-    m_fetched = {record, HashOf(record)};
-    __builtin_prefetch(&m_slots[m_fetched->hash & (m_slots.size() - 1)]);
+    // Field by field, as a whole new one would be made first and then copied.
+    m_fetched.record = record;
+    m_fetched.hash = HashOf(record);
+    m_fetched.valid = true;
+    __builtin_prefetch(&m_slots[m_fetched.hash & (m_slots.size() - 1)]);
   }
 
   const Record& operator[](uint32_t id) const {
@@ -122,10 +124,11 @@ class InternTable {
 
   // The last record fetched ahead, and its hash: a hash depends on the bytes alone.
   struct Fetched {
-    Record record;
+    Record record{};
     uint32_t hash = 0;
+    bool valid = false;
   };
-  mutable std::optional<Fetched> m_fetched;
+  mutable Fetched m_fetched;
 };
 
 }  // namespace zq
