@@ -193,12 +193,22 @@ TEST(TabStops, ParagraphsThatTakeTurnsAmongFormatsKeepTheirOwn) {
       {u"g", "D1000 L1440 L2160"}, {u"h", "D1000"},
       {u"i", "R3000 L3600 L4320"},
   };
-  for (const auto& [text, stops] : expected) {
+  const auto formatOf = [&view](std::u16string_view text) -> const HostParaFormat* {
     const auto paragraph =
         std::find_if(view.Paragraphs().begin(), view.Paragraphs().end(),
-                     [&wanted = text](const ParagraphView& each) { return each.text == wanted; });
-    ASSERT_NE(paragraph, view.Paragraphs().end());
-    EXPECT_EQ(Stops(paragraph->format, 3), stops) << ToUtf8(text);
+                     [text](const ParagraphView& each) { return each.text == text; });
+    return paragraph == view.Paragraphs().end() ? nullptr : &paragraph->format;
+  };
+  for (const auto& [text, stops] : expected) {
+    const HostParaFormat* format = formatOf(text);
+    ASSERT_NE(format, nullptr) << ToUtf8(text);
+    EXPECT_EQ(Stops(*format, 3), stops) << ToUtf8(text);
+  }
+  // One that comes back after another is the first one whole, to its last stop.
+  const std::pair<std::u16string_view, std::u16string_view> again[] = {
+      {u"c", u"a"}, {u"f", u"a"}, {u"i", u"d"}};
+  for (const auto& [later, first] : again) {
+    EXPECT_TRUE(*formatOf(later) == *formatOf(first)) << ToUtf8(std::u16string(later));
   }
 }
 

@@ -1,10 +1,7 @@
 #include "import/styles/para_format.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <cstdlib>
-#include <cstring>
-#include <type_traits>
 
 #include "frame/numbers.h"
 #include "hostdoc/host/tab_stops.h"
@@ -141,11 +138,9 @@ class TabMapper {
 void ApplyParaFormat(HostParaFormat& format, const ParaProps& props, const ParagraphPlace& place,
                      const DocumentSettings& settings) {
   // Cleared by copying the bytes of a blank one: a blank format that is made, or assigned, gets
-  // its fourteen unused stops filled one by one. The list block behind them stays.
+  // its fourteen unused stops filled one by one.
   static constexpr HostParaFormat kBlank{};
-  static_assert(std::is_trivially_copyable_v<HostParaFormat>);
-  static_assert(offsetof(HostParaFormat, list) == HostParaFormat::kHeadSize);
-  std::memcpy(static_cast<void*>(&format), &kBlank, HostParaFormat::kHeadSize);
+  CopyAllButList(format, kBlank);
   format.flags = MapFlags(props);
   MapIndents(format, props);
   MapSpacing(format, props, settings);

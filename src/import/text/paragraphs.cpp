@@ -39,9 +39,7 @@ void Paragraphs::MakeParaFormat() {
   const ParaProps& props = m_format.m_paraProps;
   const ParagraphPlace place = Place();
   if (const HostParaFormat* known = m_recentFormats.Find(FormatProbe{props, place})) {
-    const ListBlock list = format.list;
-    format = *known;
-    format.list = list;
+    CopyAllButList(format, *known);
   } else {
     ApplyParaFormat(format, props, place, m_settings);
     m_recentFormats.Add(FormatProbe{props, place}, format);
