@@ -62,6 +62,8 @@ class ElementNames {
   static constexpr size_t kSlotBits = 8;
   // Any known name under any preferred prefix; a longer one is looked up each time it comes.
   static constexpr size_t kLongestKept = kLongestPrefix + 1 + kLongestName;
+  // Nearly every name in use is as long as this or shorter.
+  static constexpr size_t kUnrolledLength = 16;
   static constexpr uint64_t kNoGeneration = std::numeric_limits<uint64_t>::max();
 
   struct Entry {
@@ -78,9 +80,29 @@ class ElementNames {
              SameBytes(name.data(), text.data(), name.size() * sizeof(Char));
     }
     // A shorter name differs at its NUL, so nothing behind that is read: a letter is looked at
-    // only once the one before it is known to be no NUL. Two letters a turn halve the turns, and
-    // the NUL kept behind the text is compared with the name's as one of them.
+    // only once the one before it is known to be no NUL. Of a name of common length the first
+    // letter is compared where the length jumps to, and each case falls through to the next
+    // letter, so no count is kept. A longer one is compared two letters a turn, the NUL kept
+    // behind the text compared with the name's as one of them.
     bool Spells(const Char* name) const {
+      if (length > kUnrolledLength) return SpellsLong(name);
+      const Char* const nameEnd = name + length;
+      const Char* const textEnd = text.data() + length;
+      // The case of a length compares the letter that many places before the end.
+#define ZQ_LETTER(back)                                     \
+  case back:                                                \
+    if (nameEnd[-(back)] != textEnd[-(back)]) return false; \
+    [[fallthrough]];
+      switch (length) {
+        ZQ_LETTER(16) ZQ_LETTER(15) ZQ_LETTER(14) ZQ_LETTER(13) ZQ_LETTER(12) ZQ_LETTER(11)
+        ZQ_LETTER(10) ZQ_LETTER(9) ZQ_LETTER(8) ZQ_LETTER(7) ZQ_LETTER(6) ZQ_LETTER(5)
+        ZQ_LETTER(4) ZQ_LETTER(3) ZQ_LETTER(2) ZQ_LETTER(1)
+        default: break;
+      }
+#undef ZQ_LETTER
+      return *nameEnd == 0;
+    }
+    bool SpellsLong(const Char* name) const {
       size_t at = 0;
       for (; at < length; at += 2) {
         if (name[at] != text[at] || name[at + 1] != text[at + 1]) return false;

@@ -217,6 +217,36 @@ TEST(SaxParser, ResolvesPrefixesByScope) {
   });
 }
 
+// Element names come in a steady order, so each name is first guessed to be the one that came next
+// the time before. Here the guess differs from the name in one letter, or in length: at each place,
+// for names of every length up to well beyond the common ones.
+TEST(SaxParser, TellsANameFromTheOneGuessedForIt) {
+  const std::string word = "'http://schemas.openxmlformats.org/wordprocessingml/2006/main'";
+  const std::string vml = "'urn:schemas-microsoft-com:vml'";
+  for (size_t length = 1; length <= 20; ++length) {
+    const std::string prefix(length, 'a');
+    std::string declarations = " xmlns:" + prefix + "=" + word;
+    std::string content;
+    std::string trace;
+    // Each pair follows a w:p, whose next name the time before was the first of the pair.
+    const auto pair = [&](const std::string& guess, const std::string& name,
+                          const std::string& traced) {
+      content += "<w:p/><" + prefix + ":" + guess + "/><w:p/><" + name + "/>";
+      trace += "p()" + guess + "()p()" + traced + "()";
+    };
+    for (size_t at = 0; at < length; ++at) {
+      std::string other = prefix;
+      other[at] = 'b';
+      declarations += " xmlns:" + other + "=" + vml;
+      pair("tc", other + ":tc", "v:tc");
+    }
+    pair("tc", prefix + ":tr", "tr");
+    pair("tcPr", prefix + ":tc", "tc");
+    pair("tc", prefix + ":tcPr", "tcPr");
+    ExpectTraces({{"<w:p" + declarations + ">" + content + "</w:p>", "p(" + trace + ")"}});
+  }
+}
+
 TEST(SaxParser, TakesTheFirstFallbackOfTheOutermostAlternateContent) {
   const auto alternate = [](const std::string& fallback, const std::string& more = "") {
     return "<mc:AlternateContent><mc:Choice Requires='w'><w:drawing/></mc:Choice><mc:Fallback>" +
