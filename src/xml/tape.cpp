@@ -98,24 +98,19 @@ void TapeWriter::Append(std::string_view validUtf8) {
   m_size = Widen(validUtf8, Room(validUtf8.size())) - m_units.get();
 }
 
-// Most values are a few plain characters, widened here in the same pass that finds their end, two
-// a turn: the second is read only once the first is known to be no NUL. The head is written once
-// the length is known.
+// Most values are a few plain characters, widened here in the same pass that finds their end: each
+// is read only once the one before it is known to be no NUL, in steps laid out one after another
+// with no count to keep. The head is written once the length is known.
 void TapeWriter::AppendAttribute(RecordHead head, const char* validUtf8) {
   constexpr size_t kShortValue = 16;
   const size_t place = m_size;
   char16_t* const out = Room(kRecordHeadUnits + kShortValue) + kRecordHeadUnits;
   const auto plain = [](char c) { return c != 0 && static_cast<uint8_t>(c) < kFirstNonAscii; };
-  static_assert(kShortValue % 2 == 0);
   size_t at = 0;
-  for (; at < kShortValue; at += 2) {
+#pragma GCC unroll kShortValue
+  for (; at < kShortValue; ++at) {
     if (!plain(validUtf8[at])) break;
     out[at] = static_cast<uint8_t>(validUtf8[at]);
-    if (!plain(validUtf8[at + 1])) {
-      ++at;
-      break;
-    }
-    out[at + 1] = static_cast<uint8_t>(validUtf8[at + 1]);
   }
   m_size = place + kRecordHeadUnits + at;
   if (validUtf8[at] != 0) Append(std::string_view(validUtf8 + at));
