@@ -42,7 +42,9 @@ struct ResolvedAttribute {
 template <class Char, class Made>
 class AttributeNames {
  public:
-  explicit AttributeNames(bool namesKeepTheirPlace) : m_namesKeepTheirPlace(namesKeepTheirPlace) {}
+  explicit AttributeNames(bool namesKeepTheirPlace) : m_namesKeepTheirPlace(namesKeepTheirPlace) {
+    if (namesKeepTheirPlace) m_slots.resize(size_t{1} << kSlotBits);
+  }
 
   // `key` is where the name stands, and `spell` gives the name, which is asked for only when it is
   // new. An attribute without a prefix is in the namespace of its element. A prefix that was not
@@ -91,7 +93,6 @@ class AttributeNames {
   template <class Spell>
   Entry& EntryFor(const Char* key, const Spell& spell) {
     if (!m_namesKeepTheirPlace) return m_scratch = Entry(key, spell());
-    if (m_slots.empty()) m_slots.resize(size_t{1} << kSlotBits);
     Entry& entry = m_slots[SlotOf(key)];
     if (entry.key != key) entry = Entry(key, spell());
     return entry;
@@ -104,7 +105,7 @@ class AttributeNames {
   }
 
   bool m_namesKeepTheirPlace = false;
-  std::vector<Entry> m_slots;  // by the address of the name, once the first is looked up
+  std::vector<Entry> m_slots;  // by the address of the name, when that tells names apart
   Entry m_scratch;             // the name in hand, when addresses tell nothing
 };
 
