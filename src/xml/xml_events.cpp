@@ -234,7 +234,7 @@ class Tokenizer {
       --m_leftOut;
     } else {
       EndText();
-      m_tape.Close(m_open[--m_opened]);
+      m_tape.Close(*--m_innermost);
       m_afterChild = true;
     }
     m_scope.Leave(m_depth--);
@@ -266,7 +266,7 @@ class Tokenizer {
     // Whitespace before a tag is between elements.
     m_space.Clear();
     m_text = kNoText;
-    m_open[m_opened++] = m_tape.Open(made.head);
+    *m_innermost++ = m_tape.Open(made.head);
     m_afterChild = false;
     for (const auto& attribute : attributes) AddAttribute<Char>(attribute, made.space);
   }
@@ -297,7 +297,7 @@ class Tokenizer {
   // joined. Whitespace is held back until it is known whether it stands between elements.
   template <class Char>
   void AddText(Text<Char> text) {
-    if (text.empty() || m_opened == 0) return;
+    if (text.empty() || m_innermost == m_open.get()) return;
     if (m_text == kNoText && m_space.Take(text)) return;
     OpenText();
     AppendText(text);
@@ -352,7 +352,7 @@ class Tokenizer {
   // The places of the open elements, down to the first one left out: no more than may be open, so
   // that an element is added without a test of the room.
   std::unique_ptr<size_t[]> m_open = std::make_unique<size_t[]>(limits::kMaxElementDepth);
-  size_t m_opened = 0;
+  size_t* m_innermost = m_open.get();  // just beyond the place of the innermost open one
   size_t m_leftOut = 0;  // the open elements from the first one left out inwards
   // The place of the last record, if that is a text still growing. Forgotten at every tag, so it
   // is a mark that is set without a test.
