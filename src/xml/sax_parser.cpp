@@ -11,7 +11,6 @@ void SaxParser::ParsePart(const XmlEvents& events, ElementHandler root) {
   // A handler may drop the events it was called for.
   const XmlEvents part = events;  // NOLINT(performance-unnecessary-copy-initialization)
   m_root = part.Root();
-  m_characters = {};
   m_utf8Characters = {};
   m_alternate = Alternate::Outside;
   if (m_frames.empty()) m_frames.resize(kFramesAhead);
@@ -92,7 +91,7 @@ void SaxParser::Dispatch() {
     } else {
       // With no children to dispatch, the element ends here and now. A handler that reads
       // characters installs nothing for the children, so its text is handed over only here.
-      if (m_characters || m_utf8Characters) GiveTextToCharactersHandler();
+      if (m_utf8Characters) GiveTextToCharactersHandler();
       if (frame.end) {
         UnbindAttributes();
         frame.end();
@@ -131,19 +130,16 @@ void SaxParser::ForEachText(TapeRecord element, Action action) {
 // before that element ends. Its whole text, given in one go right after the handler, is therefore
 // what the handler would have seen had it come piece by piece between the start and the end tag.
 void SaxParser::GiveTextToCharactersHandler() {
-  if (const Utf8CharactersHandler utf8 = std::exchange(m_utf8Characters, {})) {
-    ForEachText(m_inHand->element, [&](TapeRecord text) { utf8(text.Utf8()); });
-    return;
+  const Utf8CharactersHandler characters = std::exchange(m_utf8Characters, {});
+  ForEachText(m_inHand->element, [&](TapeRecord text) { characters(text.Utf8()); });
+}
+
+void SaxParser::WidenForCharactersHandler(std::string_view text) {
+  if (text.size() > m_widenedRoom) {
+    m_widened = std::make_unique_for_overwrite<char16_t[]>(text.size());
+    m_widenedRoom = text.size();
   }
-  const CharactersHandler characters = std::exchange(m_characters, {});
-  ForEachText(m_inHand->element, [&](TapeRecord text) {
-    const std::string_view bytes = text.Utf8();
-    if (bytes.size() > m_widenedRoom) {
-      m_widened = std::make_unique_for_overwrite<char16_t[]>(bytes.size());
-      m_widenedRoom = bytes.size();
-    }
-    characters({m_widened.get(), Widen(bytes, m_widened.get())});
-  });
+  m_characters({m_widened.get(), Widen(text, m_widened.get())});
 }
 
 // Only the first fallback of the outermost alternate content is entered.

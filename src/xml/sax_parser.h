@@ -54,16 +54,14 @@ class SaxParser {
   // pieces, none of them empty. The text of its descendants is its text too. Install nothing after
   // this: the text is handed over as soon as the handler returns.
   void ReadCharacters(CharactersHandler characters, ElementHandler end = {}) {
-    IgnoreChildElements(end);
     m_characters = characters;
-    m_utf8Characters = {};
+    ReadUtf8Characters(Utf8TextHandler<&SaxParser::WidenForCharactersHandler>(this), end);
   }
   // The same, with each piece as it was read, for a handler that widens the text straight into
   // the place where it keeps it.
   void ReadUtf8Characters(Utf8CharactersHandler characters, ElementHandler end = {}) {
     IgnoreChildElements(end);
     m_utf8Characters = characters;
-    m_characters = {};
   }
 
   // Whether the element in hand or one inside it has text, for a handler that needs no more.
@@ -96,6 +94,7 @@ class SaxParser {
   template <class Action>
   static void ForEachText(TapeRecord element, Action action);
   void GiveTextToCharactersHandler();
+  void WidenForCharactersHandler(std::string_view text);
   void OnMcElement();
   void OnEndAlternateContent() { m_alternate = Alternate::Outside; }
   // An end handler is given no attributes.
@@ -115,8 +114,10 @@ class SaxParser {
   TapeRecord m_root;
   AttrIter m_attr;
   TapeRecord m_attrOf;  // the element that the cursor was bound to
-  CharactersHandler m_characters;
+  // Whoever reads the text of the element in hand is given it in UTF-8, and a handler that takes
+  // it widened is reached through WidenForCharactersHandler.
   Utf8CharactersHandler m_utf8Characters;
+  CharactersHandler m_characters;
   std::unique_ptr<char16_t[]> m_widened;  // the text that the characters handler is given
   size_t m_widenedRoom = 0;
   Alternate m_alternate = Alternate::Outside;
