@@ -230,7 +230,8 @@ class Tokenizer {
   }
 
   void EndElement() {
-    if (m_leftOut != 0) {
+    // Inside an element that was left out, which few are.
+    if (m_leftOut != 0) [[unlikely]] {
       --m_leftOut;
     } else {
       EndText();
