@@ -264,12 +264,13 @@ class Tokenizer {
       return;
     }
 
+    const Namespace space = made.space;
     // Whitespace before a tag is between elements.
     m_space.Clear();
     m_text = kNoText;
     *m_innermost++ = m_tape.Open(made.head);
     m_afterChild = false;
-    for (const auto& attribute : attributes) AddAttribute<Char>(attribute, made.space);
+    for (const auto& attribute : attributes) AddAttribute<Char>(attribute, space);
   }
 
   template <class Attributes>
