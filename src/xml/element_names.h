@@ -93,12 +93,14 @@ class ElementNames {
   case back:                                                \
     if (nameEnd[-(back)] != textEnd[-(back)]) return false; \
     [[fallthrough]];
+      // clang-format off
       switch (length) {
         ZQ_LETTER(16) ZQ_LETTER(15) ZQ_LETTER(14) ZQ_LETTER(13) ZQ_LETTER(12) ZQ_LETTER(11)
         ZQ_LETTER(10) ZQ_LETTER(9) ZQ_LETTER(8) ZQ_LETTER(7) ZQ_LETTER(6) ZQ_LETTER(5)
         ZQ_LETTER(4) ZQ_LETTER(3) ZQ_LETTER(2) ZQ_LETTER(1)
         default: break;
       }
+      // clang-format on
 #undef ZQ_LETTER
       return *nameEnd == 0;
     }

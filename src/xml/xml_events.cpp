@@ -355,7 +355,7 @@ class Tokenizer {
   // that an element is added without a test of the room.
   std::unique_ptr<size_t[]> m_open = std::make_unique<size_t[]>(limits::kMaxElementDepth);
   size_t* m_innermost = m_open.get();  // just beyond the place of the innermost open one
-  size_t m_leftOut = 0;  // the open elements from the first one left out inwards
+  size_t m_leftOut = 0;                // the open elements from the first one left out inwards
   // The place of the last record, if that is a text still growing. Forgotten at every tag, so it
   // is a mark that is set without a test.
   static constexpr size_t kNoText = SIZE_MAX;
