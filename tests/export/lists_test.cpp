@@ -116,6 +116,9 @@ TEST(ExportLists, ALevelPassedOverBeginsANewList) {
   const UnpackedDocx again =
       ExportItems({Number(1), Number(2), Number(3), Number(1), Number(3, 4)});
   EXPECT_EQ(Values(again, "w:numId"), "1 1 1 1 2");
+  // So does one a single level up: the level below counts anew in the same list.
+  EXPECT_EQ(Values(ExportItems({Number(1), Number(2), Number(1), Number(2)}), "w:numId"),
+            "1 1 1 1");
   EXPECT_THAT(again.Elements("w:num", kNumbering).at(1),
               HasSubstr("<w:lvlOverride w:ilvl='2'><w:startOverride w:val='4'/></w:lvlOverride>"));
 }

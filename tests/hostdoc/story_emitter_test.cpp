@@ -91,6 +91,15 @@ TEST_F(StoryEmitter, FallsBackOnTheLastEndOutsideAMark) {
   EXPECT_THAT(Lengths(Emit()), ElementsAre(15050, 59900, 100));
 }
 
+// The first paragraph end that reaches 20000 characters lies in a field, which must not be
+// divided even though it ends right there.
+TEST_F(StoryEmitter, KeepsWholeAFieldThatEndsWhereAChunkCouldEnd) {
+  Paragraphs(199, 100);
+  Paragraphs(1, 100, Mark(1, MarkType::Field, u"short"));
+  Paragraphs(200, 100);
+  EXPECT_THAT(Lengths(Emit()), ElementsAre(20100, 19900));
+}
+
 // A link mostly ends before the paragraph mark, which may then end a chunk.
 TEST_F(StoryEmitter, CutsAfterAMarkThatEndsBeforeTheParagraph) {
   for (int i = 0; i < 300; ++i) {

@@ -126,6 +126,8 @@ TEST(ParaFormat, TheFirstBorderDecidesForAllSides) {
        {0xA3, 10, 40}},
       {"<w:top w:val='nil' w:sz='9'/><w:bottom w:val='triple' w:sz='6'/>", {0xC8, 15, 0}},
       {"<w:top w:val='thick' w:sz='6'/><w:between w:val='single'/>", {0x24, 30, 0}},
+      // Only a between border of style none leaves the sides apart; nil is a style of its own.
+      {"<w:top w:val='single' w:sz='4'/><w:between w:val='nil'/>", {0x24, 10, 0}},
       {"<w:top w:val='single' w:sz='2147483647' w:space='2147483647'/>", {0xA4, 65535, 65535}},
       {"<w:top w:val='other' w:sz='8'/><w:bar w:val='single'/>", {0, 0, 0}},
   };
