@@ -80,10 +80,10 @@ class ElementNames {
              SameBytes(name.data(), text.data(), name.size() * sizeof(Char));
     }
     // A shorter name differs at its NUL, so nothing behind that is read: a letter is looked at
-    // only once the one before it is known to be no NUL. Of a name of common length the first
-    // letter is compared where the length jumps to, and each case falls through to the next
-    // letter, so no count is kept. A longer one is compared two letters a turn, the NUL kept
-    // behind the text compared with the name's as one of them.
+    // only once the one before it is known to be no NUL. A name of common length is compared from
+    // its first letter on: the switch enters at the case of its length, and each case falls
+    // through to the next letter, so no count is kept. A longer one is compared two letters a
+    // turn, the NUL kept behind the text compared with the name's as one of them.
     bool Spells(const Char* name) const {
       if (length > kUnrolledLength) return SpellsLong(name);
       const Char* const nameEnd = name + length;

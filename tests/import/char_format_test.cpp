@@ -190,7 +190,8 @@ TEST(RunFonts, ARunIsSplitWhereTheScriptChanges) {
   EXPECT_THAT(fonts("w:hAnsi='A'"), ElementsAre("aé中:A:0"));
 }
 
-// A run without properties keeps the slot of the run before it, in the same fonts.
+// A run without properties takes its own script's font, even right after a complex-script or
+// right-to-left run in the same fonts.
 TEST(RunFonts, RunsInTheSameFontsTakeTheirScriptsFont) {
   DocxBuilder docx;
   docx.Styles(
