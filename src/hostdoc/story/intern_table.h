@@ -39,7 +39,7 @@ class InternTable {
   // For a caller that has its record well before it interns it: in a large table the slot that
   // Intern will look at is mostly not in the cache, and can be fetched meanwhile. Changes no id;
   // the hash is kept, so that Intern need not hash the record again.
-  void Prefetch(const Record& record) const {
+  void Prefetch(const Record& record) {
     if (m_slots.size() < kCachedSlotCount || m_count * 2 >= m_slots.size()) return;
     if (m_recent != 0 && Holds(m_recent, record)) return;
     // Field by field, as a whole new one would be made first and then copied.
@@ -128,7 +128,7 @@ class InternTable {
     uint32_t hash = 0;
     bool valid = false;
   };
-  mutable Fetched m_fetched;
+  Fetched m_fetched;
 };
 
 }  // namespace zq

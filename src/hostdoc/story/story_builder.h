@@ -52,9 +52,7 @@ class CStoryBuilder {
   // Does nothing unless text has arrived since the last paragraph.
   void AddParagraph(uint16_t style, const HostParaFormat& format);
   // For a caller that has the format well before its paragraph ends.
-  void PrefetchParaFormat(const HostParaFormat& format) const {
-    m_story.m_paraFormats.Prefetch(format);
-  }
+  void PrefetchParaFormat(const HostParaFormat& format) { m_story.m_paraFormats.Prefetch(format); }
   // Appends the terminating character, and its paragraph unless there is no other.
   bool AddFinalParagraph();
 
