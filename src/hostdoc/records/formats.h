@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "frame/packed.h"
 #include "hostdoc/vocabulary.h"
@@ -200,6 +203,13 @@ struct HostParaFormat {
   bool operator==(const HostParaFormat&) const = default;
 };
 static_assert(sizeof(HostParaFormat) == 94);
+
+// All of a format but its list block, which is the paragraph's own.
+inline void CopyAllButList(HostParaFormat& to, const HostParaFormat& from) {
+  static_assert(std::is_trivially_copyable_v<HostParaFormat>);
+  static_assert(offsetof(HostParaFormat, list) == HostParaFormat::kHeadSize);
+  std::memcpy(static_cast<void*>(&to), &from, HostParaFormat::kHeadSize);
+}
 
 enum class CellAlignment : uint8_t { Top, Center, Bottom };
 

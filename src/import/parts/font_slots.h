@@ -1,7 +1,6 @@
 // Which of a run's four fonts a character is written in, and in which character set.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -48,7 +47,7 @@ class FontSlotChooser {
     bool known = false;
     bool complex = false;
     FontSlot current;
-    std::array<RunFont, 4> fonts{};  // equal bytes are equal fonts; others mostly differ
+    decltype(RunProps::fonts) fonts{};  // equal bytes are equal fonts; others mostly differ
     std::optional<FontSlot> slot;
 
     bool Answers(const FontSlot& asker, const RunProps& props) const;

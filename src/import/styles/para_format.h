@@ -1,10 +1,7 @@
 // From paragraph properties to the host's paragraph format.
 #pragma once
 
-#include <cstddef>
-#include <cstring>
 #include <optional>
-#include <type_traits>
 
 #include "hostdoc/records/formats.h"
 #include "import/parts/settings.h"
@@ -22,13 +19,6 @@ struct ParagraphPlace {
 
   bool operator==(const ParagraphPlace&) const = default;
 };
-
-// All of a format but its list block, which is the paragraph's own.
-inline void CopyAllButList(HostParaFormat& to, const HostParaFormat& from) {
-  static_assert(std::is_trivially_copyable_v<HostParaFormat>);
-  static_assert(offsetof(HostParaFormat, list) == HostParaFormat::kHeadSize);
-  std::memcpy(static_cast<void*>(&to), &from, HostParaFormat::kHeadSize);
-}
 
 // Fills everything but the list block.
 void ApplyParaFormat(HostParaFormat& format, const ParaProps& props, const ParagraphPlace& place,
