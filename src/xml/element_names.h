@@ -88,7 +88,9 @@ class ElementNames {
       if (length > kUnrolledLength) return SpellsLong(name);
       const Char* const nameEnd = name + length;
       const Char* const textEnd = text.data() + length;
-      // The case of a length compares the letter that many places before the end.
+      // The case of a length compares the letter that many places before the end; there is one
+      // case for each length up to kUnrolledLength.
+      static_assert(kUnrolledLength == 16);
 #define ZQ_LETTER(back)                                     \
   case back:                                                \
     if (nameEnd[-(back)] != textEnd[-(back)]) return false; \

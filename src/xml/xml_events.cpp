@@ -264,6 +264,8 @@ class Tokenizer {
       return;
     }
 
+    // Read once: as far as the compiler knows, a store to the tape may change `made`, which it
+    // would then read again for every attribute.
     const Namespace space = made.space;
     // Whitespace before a tag is between elements.
     m_space.Clear();

@@ -202,7 +202,8 @@ class XmlPartDocument {
 
   // Gives the bytes that are not saved yet to `stream`, piece by piece, as the last save. It writes
   // with the document's own serializer, as a copy of its tables of names costs more than a small
-  // part.
+  // part; so a second call writes the whole tree again from its root, which is right only when
+  // nothing was saved before it.
   void SaveToStream(const ByteSink& stream);
 
  private:

@@ -94,8 +94,9 @@ StoryPiece StoryCutter::PieceOfText(Position textEnd) const {
 }
 
 // Prefers a paragraph end that does not divide a field or a link. No end before the first that
-// reaches 20000 characters or the limit can be taken, so the walk begins there, and looks back only
-// when it has to fall back on an earlier end.
+// reaches a usual piece or the limit can be taken, so the walk begins there, and looks back only
+// when it has to fall back on an earlier end. The text ends beyond a usual piece, so no end that
+// the walk passes over reaches it.
 StoryPiece StoryCutter::PieceOfParagraphs(Position textEnd, Position limit) const {
   const std::span<const ParagraphRec> paragraphs = m_story.ParagraphsFrom(Ahead(1));
   const Position reach = std::min(Ahead(kUsualPiece), limit);

@@ -28,7 +28,8 @@ class Completer {
     if (indent == 0 || !m_completion.atLeftIndent) return;
     if (m_completion.inTable && m_count == 1 && m_tabs.front().kind == HostTabKind::Decimal) return;
 
-    // Plain loops: a paragraph mostly has no stops of its own, so that both end at once.
+    // The unused stops stand beyond any indent, so the search ends within the stops in use; a
+    // paragraph mostly has none of its own, and plain loops then end at once.
     size_t at = 0;
     while (at < m_tabs.size() && m_tabs[at].position < indent) ++at;
     if (at == m_tabs.size() || m_tabs[at].position == indent) return;
