@@ -50,7 +50,7 @@ class ZipWriter::Deflater {
     const size_t end = entry.start + entry.info.compressedSize;
     size_t blockStart = 0;
     for (const Block& block : m_blocks) {
-      if (blockStart >= end) break;  // the parts of a large package are many, and ended blocks ago
+      if (blockStart >= end) break;  // the blocks beyond hold only later parts
       const size_t blockEnd = blockStart + block.size;
       const size_t from = std::max(entry.start, blockStart);
       const size_t to = std::min(end, blockEnd);
